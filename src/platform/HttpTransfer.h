@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One HTTP or HTTPS request. It advances whenever it is polled, so it needs neither a thread nor the frame
+// loop, and destroying it abandons the request. Certificates are verified.
+class HttpTransfer {
+public:
+    // A GET, or a POST when there is a body.
+    HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body);
+    ~HttpTransfer();
+
+    // Does what can be done without waiting; true once the request has ended, well or badly.
+    bool Poll();
+
+    // Empty unless the request failed. A status of 400 or more is a failure whose text holds the status.
+    const std::string& Error() const;
+    const std::vector<uint8_t>& Reply() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform
