@@ -1,0 +1,44 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# Every program lies beside Data/.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# A given seed gives the same game everywhere: integers wrap, and float operations are never fused.
+add_compile_options(-Wall -Wextra -fwrapv -ffp-contract=off)
+if(GLOAMVALE_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(GLOAMVALE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # The setting lets it cache files that use a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                  ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(STANDARD_HEADERS <algorithm> <atomic> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional> <string>
+                     <unordered_map> <utility> <variant> <vector>)
+
+# Sets `result` to every source file in and below the given folders.
+function(glob_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(add_source_library name folder)
+  glob_sources(sources ${folder})
+  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/src/framework/compat/Types.h)
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
+endfunction()

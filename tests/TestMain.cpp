@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "framework/compat/Swallow.h"
+
+namespace {
+
+// A test that expects a swallowed error takes it with TakeSwallowedErrors; any other fails the test.
+class SwallowedErrorCheck : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& error : TakeSwallowedErrors()) ADD_FAILURE() << "swallowed: " << error;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SwallowedErrorCheck);
+    return RUN_ALL_TESTS();
+}
