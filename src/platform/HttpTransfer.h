@@ -16,7 +16,7 @@ public:
     HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body);
     ~HttpTransfer();
 
-    // Does what can be done without waiting; true once the request has ended, well or badly.
+    // Does what can be done within a millisecond; true once the request has ended, well or badly.
     bool Poll();
 
     // Empty unless the request failed. A status of 400 or more is a failure whose text holds the status.

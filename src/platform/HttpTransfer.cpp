@@ -1,0 +1,135 @@
+#include "platform/HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <new>
+#include <stdexcept>
+
+#include "platform/WebAddress.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* PROTOCOLS = "http,https";
+constexpr long MAX_REDIRECTS = 8;
+constexpr long FIRST_ERROR_STATUS = 400;
+constexpr int POLL_WAIT_MILLIS = 1;
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* handle) const { Release(handle); }
+};
+
+// Callers put dates and typed addresses into a URL as they are; a request line cannot carry those bytes.
+std::string EscapeUnprintable(const std::string& url) {
+    constexpr const char* HEX = "0123456789ABCDEF";
+    std::string escaped;
+    for (const unsigned char c : url) {
+        if (c > ' ' && c <= '~') {
+            escaped.push_back(static_cast<char>(c));
+        } else {
+            escaped.append({'%', HEX[c >> 4], HEX[c & 15]});
+        }
+    }
+    return escaped;
+}
+
+size_t AppendReply(char* data, size_t, size_t size, void* target) noexcept {
+    auto& reply = *static_cast<std::vector<uint8_t>*>(target);
+    try {
+        reply.insert(reply.end(), data, data + size);
+    } catch (const std::bad_alloc&) {
+        return 0;  // fails the transfer
+    }
+    return size;
+}
+
+}  // namespace
+
+struct HttpTransfer::State {
+    std::vector<uint8_t> reply;
+    std::string error;
+    bool done = false;
+    std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
+    std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi;
+    std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy;
+
+    ~State() {
+        if (multi && easy) curl_multi_remove_handle(multi.get(), easy.get());
+    }
+
+    void Open(const std::string& url) {
+        static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(curl_multi_init());
+        easy.reset(curl_easy_init());
+        if (initialised != CURLE_OK || !multi || !easy) throw std::runtime_error("cannot start libcurl");
+
+        CURL* const handle = easy.get();
+        curl_easy_setopt(handle, CURLOPT_URL, EscapeUnprintable(url).c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // abandoning must not wait for a slow name look-up
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, "Gloamvale");
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendReply);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+    }
+
+    void SetBody(const std::vector<uint8_t>& body) {
+        headers.reset(curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
+        const void* const bytes = body.empty() ? static_cast<const void*>("") : body.data();
+        curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy.get(), CURLOPT_COPYPOSTFIELDS, bytes);
+    }
+
+    void End(std::string failure) {
+        error = std::move(failure);
+        done = true;
+    }
+
+    void Advance() {
+        int running = 0;
+        CURLMcode code = curl_multi_poll(multi.get(), nullptr, 0, POLL_WAIT_MILLIS, nullptr);
+        if (code == CURLM_OK) code = curl_multi_perform(multi.get(), &running);
+        if (code != CURLM_OK) return End(curl_multi_strerror(code));
+
+        int queued = 0;
+        const CURLMsg* const message = curl_multi_info_read(multi.get(), &queued);
+        if (!message) return;
+        if (message->data.result != CURLE_OK) return End(curl_easy_strerror(message->data.result));
+
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        End(status >= FIRST_ERROR_STATUS ? "HTTP status " + std::to_string(status) : "");
+    }
+};
+
+HttpTransfer::HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body)
+    : state_(std::make_unique<State>()) {
+    // With no host in the settings an address is a bare path, whose first word libcurl would take for a host.
+    if (!IsWebAddress(url)) {
+        state_->End("no http or https address");
+        return;
+    }
+    state_->Open(url);
+    if (body) state_->SetBody(*body);
+    if (const CURLMcode code = curl_multi_add_handle(state_->multi.get(), state_->easy.get()); code != CURLM_OK) {
+        state_->End(curl_multi_strerror(code));
+    }
+}
+
+HttpTransfer::~HttpTransfer() = default;
+
+bool HttpTransfer::Poll() {
+    if (!state_->done) state_->Advance();
+    return state_->done;
+}
+
+const std::string& HttpTransfer::Error() const { return state_->error; }
+
+const std::vector<uint8_t>& HttpTransfer::Reply() const { return state_->reply; }
+
+}  // namespace platform
