@@ -1,0 +1,35 @@
+#pragma once
+
+#include <thread>
+
+#include "framework/compat/Types.h"
+
+class HttpObject;
+
+// Web requests for any thread. Each thread has a slot that keeps its latest request, so that it can ask afterwards
+// why that failed; a thread without a slot learns of the request that ended last.
+class Http {
+public:
+    struct HttpThread {
+        std::thread::id thread_;
+        Ref<HttpObject> http_;
+        bool connect_ = false;
+    };
+
+    // See HttpObject::Connect.
+    static Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
+    static Bytes Connect(const String& url, const Bytes& send, bool check);
+
+    // 0 and empty texts before the first request.
+    static int GetErrorCode();
+    static String GetErrorText();
+    static String GetErrorUrl();
+    static int PopErrorCode();
+    static String PopErrorText();
+
+    static bool IsRetryEnable();
+    static void SetRetryEnable(bool enable);
+
+    static Ref<HttpThread> MakeHttp();
+    static Ref<HttpThread> GetHttp();
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+
+#include "framework/compat/Types.h"
+
+namespace platform {
+class HttpTransfer;
+}
+
+// Makes one blocking web request at a time and remembers why the latest one failed.
+class HttpObject {
+public:
+    static constexpr int ERROR_OTHER = -98;  // any failure for which the server gave no code
+    static constexpr int64_t TIMEOUT_MILLIS = 60'000;
+
+    explicit HttpObject(bool retryEnable);
+    virtual ~HttpObject();
+
+    // A GET, or a POST of `send` when that is not null. With `check` the reply must begin with the services' mark
+    // "OK"; with `split` it is a series of length-prefixed records, else one record. A failure is thrown.
+    Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
+    Bytes Connect(const String& url, const Bytes& send, bool check);
+
+    int GetErrorCode() const { return errorCode_; }
+    String GetErrorUrl() const { return errorUrl_; }
+    // The server's text, or general advice when it gave none.
+    String GetErrorText() const;
+    int PopErrorCode();
+    String PopErrorText();
+
+    // Whether the player is asked to try again when the connection fails.
+    bool IsRetryEnable() const { return retryEnable_; }
+    void SetRetryEnable(bool enable) { retryEnable_ = enable; }
+
+    static String GetTimeStampParam();
+
+    // The reply format. ReadRecords takes the records that follow the mark, or all when there is no `check`.
+    static bool HasSuccessMark(const Bytes& reply);
+    static Array<Bytes> ReadRecords(const Bytes& reply, bool check, bool split);
+
+    // Throws for an address that still holds the configuration's placeholder user id.
+    static void RefusePlaceholder(const String& url);
+
+private:
+    Array<Bytes> _connect(const String& url, const Bytes& send, bool check, bool split);
+    void ClearError();
+    void AwaitReply(const String& url, const Bytes& send);
+    Array<Bytes> ReadResult(bool check, bool split);
+    [[noreturn]] void ThrowErrorReply(const Bytes& reply);
+
+    std::unique_ptr<platform::HttpTransfer> http_;  // null between requests and after a time-out
+    String errorUrl_;
+    int errorCode_ = 0;
+    std::optional<String> errorText_;
+    String errorTextOrg_;  // the whole error reply
+    std::exception_ptr error_;
+    bool askRetry_ = false;
+    bool retryEnable_ = false;
+};
