@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// One open dialog: a parchment in a wooden frame in the middle of the window. It keeps the keyboard focus itself,
+// as a position in the row of its buttons, so that exactly one is always marked and Enter presses that one.
+class Panel {
+public:
+    enum class Key { Previous, Next, Confirm, Dismiss };
+
+    explicit Panel(std::string title) : title_(std::move(title)) {}
+    virtual ~Panel() = default;
+
+    // Lays the panel out in the current ImGui frame, and acts on the input since the last one.
+    void Draw();
+    void Press(Key key);
+    bool IsClosed() const { return closed_; }
+
+    // Whether typed text, the space bar and the sideways arrows belong to a text field.
+    virtual bool IsEditing() const { return false; }
+    // All that the panel may show, for the font.
+    virtual std::string Texts() const { return title_; }
+
+    // What an input method has composed so far; it is shown at the text field.
+    std::string composition;
+
+    // Where the text field lies, in pixels.
+    struct Area {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    const Area& FieldArea() const { return fieldArea_; }
+
+protected:
+    virtual void DrawContent() = 0;
+    // Records the answer for Escape.
+    virtual void Dismiss() = 0;
+
+    // The width of each of `count` buttons that share a line.
+    static float ShareOfLine(int count);
+    // True when pressed; pressing any button closes the panel.
+    bool Button(const std::string& caption, float width);
+    // `maxLength` counts characters; 0 is no limit. Returns true when the player clicks into the field.
+    bool TextField(std::string& text, int maxLength, bool focused, const char* hint = "");
+
+    int focus_ = 0;
+
+private:
+    void DrawTitle() const;
+    void DrawComposition() const;
+
+    std::string title_;
+    int buttonCount_ = 0;
+    bool confirmed_ = false;
+    bool focusMoved_ = true;
+    bool closed_ = false;
+    Area fieldArea_;
+};
+
+}  // namespace platform
