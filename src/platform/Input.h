@@ -1,0 +1,139 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// The keys that the game knows. The keypad digits come first, in order.
+enum class Key {
+    Keypad0,
+    Keypad1,
+    Keypad2,
+    Keypad3,
+    Keypad4,
+    Keypad5,
+    Keypad6,
+    Keypad7,
+    Keypad8,
+    Keypad9,
+    KeypadMultiply,
+    KeypadDivide,
+    KeypadEnter,
+    Asterisk,
+    Hash,
+    UpArrow,
+    RightArrow,
+    DownArrow,
+    LeftArrow,
+    Return,
+    Space,
+    A,
+    S,
+    X,
+    Z,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Escape,
+    Home,
+    Count
+};
+
+enum class MouseButton { Left, Right };
+
+// In pixels of the game's picture.
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;  // the lowest number that was free when the finger came down
+    Point position;    // y runs upward
+    Point delta;
+    float deltaTime = 0;  // seconds since the finger's last change
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keys, mouse and fingers as the game polls them, once a frame. Changes wait in a queue, and a key or button changes
+// again only after the game has latched its last change, so a press shorter than a frame is never lost.
+class Input {
+public:
+    // The input of the current window.
+    static Input& Current();
+
+    // Reports from the window, or from a test. Positions have their origin at the top left.
+    void SetKey(Key key, bool down);
+    void MoveMouse(Point position);
+    void SetMouseButton(MouseButton button, bool down);
+    void TurnWheel(float notches);
+    void ReportFinger(int64_t finger, TouchPhase phase, Point position);
+    // Lets go of everything that is held, for when the releases will go elsewhere.
+    void ReleaseAll();
+
+    // Takes in as many waiting changes as one frame can show.
+    void BeginFrame(int screenHeight, float elapsedSeconds);
+    // The game has read the keys and the mouse.
+    void MarkLatched();
+    bool IsIdle() const { return queue_.empty(); }
+
+    bool IsKeyHeld(Key key) const { return held_[static_cast<size_t>(key)]; }
+    bool IsShiftHeld() const { return IsKeyHeld(Key::LeftShift) || IsKeyHeld(Key::RightShift); }
+    bool IsButtonHeld(MouseButton button) const { return held_[IndexOf(button)]; }
+    bool WasButtonPressed(MouseButton button) const { return pressed_[IndexOf(button)]; }
+    // Origin at the bottom left.
+    Point MousePosition() const { return {mouse_.x, static_cast<float>(screenHeight_) - mouse_.y}; }
+    // 0.1 for each notch away from the player.
+    float Wheel() const { return wheel_; }
+    const std::vector<Touch>& Touches() const { return touches_; }
+    static bool IsMultiTouchEnabled() { return true; }
+
+private:
+    // Keys, then the mouse buttons.
+    using Switches = std::bitset<static_cast<size_t>(Key::Count) + 2>;
+    static size_t IndexOf(MouseButton button) { return static_cast<size_t>(Key::Count) + static_cast<size_t>(button); }
+
+    struct SwitchChange {
+        size_t index;
+        bool down;
+    };
+    struct MouseMove {
+        Point position;
+    };
+    struct WheelTurn {
+        float notches;
+    };
+    struct FingerChange {
+        int64_t finger;
+        TouchPhase phase;
+        Point position;
+    };
+
+    void SetSwitch(size_t index, bool down);
+    void AgeTouches(float elapsedSeconds);
+    // False when the change has to wait for a later frame.
+    bool Apply(const SwitchChange& change);
+    bool Apply(const MouseMove& move);
+    bool Apply(const WheelTurn& turn);
+    bool Apply(const FingerChange& change);
+
+    std::deque<std::variant<SwitchChange, MouseMove, WheelTurn, FingerChange>> queue_;
+    Switches reported_;  // as they will be once the queue is empty
+    Switches held_;
+    Switches pressed_;
+    Switches unlatched_;
+    Point mouse_;
+    float wheel_ = 0;
+    int screenHeight_ = 0;
+    std::vector<Touch> touches_;
+    std::vector<int64_t> fingers_;  // the device's own number for each of touches_
+};
+
+}  // namespace platform
