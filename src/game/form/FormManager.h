@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/form/FormManagerBase.h"
+
+// The game's screen stack. It runs at 20 frames a second, and guards a talk window against taps that were meant for the
+// screen below it and against input while the speaker changes.
+class FormManager : public FormManagerBase {
+public:
+    FormManager();
+    static FormManager& GetInstance();
+
+    void PreUpdate() override;
+    void Updated() override;
+
+    // The top screen as the last update pass saw it.
+    int lastTopFormId_ = -1;
+    int lastTopFormType_ = -1;
+    int lastTopFormChara_ = 0;
+    int loopCounter_ = 0;  // completed update passes
+
+private:
+    inline static FormManager* instance_ = nullptr;
+};
