@@ -80,7 +80,7 @@ public:
     static String LT(const String& text, int64_t arg);
     static String Replace(const String& text, const String& arg);  // as LT, but leaves `text` untranslated
     static String Replace(const String& text, const String& oldStr, const String& newStr);
-    static TextFormat& LF(const String& format);  // the one shared text format
+    static Ref<TextFormat> LF(const String& format);  // the one shared text format
     static bool Jp();
     static bool En();
 

@@ -4,7 +4,6 @@
 #include "game/village/UserDataTables.h"
 
 class AppData;
-class BaseData;
 class Canvas;
 class Character2;
 class CharacterData;
@@ -21,6 +20,7 @@ class SubForm;
 class Tenant;
 class TenantData;
 class Vector3D;
+class WindowItem;
 
 // The player's village: its points, ranks, quests, records and magic pot, the tick that moves its world, and the panels
 // that show it. Main thread only. Each group of operations below has a source file of its own.
@@ -28,8 +28,6 @@ class UserData : public UserDataTables {
 public:
     // Left and top as offsets from the agent, width and depth: x runs right from the left, z down from the top.
     using CollisionBox = FixedArray<int, 4>;
-    // Adventurer id, x, y, facing and layer of one who cheers at a rank-up.
-    using Cheerer = FixedArray<int, 5>;
 
     // The game has one village, GetInstance. One made directly is as at a new game, but not linked to the application.
     UserData();
@@ -112,9 +110,9 @@ public:
 
     // The item shop. An item that runs out leaves the list; the caller checks the money.
     void StockShopItem();
-    static void BuyItem(const Ref<ItemData>& buyItem, Vector<Ref<BaseData>>& buyList);
-    static void SellItem(const Ref<ItemData>& sellItem, Vector<Ref<BaseData>>& sellList);
-    static void PresentItem(const Ref<ItemData>& presentItem, Vector<Ref<BaseData>>& presentList);
+    static void BuyItem(const Ref<ItemData>& buyItem, Vector<WindowItem>& buyList);
+    static void SellItem(const Ref<ItemData>& sellItem, Vector<WindowItem>& sellList);
+    static void PresentItem(const Ref<ItemData>& presentItem, Vector<WindowItem>& presentList);
     static bool IsExistShopSeeItem();
     bool IsExistShopSeeTenant() const;
     static bool IsHaveRecoverItem();
@@ -173,7 +171,7 @@ public:
     static int GetUpParamIndex(int eva);
     // `arys` holds the records of each of the five pages; `form` is the calling window.
     static void Draw_presentSelectItem(Graphics& g, int select, int page, const Ref<CharacterData>& charaData,
-                                       const Array<Vector<Ref<BaseData>>>& arys, int scrollValue, const SubForm& form);
+                                       const Array<Vector<WindowItem>>& arys, int scrollValue, const SubForm& form);
 
     // The info bar and the popularity changes at the bottom of the view.
     int GetOyBtmBar(int type) const;  // the bottom edge that is free for a BTMBAR_TYPE_
@@ -220,9 +218,10 @@ public:
     static void Draw_ma(Graphics& g, const Ref<MonsterData>& monsterData, int frame);
     static void Draw_bossAppear(Graphics& g, const Ref<MonsterData>& monsterData, int frame);
 
-    // The rank-up celebration. `frame` restarts with each page; `frame2` runs on.
-    void Draw_townRankUp(Graphics& g, int frame, int frame2, int page, const Vector<Cheerer>& crowd) const;
-    static void DispCurryHumans(Graphics& g, int layer, const Vector<Cheerer>& crowd, int frame, int frame2);
+    // The rank-up celebration. `frame` restarts with each page; `frame2` runs on. Each of the `crowd` is five
+    // numbers: adventurer id, x, y, facing, layer.
+    void Draw_townRankUp(Graphics& g, int frame, int frame2, int page, const Vector<WindowItem>& crowd) const;
+    static void DispCurryHumans(Graphics& g, int layer, const Vector<WindowItem>& crowd, int frame, int frame2);
 
     // Adventurer panels. `chara` is null for one who is not in the village.
     static void Draw_charaInfoChara(Graphics& g, const Ref<Character2>& chara, const Ref<CharacterData>& charaData,
@@ -240,7 +239,7 @@ public:
     // Facility panels. A negative frame draws only the pictures; `fans` are adventurer records.
     static void Draw_tenantStrength(Graphics& g, const Ref<TenantData>& tenantData, int frame, bool dispCombi);
     static bool ChTenantStrenBonusWindow(const Ref<Tenant>& tenant);
-    static void Draw_tenantStrenBonus(Graphics& g, const Ref<TenantData>& tenantData, const Vector<Ref<BaseData>>& fans,
+    static void Draw_tenantStrenBonus(Graphics& g, const Ref<TenantData>& tenantData, const Vector<WindowItem>& fans,
                                       int frame, int frame2, int page);
 
     // Magic pot scenes. `mpId` is the pot level; a `speed` other than 0 makes the fire flicker faster.
