@@ -1,0 +1,174 @@
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/Settings.h"
+
+namespace {
+
+constexpr const char* HOST = "127.0.0.1";
+constexpr std::string_view POST_MARK = "\x49\x96\x02\xD2";
+constexpr int BAD_DIGEST_CODE = 99;
+
+// The server has its own codecs, so that a fault in the client's cannot cancel itself out.
+std::string Md5(const std::string& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    EVP_Digest(data.data(), data.size(), digest, &size, EVP_md5(), nullptr);
+    std::string hex;
+    for (unsigned i = 0; i < size; ++i) hex += {"0123456789abcdef"[digest[i] >> 4], "0123456789abcdef"[digest[i] & 15]};
+    return hex;
+}
+
+std::string Unscramble(const std::string& base64, const std::string& key) {
+    std::string text(base64.size(), '\0');
+    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                     reinterpret_cast<const unsigned char*>(base64.data()), std::ssize(base64));
+    text.resize(std::max<ptrdiff_t>(0, size - std::ranges::count(base64, '=')));
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= key[i % key.size()];
+    return text;
+}
+
+LoopbackServer::Request Read(const httplib::Request& wire) {
+    LoopbackServer::Request request;
+    request.method = wire.method;
+    request.path = wire.path;
+    request.script = wire.path.substr(wire.path.rfind('/') + 1);
+    request.query.insert(wire.params.begin(), wire.params.end());
+    request.hasPostMark = wire.body.ends_with(POST_MARK);
+    request.body = wire.body.substr(0, wire.body.size() - (request.hasPostMark ? POST_MARK.size() : 0));
+    if (wire.has_param("_1")) {
+        request.unscrambled = Unscramble(wire.get_param_value("_1"), platform::Settings::Current().queryKey);
+        httplib::Params hidden;
+        httplib::detail::parse_query_text(request.unscrambled, hidden);
+        request.query.insert(hidden.begin(), hidden.end());
+    }
+    return request;
+}
+
+bool AreDigestsRight(const httplib::Request& wire, const std::string& body) {
+    if (!wire.has_param("_1")) return true;
+    return wire.get_param_value("_2") == Md5(wire.get_param_value("_1")) &&
+           wire.get_param_value("_3") == (wire.method == "POST" ? Md5(body) : "");
+}
+
+}  // namespace
+
+struct LoopbackServer::State {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::promise<void> closing;
+    std::shared_future<void> closed = closing.get_future();
+    std::mutex lock;
+    std::map<std::string, Handler> handlers;
+    std::vector<Request> requests;
+
+    Reply Answer(const httplib::Request& wire) {
+        const Request request = Read(wire);
+        Handler handler;
+        {
+            const std::lock_guard guard(lock);
+            requests.push_back(request);
+            handler = handlers[request.script];
+        }
+        if (!AreDigestsRight(wire, request.body)) {
+            ADD_FAILURE() << "wrong digest in " << wire.target;
+            return Refusal(BAD_DIGEST_CODE, "wrong digest");
+        }
+        return handler ? handler(request) : Reply{"no such script", 404};
+    }
+};
+
+LoopbackServer::Reply LoopbackServer::Ok(const std::string& data) {
+    return {"OK\n" + data};
+}
+
+LoopbackServer::Reply LoopbackServer::OkRecords(const std::vector<std::string>& records) {
+    return Ok(Records(records));
+}
+
+LoopbackServer::Reply LoopbackServer::Refusal(int code, const std::string& text) {
+    return {"NG\n" + std::to_string(code) + (text.empty() ? "" : "\n" + text)};
+}
+
+std::string LoopbackServer::Records(const std::vector<std::string>& records) {
+    std::string data;
+    for (const std::string& record : records) {
+        for (const int shift : {24, 16, 8, 0}) data.push_back(static_cast<char>(record.size() >> shift));
+        data += record;
+    }
+    return data;
+}
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    setenv("no_proxy", HOST, 1);
+    const auto serve = [state = state_.get()](const httplib::Request& wire, httplib::Response& response) {
+        const Reply reply = state->Answer(wire);
+        response.status = reply.status;
+        if (!reply.location.empty()) response.set_header("Location", reply.location);
+        response.set_content(reply.body, "application/octet-stream");
+    };
+    httplib::Server& server = state_->server;
+    server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    state_->port = server.bind_to_any_port(HOST);
+    if (state_->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
+    state_->thread = std::thread([&server] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    state_->closing.set_value();
+    state_->server.stop();
+    state_->thread.join();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return std::string("http://") + HOST + ":" + std::to_string(state_->port) + "/" + path;
+}
+
+void LoopbackServer::UseForAllServices() const {
+    platform::Settings& settings = platform::Settings::Current();
+    settings.serviceHost = Url();
+    settings.commonServer = Url("common/");
+    settings.debugCommonServer = Url("debug/");
+    settings.packageBase = Url("package/gm");
+    settings.portal = Url("portal/");
+    settings.analyticsHost = Url("analytics");
+}
+
+void LoopbackServer::On(const std::string& script, Handler handler) {
+    const std::lock_guard guard(state_->lock);
+    state_->handlers[script] = std::move(handler);
+}
+
+void LoopbackServer::On(const std::string& script, const Reply& reply) {
+    On(script, [reply](const Request&) { return reply; });
+}
+
+void LoopbackServer::Stall(const std::string& script, std::function<void()> onRequest) {
+    On(script, [closed = state_->closed, onRequest = std::move(onRequest)](const Request&) {
+        if (onRequest) onRequest();
+        std::shared_future(closed).wait();
+        return Reply{};
+    });
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& script) const {
+    const std::lock_guard guard(state_->lock);
+    std::vector<Request> requests = state_->requests;
+    if (!script.empty()) std::erase_if(requests, [&](const Request& request) { return request.script != script; });
+    return requests;
+}
+
+std::string UnreachableUrl() {
+    setenv("no_proxy", HOST, 1);
+    return std::string("http://") + HOST + ":1/";
+}
