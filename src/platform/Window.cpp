@@ -1,0 +1,269 @@
+#include "platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/Engine.h"
+
+namespace platform {
+namespace {
+
+constexpr WindowSize PORTRAIT_SHAPE = {240, 400};
+constexpr int DEFAULT_SCALE = 2;
+constexpr int TITLE_BAR_ROOM = 40;
+constexpr WindowSize MINIMUM_SIZE = {240, 240};
+constexpr int MODAL_FRAME_MILLIS = 16;
+
+Window* current = nullptr;
+
+[[noreturn]] void FailWithSdlError(const std::string& fault, const std::string& remedy) {
+    throw std::runtime_error(fault + " (" + SDL_GetError() + "); " + remedy);
+}
+
+bool IsHeadlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// True when the driver shows nothing. SDL falls back to such a driver by itself, which would leave the player
+// waiting for a window.
+bool StartVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool headless = started && IsHeadlessDriver(SDL_GetCurrentVideoDriver());
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (!started || (headless && !(requested && IsHeadlessDriver(requested)))) {
+        throw std::runtime_error(
+            "no display to open a window on; start the game from a desktop session or set DISPLAY");
+    }
+    return headless;
+}
+
+WindowSize FitToDesktop(bool headless) {
+    int scale = DEFAULT_SCALE;
+    SDL_Rect desktop;
+    if (!headless && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        scale = std::min(desktop.w / PORTRAIT_SHAPE.width, (desktop.h - TITLE_BAR_ROOM) / PORTRAIT_SHAPE.height);
+        scale = std::max(scale, 1);
+    }
+    return {PORTRAIT_SHAPE.width * scale, PORTRAIT_SHAPE.height * scale};
+}
+
+int ShareOf(int length, double share) {
+    return std::max(1, static_cast<int>(std::lround(length * share)));
+}
+
+void AllocateRenderbuffer(GLuint buffer, GLenum format, GLenum attachment, WindowSize size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void BindAndClear(GLuint framebuffer, WindowSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClearDepthf(1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+uint32_t Picture::RgbAt(int x, int y) const {
+    const size_t at = (static_cast<size_t>(y) * width + x) * 4;
+    return static_cast<uint32_t>(rgba.at(at) << 16 | rgba.at(at + 1) << 8 | rgba.at(at + 2));
+}
+
+Window::Window(WindowSize size) {
+    if (current) throw std::logic_error("there is a window already");
+    try {
+        Open(size);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    current = this;
+}
+
+Window::~Window() {
+    current = nullptr;
+    Close();
+}
+
+Window& Window::Current() {
+    if (!current) throw std::logic_error("there is no window");
+    return *current;
+}
+
+bool Window::Exists() {
+    return current != nullptr;
+}
+
+void Window::Open(WindowSize size) {
+    headless_ = StartVideo();
+    if (size == WindowSize{}) size = FitToDesktop(headless_);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_ = SDL_CreateWindow(Engine::PRODUCT_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) FailWithSdlError("OpenGL ES 3.0 is not available", "install libgles2, libegl1 and libgl1-mesa-dri");
+
+    SDL_SetWindowMinimumSize(window_, std::min(size.width, MINIMUM_SIZE.width),
+                             std::min(size.height, MINIMUM_SIZE.height));
+    // The engine paces the frames.
+    SDL_GL_SetSwapInterval(0);
+    // An input method would swallow the game's letter keys; the text box turns it on for itself.
+    SDL_StopTextInput();
+
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colorBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+    ReadSize();
+    BeginPicture();
+}
+
+void Window::Close() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ReadSize() {
+    SDL_GL_GetDrawableSize(window_, &drawable_.width, &drawable_.height);
+    resolution_ = {ShareOf(drawable_.width, resolutionShareX_), ShareOf(drawable_.height, resolutionShareY_)};
+    stale_ = true;
+}
+
+float Window::PixelRatio() const {
+    int width = 0;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return width > 0 ? static_cast<float>(drawable_.width) / static_cast<float>(width) : 1;
+}
+
+float Window::Dpi() const {
+    float dpi = 0;
+    const bool known = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), nullptr, nullptr, &dpi) == 0;
+    return known && dpi > 0 ? dpi : 96 * PixelRatio();
+}
+
+void Window::Resize(WindowSize size) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+    ReadSize();
+}
+
+void Window::SetResolution(WindowSize size) {
+    resolutionShareX_ = static_cast<double>(size.width) / drawable_.width;
+    resolutionShareY_ = static_cast<double>(size.height) / drawable_.height;
+    ReadSize();
+}
+
+void Window::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+void Window::SetFocus(bool focused) {
+    focused_ = focused;
+    if (!focused) input_.ReleaseAll();
+}
+
+void Window::FitFramebuffer() {
+    if (framebufferSize_ == resolution_) return;
+    framebufferSize_ = resolution_;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    AllocateRenderbuffer(colorBuffer_, GL_RGB8, GL_COLOR_ATTACHMENT0, resolution_);
+    AllocateRenderbuffer(depthBuffer_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, resolution_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot draw a picture of this size; choose a smaller --size");
+    }
+}
+
+void Window::BeginPicture() {
+    FitFramebuffer();
+    BindAndClear(framebuffer_, framebufferSize_);
+}
+
+void Window::Present() {
+    stale_ = false;
+    if (headless_ && !overlay_) return;
+
+    // A picture from before a resize keeps its proportions.
+    const auto [width, height] = framebufferSize_;
+    WindowSize shown = drawable_;
+    if (framebufferSize_ != resolution_) {
+        const double scale = std::min(1.0 * drawable_.width / width, 1.0 * drawable_.height / height);
+        shown = {ShareOf(width, scale), ShareOf(height, scale)};
+    }
+    const int left = (drawable_.width - shown.width) / 2;
+    const int bottom = (drawable_.height - shown.height) / 2;
+
+    BindAndClear(0, drawable_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width, height, left, bottom, left + shown.width, bottom + shown.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (overlay_) overlay_->Draw();
+    SDL_GL_SwapWindow(window_);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width, height);
+}
+
+void Window::PresentIfStale() {
+    if (!minimized_ && (stale_ || (overlay_ && overlay_->HoldsInput()))) Present();
+}
+
+bool Window::RunModalFrame() {
+    // A dialog may open in the middle of a render into another target.
+    GLint target = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+
+    PumpEvents();
+    if (!minimized_) Present();
+    // The player's time, not the game's clock. An event ends the wait early.
+    SDL_WaitEventTimeout(nullptr, MODAL_FRAME_MILLIS);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return !closeRequested_;
+}
+
+Picture Window::ReadPicture() const {
+    const auto [width, height] = framebufferSize_;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    Picture picture{width, height, std::vector<uint8_t>(rowBytes * height)};
+
+    GLint source = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
+
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* row = &picture.rgba[y * rowBytes];
+        std::swap_ranges(row, row + rowBytes, &picture.rgba[(height - 1 - y) * rowBytes]);
+    }
+    return picture;
+}
+
+}  // namespace platform
