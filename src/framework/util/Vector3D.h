@@ -1,6 +1,6 @@
 #pragma once
 
-// A position or a velocity in the world: x and z on the ground, y the height.
+// A position or a movement in the world.
 class Vector3D {
 public:
     constexpr Vector3D() = default;

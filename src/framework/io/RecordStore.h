@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/compat/Types.h"
+
+class Storage;
+
+// Numbered records in the stores 0 to 9, each kept behind its checksum and scrambled, as a file or as a device
+// preference. An object is only a handle to one store.
+class RecordStore {
+public:
+    explicit RecordStore(int rsId) : rsId_(rsId) {}
+
+    // Opens the folder of the records; needed before any use outside preference mode.
+    static bool Setup();
+    static void CreateRecordStore() { Setup(); }
+    // Takes effect only on the device.
+    static void SetPreferenceMode(bool use);
+    // Makes store 1 a read-only view of these packaged ".dat" files.
+    static void SetResourceFiles(const Array<String>& files) { resourceFiles_ = files; }
+    // Outside preference mode, moves records that an earlier run left in the preferences into files.
+    static void PreferencesToFile();
+
+    static Ref<RecordStore> OpenRecordStore(int rsId) { return New<RecordStore>(rsId); }
+    void CloseRecordStore() const {}
+    // "0005" for record 5 of store 0.
+    static String GetFileName(int rsId, int rcId);
+    static void WriteRecord(int rsId, int rcId, const Bytes& data) { RecordStore(rsId).WriteRecord(rcId, data); }
+    static Bytes ReadRecord(int rsId, int rcId) { return RecordStore(rsId).ReadRecord(rcId); }
+
+    // One more than the highest number present.
+    int GetNumRecords() const;
+    bool ExistRecord(int rcId) const;
+    // As stored, checksum included; -1 when absent.
+    int GetRecordSize(int rcId) const;
+
+    // Both return the new record's number. The first adds an empty record, whatever `size` is.
+    int AddRecord(int size) const;
+    int AddRecord(const Bytes& data) const;
+    void WriteRecord(int rcId, const Bytes& data) const;
+    // Takes the payload out of data[0].
+    void WriteRecord(int rcId, const Array<Bytes>& data) const;
+    // Empty for a missing record, but null for a missing packaged file. A damaged one throws IllegalFileException.
+    Bytes ReadRecord(int rcId) const;
+
+    void RemoveLastRecord() const;
+    // Empties every store, not only this one.
+    void RemoveAllRecord() const;
+
+private:
+    bool IsResourceView() const { return rsId_ == 1 && resourceFiles_; }
+
+    static Array<String> StoredNames();
+    static Bytes Fetch(const String& name);
+    static void Store(const String& name, const Bytes& content);
+    static void Remove(const String& name);
+
+    static inline Ref<Storage> storage_;
+    static inline bool usePreference_ = false;
+    static inline Array<String> resourceFiles_;
+
+    int rsId_ = 0;
+};

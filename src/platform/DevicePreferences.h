@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Named byte blocks, one file of the data folder for each; the saves live here. A change is on the disk, whole, when
+// its call returns. Any text but the empty one is a key. A failure throws std::system_error.
+namespace platform::device_preferences {
+
+bool Exists(const std::string& key);
+std::optional<std::vector<uint8_t>> Get(const std::string& key);
+void Put(const std::string& key, std::span<const uint8_t> value);
+void Remove(const std::string& key);
+std::vector<std::string> Keys();
+
+}  // namespace platform::device_preferences

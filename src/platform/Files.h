@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Whole files, and the two folders that the game uses. A failure throws std::system_error that names the path;
+// a file that does not exist is no failure.
+namespace platform::files {
+
+// Where saves and preferences lie, without a final "/": $XDG_DATA_HOME/gloamvale unless another was set.
+std::string DataFolder();
+void SetDataFolder(const std::string& path);
+// Creates the data folder. When nothing can be written there, throws std::runtime_error with a line for the player.
+void RequireDataFolder();
+
+// The packaged Data folder, without a final "/": beside the program, or in ../share/gloamvale once installed.
+std::string AssetFolder();
+void SetAssetFolder(const std::string& path);
+// When the folder is missing, throws std::runtime_error with a line for the player.
+void RequireAssetFolder();
+
+// The packaged file of that name, or else the one that has that name and any extension.
+std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name);
+
+std::optional<std::vector<uint8_t>> Read(const std::string& path);
+// Creates missing folders, and returns once the content is on the disk. Whatever happens meanwhile, the file holds
+// its old content or the new one.
+void Write(const std::string& path, std::span<const uint8_t> content);
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+// -1 when there is no such file.
+int64_t Size(const std::string& path);
+// Every file in and below the folder, relative to it and sorted. The leftovers of cut-off writes are not listed.
+std::vector<std::string> List(const std::string& folder);
+
+void CreateFolders(const std::string& path);
+void RemoveFile(const std::string& path);
+// With everything in it.
+void RemoveFolder(const std::string& path);
+
+}  // namespace platform::files
