@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Gpu.h"
 
 namespace platform {
 namespace {
@@ -81,11 +82,6 @@ void BindAndClear(GLuint framebuffer, WindowSize size) {
 
 }  // namespace
 
-uint32_t Picture::RgbAt(int x, int y) const {
-    const size_t at = (static_cast<size_t>(y) * width + x) * 4;
-    return static_cast<uint32_t>(rgba.at(at) << 16 | rgba.at(at + 1) << 8 | rgba.at(at + 2));
-}
-
 Window::Window(WindowSize size) {
     if (current) throw std::logic_error("there is a window already");
     try {
@@ -134,6 +130,7 @@ void Window::Open(WindowSize size) {
     // An input method would swallow the game's letter keys; the text box turns it on for itself.
     SDL_StopTextInput();
 
+    gpu::Start();
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colorBuffer_);
     glGenRenderbuffers(1, &depthBuffer_);
@@ -142,6 +139,7 @@ void Window::Open(WindowSize size) {
 }
 
 void Window::Close() {
+    gpu::Stop();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -197,11 +195,14 @@ void Window::FitFramebuffer() {
 }
 
 void Window::BeginPicture() {
+    gpu::Flush();
     FitFramebuffer();
-    BindAndClear(framebuffer_, framebufferSize_);
+    gpu::SetScreen(framebuffer_, framebufferSize_.width, framebufferSize_.height);
+    gpu::Clear(true, true, OPAQUE_BLACK);
 }
 
 void Window::Present() {
+    gpu::Flush();
     stale_ = false;
     if (headless_ && !overlay_) return;
 
@@ -249,21 +250,7 @@ bool Window::RunModalFrame() {
 }
 
 Picture Window::ReadPicture() const {
-    const auto [width, height] = framebufferSize_;
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    Picture picture{width, height, std::vector<uint8_t>(rowBytes * height)};
-
-    GLint source = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(source));
-
-    for (int y = 0; y < height / 2; ++y) {
-        uint8_t* row = &picture.rgba[y * rowBytes];
-        std::swap_ranges(row, row + rowBytes, &picture.rgba[(height - 1 - y) * rowBytes]);
-    }
-    return picture;
+    return gpu::ReadScreen();
 }
 
 }  // namespace platform

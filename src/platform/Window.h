@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Picture.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -27,15 +28,6 @@ struct WindowSize {
     int width = 0;
     int height = 0;
     bool operator==(const WindowSize&) const = default;
-};
-
-// Pixels read back from the GPU: four bytes each (red, green, blue, alpha), the top row first.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-
-    uint32_t RgbAt(int x, int y) const;
 };
 
 // The one window, with its OpenGL ES 3 context and its input. The game draws into a framebuffer that outlives the
@@ -82,7 +74,7 @@ public:
 
     // What the game binds in place of framebuffer 0. It has 24 depth and 8 stencil bits.
     unsigned Framebuffer() const { return framebuffer_; }
-    // Fits that framebuffer to Width() and Height(), binds it and clears it.
+    // Fits that framebuffer to Width() and Height(), and clears it.
     void BeginPicture();
     // Shows the picture as last drawn, with the overlay on top. Leaves the game's framebuffer bound.
     void Present();

@@ -35,7 +35,7 @@ public:
     constexpr const T* begin() const { return items_; }
     constexpr const T* end() const { return items_ + N; }
 
-    constexpr bool operator==(const FixedArray&) const = default;
+    bool operator==(const FixedArray&) const = default;
 
 private:
     T items_[N]{};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/GpuObject.h"
+#include "platform/Picture.h"
+
+namespace platform {
+
+// Every format is stored with 8 bits a channel; those without alpha read and draw as opaque.
+enum class TextureFormat { ARGB4444 = 2, RGB24 = 3, ARGB32 = 5, RGB565 = 7 };
+// There are no mip maps, so Trilinear looks like Bilinear.
+enum class TextureFilter { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+constexpr bool HasAlpha(TextureFormat format) {
+    return format != TextureFormat::RGB24 && format != TextureFormat::RGB565;
+}
+
+// A picture that can be drawn, clamped at its edges. Row 0 is the bottom row. It keeps its pixels in memory and reaches
+// the GPU when it is first drawn, so making and editing one needs no context. It lives as long as its last owner.
+// Rectangles outside the texture, and pixel lists of the wrong length, throw std::out_of_range.
+class Texture {
+public:
+    // Black, and transparent when the format has alpha. A side lies between 1 and Picture::MAX_SIDE.
+    Texture(int width, int height, TextureFormat format, TextureFilter filter = TextureFilter::Bilinear);
+    Texture(const Picture& picture, TextureFormat format, TextureFilter filter);
+    virtual ~Texture() = default;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TextureFormat Format() const { return format_; }
+    TextureFilter Filter() const { return filter_; }
+    void SetFilter(TextureFilter filter);
+    // A render target has no pixels in memory: the operations below throw for one.
+    virtual bool IsRenderTarget() const { return false; }
+
+    // Positions beyond an edge give the edge's pixel.
+    Color GetPixel(int x, int y) const;
+    // Mixes the four pixels around (u × width, v × height); whole positions give one pixel unmixed.
+    Color GetPixelBilinear(float u, float v) const;
+    std::vector<Color> GetPixels(int x, int y, int width, int height) const;
+    void SetPixels(int x, int y, int width, int height, std::span<const Color> colors);
+    void SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels);
+    // Makes what SetPixels wrote visible to the draws that follow.
+    void Apply();
+    // All pixels, bottom row first.
+    std::span<const Pixel> Pixels() const { return pixels_; }
+
+    Picture ToPicture() const;
+    std::vector<uint8_t> EncodePng() const { return ToPicture().EncodePng(); }
+
+protected:
+    struct NoPixels {};
+    Texture(NoPixels, int width, int height, TextureFormat format, TextureFilter filter);
+
+    // Binds the texture on the GPU, after making it or bringing it up to date.
+    void Bind();
+
+    GpuObject texture_{GpuObject::Kind::Texture};
+
+private:
+    friend class Renderer;
+
+    void CheckRectangle(int x, int y, int width, int height) const;
+    void FlushIfQueued();
+
+    int width_ = 0;
+    int height_ = 0;
+    TextureFormat format_ = TextureFormat::ARGB32;
+    TextureFilter filter_ = TextureFilter::Point;
+    std::vector<Pixel> pixels_;
+    int changedBottom_ = 0;  // the rows written since the last upload
+    int changedTop_ = 0;
+    bool applied_ = false;
+    bool filterChanged_ = false;
+    bool queued_ = false;  // a draw that has not reached the GPU yet uses it
+};
+
+// A texture to draw into, with a 24-bit depth buffer and an 8-bit stencil buffer.
+class RenderTarget : public Texture {
+public:
+    RenderTarget(int width, int height, TextureFormat format, TextureFilter filter)
+        : Texture(NoPixels{}, width, height, format, filter) {}
+
+    bool IsRenderTarget() const override { return true; }
+    static constexpr bool SupportsStencil() { return true; }
+
+    // Everything drawn so far, bottom row first.
+    std::vector<Pixel> ReadPixels(int x, int y, int width, int height);
+
+private:
+    friend class Renderer;
+
+    void BindForDrawing();
+
+    GpuObject depthStencil_{GpuObject::Kind::Renderbuffer};
+    GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+};
+
+}  // namespace platform
