@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/EquipmentData.h"
+
+// An accessory: one line of accessory.txt.
+class AccessoryData : public EquipmentData {
+public:
+    static constexpr int TYPE_ACCESSRY = 3;
+
+    AccessoryData() = default;
+    explicit AccessoryData(const String& src) { Load(src); }
+
+    void Load(const String& src);
+    void NewGame();
+    // A first discovery gives one piece and puts a balloon over the accessory shops.
+    void ChangeState(int state);
+
+    // -1 when one is owned.
+    int GetPresentPrice() const;
+
+    int type_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/app/IApplication.h"
+#include "framework/compat/Types.h"
+
+class SoundBase;
+
+// The game's application object. It starts the boot screen, runs the screen stack at 20 frames a second, and turns an
+// error that escapes a screen into a dialog and a note in the system save.
+class Main : public IApplication {
+public:
+    Main();
+    static Main& GetInstance();
+
+    void OnCreate() override;
+    void OnResume() override {}
+    void OnSuspend() override {}
+    void OnUpdate() override;
+    void OnDraw() override;
+    void OnDestroy() override;
+    FormManagerBase* GetFormManager() override;
+
+    // Silences the music until `wait` frames after `sound` has ended. Null gives the music back at once.
+    static void SetJingle(const Ref<SoundBase>& sound, int wait);
+    static Ref<SoundBase> GetJingle() { return jingle_; }
+
+private:
+    static inline Ref<SoundBase> jingle_;
+    static inline int jingleWait_ = 0;
+};
