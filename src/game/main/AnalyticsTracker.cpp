@@ -4,7 +4,7 @@
 
 namespace analytics {
 
-const String AnalyticsTracker::PROPERTY_ID = u"UA-00000000-2";
+const String AnalyticsTracker::PROPERTY_ID = u"TV-00000000-2";
 
 void AnalyticsTracker::TrackPageView(bool packageName, ArrayView<String> p) {
     TrackPageViewId(packageName, PROPERTY_ID, p);
