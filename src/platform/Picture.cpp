@@ -1,0 +1,84 @@
+#include "platform/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+namespace {
+
+struct SdlDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using Stream = std::unique_ptr<SDL_RWops, SdlDeleter>;
+
+[[noreturn]] void FailWithSdlError(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// The library knows many more formats; none of their readers gets to see the data.
+Surface ReadSurface(SDL_RWops* stream) {
+    if (IMG_isPNG(stream)) return Surface(IMG_LoadPNG_RW(stream));
+    if (IMG_isGIF(stream)) return Surface(IMG_LoadGIF_RW(stream));
+    if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
+    SDL_SetError("it is no PNG, JPEG or GIF file");
+    return nullptr;
+}
+
+}  // namespace
+
+Picture Picture::Decode(std::span<const uint8_t> file) {
+    if (file.empty() || file.size() > INT_MAX)
+        throw std::runtime_error("cannot read the picture: it is empty or too long");
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    const Surface decoded = stream ? ReadSurface(stream.get()) : nullptr;
+    if (!decoded) FailWithSdlError("cannot read the picture");
+    if (decoded->w < 1 || decoded->h < 1 || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) {
+        throw std::runtime_error("cannot read the picture: its size is out of range");
+    }
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) FailWithSdlError("cannot read the picture");
+
+    const size_t width = static_cast<size_t>(rgba->w);
+    Picture picture{rgba->w, rgba->h, std::vector<Pixel>(width * rgba->h)};
+    for (size_t y = 0; y < static_cast<size_t>(rgba->h); ++y) {
+        std::memcpy(&picture.pixels[y * width], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    width * sizeof(Pixel));
+    }
+    return picture;
+}
+
+std::vector<uint8_t> Picture::EncodePng() const {
+    // Room for a picture that does not compress at all.
+    const size_t rawSize = pixels.size() * sizeof(Pixel) + height;
+    std::vector<uint8_t> file(rawSize + rawSize / 8 + 4096);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                             width * static_cast<int>(sizeof(Pixel)),
+                                                             SDL_PIXELFORMAT_RGBA32));
+    const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        FailWithSdlError("cannot encode the picture");
+    }
+    file.resize(static_cast<size_t>(SDL_RWtell(stream.get())));
+    file.shrink_to_fit();
+    return file;
+}
+
+Pixel Picture::At(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) throw std::out_of_range("the pixel lies outside the picture");
+    return pixels[static_cast<size_t>(y) * width + x];
+}
+
+uint32_t Picture::RgbAt(int x, int y) const {
+    const Pixel pixel = At(x, y);
+    return static_cast<uint32_t>(pixel.r << 16 | pixel.g << 8 | pixel.b);
+}
+
+}  // namespace platform

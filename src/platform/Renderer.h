@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/GpuObject.h"
+#include "platform/Shader.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+// The queue between this layer's drawing interfaces and GL. It keeps draws in order, joins neighbours that share their
+// state, and sends all their vertices in one piece. Nothing outside the platform layer uses it.
+class Renderer {
+public:
+    static constexpr unsigned POSITION_ATTRIBUTE = 0;
+    static constexpr unsigned TEXCOORD_ATTRIBUTE = 1;
+    static constexpr unsigned COLOR_ATTRIBUTE = 2;
+
+    // In pixels from the bottom left.
+    struct Scissor {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Scissor&) const = default;
+    };
+
+    struct DrawState {
+        Shader::Program* program = nullptr;
+        std::shared_ptr<Texture> texture;
+        PassState pass;
+        Color blendColor = OPAQUE_WHITE;
+        float blendAlpha = 1;
+        std::optional<Scissor> scissor;
+        bool lines = false;
+
+        bool operator==(const DrawState&) const = default;
+    };
+
+    // Maps a box onto the target. Doubles, because the depths of meshes are large and lie close together.
+    class Projection {
+    public:
+        Projection() = default;
+        Projection(const Rect& area, double nearZ, double farZ);
+
+        Vertex operator()(Vertex vertex) const;
+
+    private:
+        double left_ = 0;
+        double bottom_ = 0;
+        double nearZ_ = 0;
+        double scaleX_ = 1;
+        double scaleY_ = 1;
+        double scaleZ_ = 1;
+    };
+
+    // Where draws go, and how meshes are seen there.
+    struct View {
+        std::shared_ptr<RenderTarget> target;  // null for the screen
+        std::optional<Projection> projection;  // absent: in pixels
+    };
+
+    struct Screen {
+        unsigned framebuffer = 0;
+        int width = 1;
+        int height = 1;
+    };
+
+    static Renderer& Get();
+    static DrawState StateOf(const Shader& shader, std::shared_ptr<Texture> texture);
+
+    void Start() { started_ = true; }
+    void Stop();
+    bool IsStarted() const { return started_; }
+
+    // Gives the view that it replaces.
+    View SetView(View view);
+    int TargetWidth() const { return view_.target ? view_.target->Width() : screen.width; }
+    int TargetHeight() const { return view_.target ? view_.target->Height() : screen.height; }
+    Projection PixelProjection() const;
+    Projection MeshProjection() const { return view_.projection ? *view_.projection : PixelProjection(); }
+
+    // Room for `count` projected vertices, to be filled before the next call.
+    Vertex* Add(const DrawState& state, size_t count);
+    void AddQuad(const DrawState& state, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void Clear(bool depth, bool stencil, const std::optional<Color>& color);
+    void Flush();
+    // Bottom row first; a null target means the screen.
+    std::vector<Pixel> ReadPixels(RenderTarget* target, int x, int y, int width, int height);
+
+    DrawState pass;  // what Material::SetPass put in force
+    Screen screen;
+    bool rasterising = true;
+    int64_t drawCount = 0;
+
+private:
+    struct Draw {
+        DrawState state;
+        size_t first = 0;
+        size_t count = 0;
+    };
+
+    Renderer() = default;
+
+    void BindTarget(RenderTarget* target) const;
+    void UploadVertices();
+    void ApplyState(const DrawState& state, const DrawState* previous);
+    void Rasterise();
+    void DropQueue();
+
+    bool started_ = false;
+    View view_;
+    std::vector<Draw> draws_;
+    std::vector<Vertex> vertices_;
+    GpuObject vertexArray_{GpuObject::Kind::VertexArray};
+    GpuObject vertexBuffer_{GpuObject::Kind::Buffer};
+    std::shared_ptr<Texture> white_;
+};
+
+}  // namespace platform
