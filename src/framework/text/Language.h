@@ -25,6 +25,8 @@ public:
     // What stands for a pack file in the list of languages.
     static constexpr const char16_t* TAVRO_JAPANESE = u"*Japanese";
     static constexpr const char16_t* TAVRO_ENGLISH = u"*English";
+    static constexpr const char16_t* JAPANESE_CODE = u"ja-JP";
+    static constexpr const char16_t* ENGLISH_CODE = u"en-US";
     static constexpr FixedArray<const char16_t*, 2> FOLDERS = {u"Japanese.lproj", u"English.lproj"};
 
     // The cells of a row of GetSystemLanguagePackFiles.
@@ -130,6 +132,7 @@ private:
     // For each line of a data file, its records in the order of their segments.
     using LineIndex = std::map<String, Vector<Vector<RecordPosition>>>;
 
+    static std::unique_lock<std::mutex> LockTables();
     // These expect tableLock_ to be held, and give nothing where the text would come back unchanged.
     static std::optional<String> TranslateWithTabs(const String& text, bool tabCheck);
     static std::optional<String> _translateText(std::u16string_view text);
@@ -146,12 +149,13 @@ private:
     static void ReadFormats(const Bytes& bytes);
     static void ChooseLanguageIndex(const String& file);
     static void ActivateBuiltIn(const String& file, bool save);
-    static void ActivatePack(const std::optional<String>& file, Bytes data, bool custom, bool save);
+    static bool ActivatePack(const String& file, Bytes data, bool save);
 
     static RecordsByFile ReadPack(const Bytes& data, const Bytes& partialData);
     static void ReadPackSource(const Bytes& source, int& application);
     static void ReadPackHeader(const String& key, const String& value, int& application);
     static void DeriveCodeAndFolders();
+    static Ref<const LineIndex> IndexLines(const RecordsByFile& byFile);
     static void InstallBuiltInTexts(Records libRecords);
     static void ApplyFontScale(const RecordsByFile& byFile);
 

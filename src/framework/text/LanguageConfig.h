@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "framework/compat/Types.h"
 
@@ -42,5 +41,5 @@ public:
 
 private:
     bool ReadLanguageEntry(const String& name, const String& value);
-    std::optional<Settings> DefaultSettings(const String& language) const;
+    Settings DefaultSettings(const String& language) const;
 };

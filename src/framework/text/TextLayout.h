@@ -99,7 +99,7 @@ public:
     static void AddCache(const Ref<TextLayout>& lay);
     static void ClearCache();
 
-    static Ref<Pictograph> GetPictograph(const String& key);
+    static Ref<const Pictograph> GetPictograph(const String& key);
     static void SetPictographVisible(bool visible) { pictographVisible_ = visible; }
     static bool IsPictographVisible() { return pictographVisible_; }
     static String RemoveColorTag(const String& text);
@@ -141,7 +141,7 @@ private:
     void Rescale(float scaleRatio);
     void DrawBlocks(Graphics& g, float dx, float dy, int scrollV) const;
 
-    static std::map<String, Ref<Pictograph>> pictographList_;
+    static std::map<String, Ref<const Pictograph>> pictographList_;
     static inline bool pictographVisible_ = true;
     static FixedArray<Ref<TextLayout>, DEFAULT_CACHE_SIZE> cache_;
     static inline int cachePointer_ = 0;
