@@ -1,17 +1,16 @@
 #pragma once
 
-#include <thread>
-
 #include "framework/compat/Types.h"
 
 class HttpObject;
+class JThread;
 
 // Web requests for any thread. Each thread has a slot that keeps its latest request, so that it can ask afterwards
 // why that failed; a thread without a slot learns of the request that ended last.
 class Http {
 public:
     struct HttpThread {
-        std::thread::id thread_;
+        Ref<JThread> thread_;
         Ref<HttpObject> http_;
         bool connect_ = false;
     };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <exception>
 #include <memory>
+#include <mutex>
 
 #include "framework/compat/Types.h"
 
@@ -23,8 +23,8 @@ public:
     Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
     Bytes Connect(const String& url, const Bytes& send, bool check);
 
-    int GetErrorCode() const { return errorCode_; }
-    String GetErrorUrl() const { return errorUrl_; }
+    int GetErrorCode() const;
+    String GetErrorUrl() const;
     // The server's text, or general advice when it gave none.
     String GetErrorText() const;
     int PopErrorCode();
@@ -45,17 +45,19 @@ public:
 
 private:
     Array<Bytes> _connect(const String& url, const Bytes& send, bool check, bool split);
+    Bytes AwaitReply(const String& url, const Bytes& send);
+    void DisposeRequest();
+    void CheckReply(const Bytes& reply);
     void ClearError();
-    void AwaitReply(const String& url, const Bytes& send);
-    Array<Bytes> ReadResult(bool check, bool split);
-    [[noreturn]] void ThrowErrorReply(const Bytes& reply);
+    void RecordErrorReply(const Bytes& reply);
+    void RecordFailure(const String& url);
 
     std::unique_ptr<platform::HttpTransfer> http_;  // null between requests and after a time-out
+    mutable std::mutex errorLock_;  // other threads may ask for the next four
     String errorUrl_;
     int errorCode_ = 0;
     std::optional<String> errorText_;
     String errorTextOrg_;  // the whole error reply
-    std::exception_ptr error_;
     bool askRetry_ = false;
     bool retryEnable_ = false;
 };

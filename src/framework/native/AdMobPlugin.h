@@ -8,7 +8,7 @@ class AdBanner;
 // and on one without adverts, there is no banner, and a null banner is never started or loaded.
 class AdMobPlugin {
 public:
-    static void Init();
+    static void Init() {}  // the device layer is linked in, so there is nothing to bind
     static Ref<AdBanner> CreateAdMobView(int adSize, const String& adUnitId);
     static void RemoveAdMobView(const Ref<AdBanner>& obj);
     static void Start(const Ref<AdBanner>& obj);

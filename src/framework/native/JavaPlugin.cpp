@@ -4,10 +4,6 @@
 #include "framework/native/UtcOffsetTable.h"
 #include "platform/Device.h"
 
-void JavaPlugin::Init() {
-    if (IsOnDevice()) DeviceBridge::Get();
-}
-
 FixedArray<String, 2> JavaPlugin::GetDefaultLocale() {
     return AskDevice(&DeviceBridge::GetDefaultLocale, {u"ja", u"JP"});
 }

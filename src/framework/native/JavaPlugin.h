@@ -6,7 +6,7 @@
 // queries are answered on the UI thread.
 class JavaPlugin {
 public:
-    static void Init();
+    static void Init() {}  // the device layer is linked in, so there is nothing to bind
 
     static FixedArray<String, 2> GetDefaultLocale();  // the language, then the country
     static String GetDefaultTimeZone();

@@ -10,7 +10,8 @@
 // True in a device build outside the editor. Everywhere else the plugins answer with fixed fallbacks.
 bool IsOnDevice();
 
-// Turns device pixels into the pixels of the current resolution.
+// The current resolution in percent of the device's, and device pixels turned into its pixels.
+float ResolutionScaleRatio();
 int FromDevicePixels(int pixels);
 
 // Runs `task` on the UI thread and waits; its error is thrown here. With no application yet, it runs in place.

@@ -178,19 +178,23 @@ public:
     Int2 prgStart_;  // the start-up progress in percent comes first
 
 private:
+    static Array<Bytes> ConnectLangPack(const String& query, const Bytes& send, bool split);
     void StoreLogin(const Array<String>& lines);
     void RegistPushId();
     void UploadCounter(Vector<AccessCount>& counter, const String& script, const String& moreQuery);
-    String ScrambledTail(const String& url, const String& cgi, const Bytes& send) const;
+    String AddCommonQuery(String query) const;
+    String MakeClearTail(const String& cgi) const;
     ConnectObject* FindConnection();
     int LastErrorCode();
+    std::optional<ConnectTask> TakeConnectTask();
     void RecordForBatching(const String& url, const Bytes& send);
-    void AdoptAppList(const Bytes& data);
+    void AdoptAppList(int media, const String& name, bool scrambled);
 
     mutable std::mutex idLock_;
     Ref<SecureString> userId_;
     Ref<SecureString> friendId_;
-    std::recursive_mutex ExecuteConnectTask_Lock;
+    std::recursive_mutex ExecuteConnectTask_Lock;  // one pass over the queue at a time
+    std::mutex connectTaskLock_;
     Vector<ConnectTask> connectTaskList_;
     Array<GameAppli> appList_ = Array<GameAppli>(0);
     int appListDate_ = 0;
