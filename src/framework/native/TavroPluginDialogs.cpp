@@ -26,7 +26,9 @@ auto Interactively(Task task) {
 }
 
 // A build for the other platform has neither the device's panels nor the editor's.
-bool HasNoPanels() { return Config::APPLI_TYPE == TYPE_IOS && !Config::MOBILE_EDITOR; }
+bool HasNoPanels() {
+    return Config::APPLI_TYPE == Config::APPLI_TYPE_IOS && !Config::MOBILE_EDITOR;
+}
 
 String FirstAnswer(const Vector<String>& arguments) {
     const std::optional<String> answer = native::Dialog::ShowMobileDialog(arguments)[0];
@@ -93,7 +95,9 @@ void TavroPlugin::StartFepPanel(const String& title, const String& text, int mod
     });
 }
 
-bool TavroPlugin::IsFepPanelFinish() { return AskDevice(&DeviceBridge::IsInputPanelFinish, true); }
+bool TavroPlugin::IsFepPanelFinish() {
+    return AskDevice(&DeviceBridge::IsInputPanelFinish, true);
+}
 
 StringList TavroPlugin::GetFepPanelResult() {
     return OnUiThread([] {
@@ -118,7 +122,9 @@ void TavroPlugin::StartLanguagePanel(const Array<String>& languages, int index,
     });
 }
 
-bool TavroPlugin::IsLanguagePanelFinish() { return AskDevice(&DeviceBridge::IsLanguagePanelFinish, true); }
+bool TavroPlugin::IsLanguagePanelFinish() {
+    return AskDevice(&DeviceBridge::IsLanguagePanelFinish, true);
+}
 
 StringList TavroPlugin::GetLanguagePanelResult() {
     return OnUiThread([] {

@@ -68,8 +68,8 @@ bool SuitsLanguage(const GameAppli& app) {
 }
 
 bool IsReleasedHere(const GameAppli& app) {
-    if (Config::APPLI_TYPE == TYPE_ANDROID) return app.IsReleaseAndroid();
-    return Config::APPLI_TYPE != TYPE_IOS || app.IsReleaseIOS();
+    if (Config::APPLI_TYPE == Config::APPLI_TYPE_ANDROID) return app.IsReleaseAndroid();
+    return Config::APPLI_TYPE != Config::APPLI_TYPE_IOS || app.IsReleaseIOS();
 }
 
 }  // namespace
