@@ -69,6 +69,9 @@ public:
     int StringWidth2(const Ref<TextFormat>& lf, const String& text) const;
     float StringWidthF2(const Ref<TextFormat>& lf, const String& text) const;
 
+    // The percent at which text is measured: the application's scale ratio, or 100 while there is no application.
+    static float GetDeviceScale();
+
     // Languages other than Japanese can be drawn smaller, since their words are longer.
     bool IsNeedLocalizeScale() const;
     int GetLocalizeScale() const;
@@ -97,6 +100,7 @@ public:
 
 private:
     int UsedSizeOf(int size, bool usePreset) const;
+    static platform::Font* LoadGUIFont(const String& languageCode);
     int MeasuringSize(const Ref<TextFormat>& lf) const;
     float MeasurePlain(const Ref<TextFormat>& lf, const String& text) const;
 

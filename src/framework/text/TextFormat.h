@@ -8,6 +8,10 @@
 // "font,x,y,anchor" with every piece optional: "10,,+1" is a 10-pixel font, one pixel lower.
 class TextFormat {
 public:
+    // The two halves of an anchor.
+    static constexpr int HORIZONTAL_BITS = 0x07;
+    static constexpr int VERTICAL_BITS = 0x70;
+
     // Fills the one shared instance, which is therefore valid only until the next call.
     static Ref<TextFormat> Create(const String& format);
 
