@@ -13,12 +13,12 @@ public:
     explicit ArmourData(const String& src) { Load(src); }
 
     void Load(const String& src);
-    void NewGame();
-    // A first discovery gives one piece and puts a balloon over the armour shops.
-    void ChangeState(int state);
 
     // -1 when one is owned.
     int GetPresentPrice() const;
 
     int type_ = 0;
+
+private:
+    void AnnounceDiscovery() const override;
 };

@@ -37,6 +37,16 @@ public:
 
 protected:
     static void LinkSingletons();
+    // Runs the event unless it has run in this game.
+    static void ExecEventOnce(int eventId, const std::optional<String>& args = std::nullopt);
+
+    // The rows that the menus show for a change: before, after and the difference.
+    template <int N>
+    static Table<int, 3, N> Compare(const FixedArray<int, N>& before, const FixedArray<int, N>& after) {
+        FixedArray<int, N> difference;
+        for (int i = 0; i < N; ++i) difference[i] = after[i] - before[i];
+        return {before, after, difference};
+    }
 
     bool IsFirstDiscovery(int nextState) const { return nextState == STATE_FINDED && state_ == STATE_UNFINDED; }
     // Sets the state; a first discovery makes the record new.

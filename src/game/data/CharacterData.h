@@ -158,6 +158,7 @@ public:
     String GetName() const;  // translated
     void SetName(const String& name) { name_ = name; }
     void ChangeMyHomeState(int state) { myHouse_[MHP_STATE] = state; }
+    void SetMyHome(Int2 address, int state);
 
     // Jobs, levels and experience
 
@@ -279,8 +280,10 @@ public:
     int townOutMonth_ = 0;               // the highest arrives next
 
 private:
+    void ClearStockExp();
     void AnnounceLvUp(const Ref<Character2>& chara);
     void AnnounceMastery();
+    void Equip(int slot, int id);
     void UpdateJobAddParam();
     void AddEquipmentParam();
     void UpdateMagic(int jobId);

@@ -2,6 +2,8 @@
 
 #include "game/data/BaseData.h"
 
+class RecordLine;
+
 // What weapons, armour and accessories have in common.
 class EquipmentData : public BaseData {
 public:
@@ -15,6 +17,9 @@ public:
     static constexpr int EQP_MAX = 4;
 
     void Init();
+    void NewGame();
+    // A first discovery gives one piece and puts a balloon over the shops that sell it.
+    void ChangeState(int state);
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
 
@@ -29,4 +34,8 @@ public:
 
 protected:
     EquipmentData() { LinkSingletons(); }
+
+    // The columns from price_ on, which end the lines of all three tables.
+    void LoadSharedColumns(RecordLine& line);
+    virtual void AnnounceDiscovery() const = 0;
 };

@@ -51,9 +51,6 @@ public:
     explicit WeaponData(const String& src) { Load(src); }
 
     void Load(const String& src);
-    void NewGame();
-    // A first discovery gives one piece and puts a balloon over the weapon shops.
-    void ChangeState(int state);
 
     // -1 when one is owned.
     int GetPresentPrice() const;
@@ -69,4 +66,7 @@ public:
     int chargeNumMax_ = 0;  // hits of one attack at full skill
     int missRateMin_ = 0;   // percent, at the lowest skill
     int missRateMax_ = 0;   // percent, at the highest skill
+
+private:
+    void AnnounceDiscovery() const override;
 };
