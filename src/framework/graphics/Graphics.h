@@ -223,7 +223,7 @@ public:
     // Has no effect: a context cannot read its own target.
     void CopyArea(int /*x*/, int /*y*/, int /*width*/, int /*height*/, int /*dx*/, int /*dy*/) {}
 
-    // Images (GraphicsImage.cpp, GraphicsBitmap.cpp). A null image draws nothing.
+    // Images (GraphicsImage.cpp). A null image draws nothing.
     void DrawImage(const Ref<Image>& image, float x, float y);
     void DrawImage(const Ref<Image>& image, float dx, float dy, int sx, int sy, int width, int height);
     void DrawScaledImage(const Ref<Image>& image, float dx, float dy, float width, float height, int sx, int sy,

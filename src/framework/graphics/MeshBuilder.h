@@ -13,6 +13,8 @@ class MeshRecord;
 // the depth test restores the order of the calls.
 class MeshBuilder {
 public:
+    static constexpr int QUAD_INDICES[] = {0, 1, 2, 0, 2, 3};
+
     // As much geometry as one mesh holds.
     struct Group {
         int VertexCount() const { return static_cast<int>(verticies.size()); }
@@ -51,7 +53,7 @@ public:
     }
     void AddVertex(float x, float y, float z, float u, float v, const platform::Color& color);
     void AddIndicies(std::span<const int> tris);
-    void AddQuadIndicies();
+    void AddQuadIndicies() { AddIndicies(QUAD_INDICES); }
     // A whole primitive. The corners run clockwise from the top left; (tu, tv) is the texture's bottom left.
     void AddQuad(const FixedArray<platform::Vector3, 4>& vertices, float tu, float tv, float tw, float th,
                  const platform::Color& color = platform::OPAQUE_WHITE);
@@ -67,6 +69,8 @@ public:
     int emptyFrames = 0;
 
 private:
+    Group& CurrentGroup() const;
+
     MeshManager* meshMan = nullptr;
     Layer* currentLayer = nullptr;
     float DEPTH_SCALE = 1;
