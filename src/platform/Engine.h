@@ -34,8 +34,9 @@ class Engine {
 public:
     static constexpr const char* VERSION = "5.4.0";
     static constexpr const char* PRODUCT_NAME = "Gloamvale";
-    static constexpr const char* DEVICE_MODEL = "Linux desktop";
+    static constexpr const char* DEVICE_MODEL = "linux";
     static constexpr int ANTI_ALIASING_SAMPLES = 0;
+    static constexpr int DEFAULT_FRAME_RATE = 60;
 
     explicit Engine(Window& window);
     ~Engine();
@@ -45,6 +46,7 @@ public:
     // Throws std::logic_error when there is no engine.
     static Engine& Current();
     static Host GetHost() { return Host::Desktop; }
+    static std::string CacheFolder();
 
     void Run(EngineClient& client);
     // Awake, Start and the first focus.
@@ -58,7 +60,7 @@ public:
     void Quit() { quitRequested_ = true; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     int TargetFrameRate() const { return targetFrameRate_; }
-    // Writes the next painted frame to a PNG file; a relative path lies in the data folder.
+    // Writes the next painted frame to a PNG file.
     void CaptureScreenshot(std::string path);
 
     // Follows the window's shape, which only the player changes.
@@ -71,6 +73,7 @@ public:
     static std::vector<std::string> QualityNames() { return {"Fastest", "Fast"}; }
 
 private:
+    void BeginFrame();
     void ReportWindowChanges();
     void Paint();
     void WriteScreenshots();
@@ -82,9 +85,9 @@ private:
     bool reportedFocus_ = false;
     bool reportedPause_ = false;
     bool quitRequested_ = false;
-    int targetFrameRate_ = 60;
-    int64_t frameStart_ = 0;  // milliseconds
-    double frameDue_ = 0;
+    int targetFrameRate_ = DEFAULT_FRAME_RATE;
+    int64_t frameStart_ = 0;  // monotonic milliseconds
+    int64_t frameDue_ = 0;    // monotonic microseconds
     Orientation requestedOrientation_ = Orientation::AutoRotation;
     std::vector<std::string> screenshotPaths_;
 };

@@ -133,6 +133,8 @@ public:
     bool IsGetStatusBarHeight() const { return true; }
     bool IsGetStatusBarPosition() const { return statusBarPosition_ != -1; }
     bool IsFullscreen() const;
+    // Whether a status bar covers the top of the screen.
+    bool IsUnderStatusBar() const { return !IsFullscreen() && GetStatusBarPosition() == 0; }
     // Ignored during a screen capture.
     void Fullscreen(bool enable);
 
@@ -140,7 +142,7 @@ public:
     void SetBackColor(int c) { background_ = c; }
     bool IsLinearFilterEnable() const;
     static void Vibrator(int64_t ms);
-    std::optional<String> ImeOnBlock(const String& text, int displayMode, int inputMode);
+    String ImeOnBlock(const String& text, int displayMode, int inputMode);
     // False on failure. Any thread may call it.
     static bool OpenBrowser(const String& url);
     // True when it queued the creation or removal of the banner view.
@@ -196,7 +198,7 @@ private:
 
     Graphics* OpenSharedContext();
     void PrepareContext(Graphics& g, int meshId);
-    void ClosePaint(Graphics& g, int meshId, void (*endBatch)(MeshManager&));
+    void ClosePaint(Graphics& g, int meshId, void (MeshManager::*endBatch)());
     static void ProbeDepthBuffer();
 
     static void BuildValidKeys();

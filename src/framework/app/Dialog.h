@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/compat/Types.h"
-
-class Font;
+#include "framework/text/Font.h"
 
 // A modal message in the device's own style. Title and text are translated.
 class Dialog {
@@ -25,7 +24,7 @@ public:
     int Show();
 
 private:
-    Ref<Font> font_;
+    Font font_;
     String title_;
     String msg_;
     Array<String> cmds_;

@@ -12,7 +12,6 @@
 #include "framework/compat/Types.h"
 #include "platform/Engine.h"
 
-class DisplayMetrics;
 class FormManagerBase;
 class JThread;
 class ResourceManager;
@@ -31,6 +30,8 @@ public:
     static IApplication& GetCurrentApp();
     static bool HasCurrentApp() { return instance_ != nullptr; }
 
+    // Assigns the game's own values to Config, before anything else runs.
+    virtual void OnConfigure() {}
     virtual void OnCreate() {}
     virtual void OnStart() {}
     virtual void OnRestart() {}
@@ -119,7 +120,7 @@ public:
     bool CheckUiThread() const;
     // Runs `start` on the UI thread: at once when called there, else in the next run of the queue. A caller that waits
     // gets its result or its exception; one that does not must capture by value, and gets a default result.
-    // Once the application quits, waiting callers get ThreadInterruptedException.
+    // Once the application quits, waiting workers are unwound by ThreadAbort.
     template <class Task>
     std::invoke_result_t<Task&> RunOnUiThread(Task start, bool wait = true);
     // True when it ran at once, inside the update pass; otherwise it runs in the next one.
@@ -137,7 +138,7 @@ private:
     struct MethodTask;
     static constexpr float NOT_SET = std::numeric_limits<float>::quiet_NaN();
 
-    String ChooseDataPath() const;
+    static void SetUpCamera();
     void LoadResource();
     void WarnAboutQuality() const;
     bool TerminateCheck();
@@ -149,6 +150,7 @@ private:
 
     void PostToUiThread(std::function<void()> method, const std::type_info& kind, bool wait);
     static void LogTaskFailure(const char16_t* caller, const std::type_info& kind, const std::exception& e);
+    void AwaitTask(const Ref<MethodTask>& task);
     void StopWorkers();
     void ExecuteAsyncConnectMethod();
 
@@ -170,7 +172,6 @@ private:
     bool failed_ = false;
     int delayQuitFrames_ = 0;
 
-    Ref<DisplayMetrics> metrics_;
     platform::Orientation defaultOrientation_ = platform::Orientation::Portrait;
     Handler handler_;
     String lastPermitPermissionName_;
@@ -195,9 +196,8 @@ private:
     int64_t lastUpdateDisplayMetrics_ = 0;
 
     Ref<JThread> uiThread_;
-    std::mutex lockUITask_;  // guards the next three
+    std::mutex lockUITask_;  // guards the next two
     std::deque<Ref<MethodTask>> uiMethodTasks_;
-    bool uiQueueClosed_ = false;
     Ref<JThread> ExecuteAsyncConnectThread_;
     std::deque<Ref<MethodTask>> updateMethodTasks_;
 };

@@ -42,6 +42,8 @@ public:
     // Ignored unless CheckUsable.
     void SetSoftLabel(SoftLabel left, SoftLabel right, SoftLabel soft3 = {}, SoftLabel soft4 = {});
     const SoftLabel& GetLeftSoftLabel() const { return leftSoftLabel_; }
+    // Asks the canvas to show this screen's captions.
+    void RequestSoftLabels() const;
     // Directly above this screen while it is alive, else on top.
     bool Push(const Ref<FormBase>& form);
     bool Pop();

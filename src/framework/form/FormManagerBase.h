@@ -95,7 +95,17 @@ protected:
     AsyncMethod asyncMethod_;
 
 private:
-    class RunningForm;
+    // Makes a screen the current one while its code runs.
+    class RunningForm {
+    public:
+        RunningForm(FormManagerBase& stack, const Ref<FormBase>& form) : stack_(stack) { Set(form); }
+        ~RunningForm() { Set(nullptr); }
+
+    private:
+        void Set(const Ref<FormBase>& form);
+
+        FormManagerBase& stack_;
+    };
     class Synchronized;
     class CaptureJob;
 
@@ -103,6 +113,8 @@ private:
     Ref<FormBase> FormOrNull(int index) const;
     void Insert(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before);
     void MarkFinishing(const Ref<FormBase>& form);
+    void MarkAllFinishing();
+    bool TakeOut(const Ref<FormBase>& form);
     void RestoreGameState(const Ref<FormBase>& form);
     void StartAsyncThread();
     void RunInitAndFinish();
@@ -117,12 +129,16 @@ private:
     bool UpdateTopForm();
     int CountUpdates(const Ref<FormBase>& top);
     void EndPass();
+    void AdmitSynchronizer();
+    // An interruption does not end the hand-shake.
+    static void SleepThroughInterrupt(int millis);
     void OnUpdated();
     void WaitForFrameTime(int rate);
 
     void Paint();
     void DrawForms(Graphics& g);
     void DrawLoading(Graphics& g);
+    static void DrawLoadingMark(Graphics& g, int64_t elapsed);
 
     // Guards the next five against the worker. It is never held while a screen runs.
     mutable std::recursive_mutex stackLock_;

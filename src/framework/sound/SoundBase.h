@@ -46,8 +46,8 @@ public:
     void SetName(const String& name) { name_ = name; }
     void SetSoundType(int type) { type_ = type; }
     void SetLoop(int loop);
-    // The sounds that have not been disposed of.
-    static int CountSounds();
+    // The sounds that have not been disposed of, oldest first.
+    static Vector<SoundBase*> GetSoundList();
 
     String name_;
     std::shared_ptr<const platform::AudioClip> data_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "framework/compat/Types.h"
 #include "framework/sound/SoundBase.h"
@@ -46,7 +47,8 @@ private:
 
     FixedArray<int, 2> masterVolume_ = {1, 1};
     Vector<Ref<SoundBase>> playingList_;  // the looping sounds
-    FixedArray<Port, 4> port_;
+    std::mutex portLock_;  // only the UI thread changes the ports, but any thread may look a sound up
+    Array<Port> port_ = Array<Port>(4);
     std::atomic<bool> suspend2_ = false;
     bool isSilentMode_ = false;
 };

@@ -137,6 +137,7 @@ private:
     Int2 ToGamePosition(const MotionEventRecord& record) const { return ToGamePosition(record.x, record.y); }
     void TrackPinch(const MotionEventRecord& evt);
     int MeasurePinch() const;
+    Table<int, 2, 2> PinchPoints() const;
 
     void CancelIfUnregistered(TouchList& list);
     TouchEvent& AddTask(int type, const Ref<TouchComponent>& c);
@@ -151,7 +152,6 @@ private:
     void CarryTouchOver();
     void AddOnEvents(int firstEvent);
     void StampPositions();
-    void Deliver();
     void ReplayDeferred();
     void ForgetTouchDownId();
 

@@ -28,6 +28,8 @@ public:
     bool Check(int bit) const { return option && (option->flag & bit) != 0; }
     // Higher priorities are offered a touch first.
     int GetPriority() const;
+    // Lowest first; equal priorities keep their order.
+    static void SortByPriority(Vector<Ref<TouchComponent>>& components);
     bool Contains(Int2 point) const;
 
     SurfaceBase* surface_ = nullptr;

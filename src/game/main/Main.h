@@ -2,6 +2,7 @@
 
 #include "framework/app/IApplication.h"
 #include "framework/compat/Types.h"
+#include "game/main/MyConfig.h"
 
 class SoundBase;
 
@@ -12,6 +13,7 @@ public:
     Main();
     static Main& GetInstance();
 
+    void OnConfigure() override { MyConfig::Apply(); }
     void OnCreate() override;
     void OnResume() override {}
     void OnSuspend() override {}
