@@ -1,0 +1,53 @@
+#include "support/TestApplication.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/cfg/Config.h"
+
+TestApplication::TestApplication(std::function<void()> configure, platform::WindowSize size)
+    : TestHost(size), configure_(std::move(configure)) {
+    Init(this);
+    engine.Start(*this);
+    Step();
+}
+
+TestApplication::~TestApplication() {
+    engine.Finish();
+    Canvas::GetInstance().SetSurfaceManager(nullptr);
+}
+
+void TestApplication::OnConfigure() {
+    Config::MOBILE_EDITOR = Config::DEBUG = Config::PRINT = Config::DEBUG_SLOW = false;
+    Config::LANGUAGE = 1;
+    if (configure_) configure_();
+}
+
+void TestApplication::OnCreate() {
+    surfaces_.GetSurfaceList().AddElement(&surface);
+    Canvas::GetInstance().SetSurfaceManager(&surfaces_);
+    stack.SetTargetFps(20);
+    stack.ChangeCurrentForm(form);
+}
+
+void TestApplication::OnUpdate() {
+    stack.Execute();
+    engine.SetTargetFrameRate(stack.GetTargetFps());
+}
+
+platform::Picture TestApplication::Draw(const std::function<void(Graphics&)>& draw) {
+    std::exception_ptr error;
+    auto usual = std::exchange(form->onDraw, [&](Graphics& g) {
+        try {
+            draw(g);
+        } catch (const std::exception&) {
+            error = std::current_exception();
+        }
+    });
+    Step();
+    form->onDraw = std::move(usual);
+    if (error) std::rethrow_exception(error);
+    return window.ReadPicture();
+}
+
+void TestApplication::Surfaces::AdjustSurfaceLayout() {
+    surfaceList_[0]->SetSize(Canvas::GetInstance().GetWidth(), Canvas::GetInstance().GetHeight());
+}

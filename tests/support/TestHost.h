@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Engine.h"
+#include "platform/Window.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+#include "support/VirtualClock.h"
+
+// The real window and frame loop, run one frame at a time on a virtual clock, with a temporary data folder and a
+// scripted player for the dialogs. It starts any application: call `engine.Start(app)`, and `engine.Finish()` before
+// the application dies. Positions are pixels from the top left.
+class TestHost {
+public:
+    static constexpr platform::WindowSize DEFAULT_SIZE = {480, 800};
+
+    explicit TestHost(platform::WindowSize size = DEFAULT_SIZE) : window(size), engine(window) {}
+
+    // False once the application has quit.
+    bool Step(int frames = 1);
+    // False when the condition does not come true in time.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 2000);
+    // Runs frames until `work` has ended on a thread of its own, and passes its exception on.
+    void RunOnWorker(const std::function<void()>& work);
+
+    // Each presses and releases, and runs the frames that the screens need to see both.
+    void PressKey(platform::Key key);
+    void Click(float x, float y);
+    void Drag(platform::Point from, platform::Point to, int steps = 4);
+    // Takes effect in the next frame.
+    void Resize(int width, int height) { window.Resize({width, height}); }
+
+    platform::Input& Input() { return window.GetInput(); }
+
+    VirtualClock clock;
+    TempDataDir dataDir;
+    ScriptedDialogs dialogs;
+    platform::Window window;
+    platform::Engine engine;
+};
