@@ -13,6 +13,8 @@ class UserData;
 // Every window opens above it, and the game stands still while one is open.
 class GameForm : public MyFormBase {
 public:
+    static constexpr int FORM_ID = 9;
+
     static constexpr int STATE_MAIN = 0;
     static constexpr int STATE_BUILD = 1;
     static constexpr int STATE_USER = 2;            // a developer walks the display adventurer

@@ -62,6 +62,8 @@ public:
     using FormBase::Push;
 
     bool IsMenu() const;
+    // The window on top of the screen stack; null when that is another kind of screen.
+    static Ref<SubForm> GetTopWindow();
     void InitDialog(const String& text, const String& buttons);
 
     // What many windows do alike.
@@ -105,14 +107,19 @@ public:
     void Draw_btmCursor(Graphics& g) { Draw_btmCursor(g, frame_); }
     void Draw_btmCursor2(Graphics& g, int f) { Draw_btmCursor(g, 204, 204, f); }
     void Draw_btmCursor2(Graphics& g) { Draw_btmCursor2(g, frame_); }
+    // The same mark with a slower blink.
+    void Draw_waitMark(Graphics& g, int dx, int dy);
     // The pointing hand beside a chosen row or button.
     static void Draw_handCursor(Graphics& g, int dx, int dy);
     // The box is 16 x 16 whatever w and h say.
-    static void Draw_charaBackRect(Graphics& g, int dx, int dy, int w, int h, int colorIn = WindowColor(196, 236, 169),
-                                   int colorOut = WindowColor(204, 204, 204));
+    static void Draw_charaBackRect(Graphics& g, int dx, int dy, int w, int h,
+                                   int colorIn = Graphics::GetColorOfRGB(196, 236, 169),
+                                   int colorOut = Graphics::GetColorOfRGB(204, 204, 204));
     static void Draw_charaClip(Graphics& g, int dx, int dy, int imgId, int direct, int clipW = 15, int clipH = 15);
     static void Draw_charaClip2(Graphics& g, int dx, int dy, int imgId, int direct, int clipW, int clipH);
     void Draw_titleBarArrow(Graphics& g, int windowW, int windowH);
+    // Two arrows that hold the left and the right key down while they are touched.
+    static void Draw_pageArrows(Graphics& g, int leftX, int rightX, int y);
     static void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct, int cnt);
     static void Draw_spCharaClip(Graphics& g, int dx, int dy, int imgId, int direct, int clipW = 13, int clipH = 16);
     static void Draw_monster(Graphics& g, int dx, int dy, int dataId, int direct);
@@ -121,13 +128,13 @@ public:
     void DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active, int margin, bool cursor);
     void DrawInputValue(Graphics& g, int right, int top, int value, bool inputMode, bool active, int color, int fig);
     static void Draw_up(Graphics& g, int dx, int dy, int cnt, int padding);
-    static void Draw_upParam(Graphics& g, int dx, int dy, int value, int anchor = 0);
-    static void Draw_multiParam(Graphics& g, int dx, int dy, int value, int anchor = 0);
+    static void Draw_upParam(Graphics& g, int dx, int dy, int value, int anchor = Graphics::ANCHOR_LEFT);
+    static void Draw_multiParam(Graphics& g, int dx, int dy, int value, int anchor = Graphics::ANCHOR_LEFT);
     static void Draw_meter00(Graphics& g, int dx, int dy, int value, int max);
     static void Draw_meter01(Graphics& g, int dx, int dy, int value, int max);
 
     static bool En();
-    // These two act only in English, and remember one size, not a stack.
+    // These two act only in English, and remember one size, not a stack. EnglishFontSize is the scoped form.
     static void SetFontSize(Graphics& g, int size);
     static void ResetFontSize(Graphics& g);
 
@@ -219,6 +226,8 @@ public:
     int64_t clearPoint_highScore = 0;
 
 private:
+    static inline int fontSize = 12;
+
     void InitCommon();
     bool Init2();
     // False while the window waits.
@@ -250,6 +259,12 @@ private:
     void AddMenu(int menuId);
     // The entry chosen in this frame, if any.
     std::optional<int> FrameMenu(int backResult = -1);
+    // Pushes a window in place of all open menus.
+    bool LeaveMenusFor(const Ref<FormBase>& window);
+    bool OpenSubMenu(int type);
+    bool AskYesNo(const String& question, int defaultSelect);
+    // Whether the question was just answered with yes. Forgets the answer.
+    bool TakeYes();
     bool Init_mainMenu();
     bool Update_mainMenu();
     bool Init_adventureMenu();

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "framework/compat/FixedArray.h"
-
-// An opaque ARGB colour, for constant tables.
-constexpr int WindowColor(unsigned red, unsigned green, unsigned blue) {
-    return static_cast<int>(0xFF000000u | red << 16 | green << 8 | blue);
-}
+#include "framework/graphics/Graphics.h"
 
 // The window types of SubForm, and the constants and tables that several windows share.
 struct SubFormTables {
@@ -140,6 +136,9 @@ struct SubFormTables {
     static constexpr int MENU_NEWGAME = 26;
     static constexpr int MENU_DELETE = 27;
     static constexpr int MENU_TITLE = 28;
+    static constexpr int MENU_ROW_HEIGHT = 28;
+    static constexpr int MENU_OPEN_FRAMES = 3;
+    static constexpr int MAINMENUBAR_ADD = 28;  // how much wider the main menu is outside Japanese
 
     // Who speaks in a talk window.
     static constexpr int TALK_TYPE_SPCHARA = 0;
@@ -226,21 +225,23 @@ struct SubFormTables {
     static constexpr int CLEARPOINT_MODE_END = 7;
     static constexpr FixedArray<const char16_t*, 5> TROPHY_NAME = {u"", u"銅の", u"銀の", u"金の", u"金のﾀﾌﾞﾛ"};
 
-    static constexpr int SC_BUILD_TAB_SELECT = WindowColor(42, 98, 4);
-    static constexpr int SC_BUILD_TAB_NOTSELECT = WindowColor(76, 126, 66);
-    static constexpr int SC_BUILD_NAME = WindowColor(33, 36, 51);
-    static constexpr int SC_BUILD_PRICE_BRACK = WindowColor(99, 101, 112);
-    static constexpr int SC_BUILD_PRICE_RED = WindowColor(210, 0, 0);
-    static constexpr int SC_WINDOW_TITLE = WindowColor(247, 253, 247);
-    static constexpr int SC_WINDOW_TITLE2 = WindowColor(44, 54, 105);
-    static constexpr int SC_WINDOW_BLACK = WindowColor(92, 51, 31);
-    static constexpr int SC_WINDOW_BTM_BLACK = WindowColor(68, 58, 21);
-    static constexpr int SC_WINDOW_RED = WindowColor(255, 14, 1);
-    static constexpr int SC_WINDOW_BLUE = WindowColor(0, 100, 255);
-    static constexpr int SC_WINDOW_SELECT = WindowColor(255, 153, 55);
-    static constexpr int SC_WINDOW_GRAY = WindowColor(156, 155, 155);
-    static constexpr int SC_MAINMENU_SELECT = WindowColor(76, 58, 50);
-    static constexpr int SC_MAINMENU_NOTSELECT = WindowColor(255, 242, 220);
+    static constexpr int SC_BUILD_TAB_SELECT = Graphics::GetColorOfRGB(42, 98, 4);
+    static constexpr int SC_BUILD_TAB_NOTSELECT = Graphics::GetColorOfRGB(76, 126, 66);
+    static constexpr int SC_BUILD_NAME = Graphics::GetColorOfRGB(33, 36, 51);
+    static constexpr int SC_BUILD_PRICE_BRACK = Graphics::GetColorOfRGB(99, 101, 112);
+    static constexpr int SC_BUILD_PRICE_RED = Graphics::GetColorOfRGB(210, 0, 0);
+    static constexpr int SC_WINDOW_TITLE = Graphics::GetColorOfRGB(247, 253, 247);
+    static constexpr int SC_WINDOW_TITLE2 = Graphics::GetColorOfRGB(44, 54, 105);
+    static constexpr int SC_WINDOW_BLACK = Graphics::GetColorOfRGB(92, 51, 31);
+    static constexpr int SC_WINDOW_BTM_BLACK = Graphics::GetColorOfRGB(68, 58, 21);
+    static constexpr int SC_WINDOW_RED = Graphics::GetColorOfRGB(255, 14, 1);
+    static constexpr int SC_WINDOW_BLUE = Graphics::GetColorOfRGB(0, 100, 255);
+    static constexpr int SC_WINDOW_SELECT = Graphics::GetColorOfRGB(255, 153, 55);
+    static constexpr int SC_WINDOW_GRAY = Graphics::GetColorOfRGB(156, 155, 155);
+    static constexpr int SC_STORY_TEXT = Graphics::GetColorOfRGB(37, 35, 54);
+    static constexpr int SC_PLAIN_TEXT = Graphics::GetColorOfRGB(30, 30, 30);
+    static constexpr int SC_MAINMENU_SELECT = Graphics::GetColorOfRGB(76, 58, 50);
+    static constexpr int SC_MAINMENU_NOTSELECT = Graphics::GetColorOfRGB(255, 242, 220);
 
     // The usual window sizes, inside the frame of 240 x 240.
     static constexpr int DEF_WSIZE_W1 = 220;
