@@ -20,15 +20,17 @@ protected:
 };
 
 TEST_F(LanguagePack, TranslatesTablesAndBuiltInTextsUntilItIsRemoved) {
-    Language::LoadLanguagePack(BytesOf("\xEF\xBB\xBF" + Pack("\"#00001\",\"L'\"\"auberge\"\", ici\"\n#20,Oui\n", "zh-hk")),
-                               BytesOf(Pack("#1,Loses\n#2,Titre\n")));
+    Language::LoadLanguagePack(
+        BytesOf("\xEF\xBB\xBF" + Pack("\"#00001\",\"L'\"\"auberge\"\", ici\"\n#20,Oui\n", "zh-hk")),
+        BytesOf(Pack("#1,Loses\n#2,Titre\n")));
     EXPECT_EQ(Language::TranslateText(u"宿屋"), u"L'\"\"auberge\"\", ici");
     EXPECT_EQ(Language::TranslateText(u"題"), u"Titre</po>");
     EXPECT_EQ(Language::TranslateText(u"はい"), u"Oui");
     EXPECT_EQ(Language::TranslateSoftLabel(u"はい"), u"Oui");
     EXPECT_EQ(Language::TranslateText(u"いいえ"), u"No") << "a text that the pack leaves out stays English";
     EXPECT_EQ(Language::GetLanguageCode(), u"zh-HK");
-    EXPECT_THAT(Language::GetLanguagePackFolders(), ElementsAre(u"zh-HK", u"zh-TW", u"zh"));
+    const Array<String> folders = Language::GetLanguagePackFolders();
+    EXPECT_THAT(std::vector(folders.begin(), folders.end()), ElementsAre(u"zh-HK", u"zh-TW", u"zh"));
 
     Language::LoadLanguagePack(nullptr, nullptr);
     EXPECT_EQ(Language::TranslateText(u"宿屋"), u"Inn");
@@ -37,7 +39,8 @@ TEST_F(LanguagePack, TranslatesTablesAndBuiltInTextsUntilItIsRemoved) {
 }
 
 TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
-    Load(Pack(",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
+    Load(Pack(
+        ",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
     EXPECT_EQ(Convert(u"data/Item.txt", "0\tSword+1\n1\tSword+2\n2\tone\ttwo\tLast\t5\n"),
               "0\tÉpée\n1\tSword+2\n2\tun\tdeux\ttrois\tFin\t5\n");
     EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b&x|third");
@@ -109,7 +112,8 @@ TEST_F(LanguagePack, ADamagedPackIsRefusedAndChangesNothing) {
 }
 
 TEST_F(LanguagePack, SurvivesRandomDamage) {
-    const std::string pack = Pack("\"#1\",\"A\"\n#3,Long\n#7,Épée+3\n#8,=MID(#7,1,-2)&'+1'\n#10,=#7\n,b\n#20,Oui", "th", "auto");
+    const std::string pack =
+        Pack("\"#1\",\"A\"\n#3,Long\n#7,Épée+3\n#8,=MID(#7,1,-2)&'+1'\n#10,=#7\n,b\n#20,Oui", "th", "auto");
     const std::string_view junk("\",#=\n\t-9(')\xFF\0", 13);
     std::mt19937 random(1);
     int loaded = 0;
@@ -148,7 +152,8 @@ protected:
 
     static std::vector<String> OfferedFiles() {
         std::vector<String> files;
-        for (const Array<String>& row : Language::GetSystemLanguagePackFiles()) files.push_back(row[Language::ROW_FILES]);
+        for (const Array<String>& row : Language::GetSystemLanguagePackFiles())
+            files.push_back(row[Language::ROW_FILES]);
         return files;
     }
 };
@@ -275,8 +280,8 @@ TEST_F(LanguageTemplate, ANumberedNameKeepsItsNumberAfterAPlainOne) {
     std::optional<String> footer;
     String copy;
     Language::OptimizeLanguagePack(u"@x,y\n\"#1\",Axe\n#2,Axe+3\n#3,12\n#4,12",
-                                   u"1,item,0-0,Axe\n2,item,1-0,Axe+3\n3,item,2-0,12\n4,item,3-0,12", footer, text_, copy,
-                                   false);
+                                   u"1,item,0-0,Axe\n2,item,1-0,Axe+3\n3,item,2-0,12\n4,item,3-0,12", footer, text_,
+                                   copy, false);
     EXPECT_THAT(text_.ToUtf8(), testing::EndsWith("\"=MID(#00001,1)&'+3'\"\n\"#00003\",\"12\"\n\"#00004\",\"12\""));
 }
 
@@ -301,7 +306,8 @@ TEST_F(LanguageTemplate, ADebugBuildWritesTheActivePackOut) {
     Config::DEBUG = true;
     Make(false);
     EXPECT_EQ(file_, u"MyGame_fr_FR.csv");
-    EXPECT_THAT(text_.ToUtf8(), testing::EndsWith("\"Your Name\"\n\"#00010\",\"Dis \"\"un\"\"\"\n,\"deux\"\n,\"trois\""));
+    EXPECT_THAT(text_.ToUtf8(),
+                testing::EndsWith("\"Your Name\"\n\"#00010\",\"Dis \"\"un\"\"\"\n,\"deux\"\n,\"trois\""));
 }
 
 }  // namespace
