@@ -82,6 +82,9 @@ public:
     // Whether a box in view pixels meets the game screen's view rectangle. Edges count.
     static bool IsInView(int left, int top, int right, int bottom);
 
+    // Half of what the view shows at the present zoom, in pixels of the screen plane.
+    static Int2 GetHalfViewSize();
+
     void Update_pos();
     void Update_normal();
     // Keeps the centre in the scroll area and the cursor in the view.
@@ -116,6 +119,7 @@ public:
     int cursorPressCnt_ = 0;    // ticks for which the cursor has kept moving
 
 private:
+    static void CenterOn(Int2 screen_pos);
     void UpdateGlide();
     void UpdateChase();
     void UpdateFlick();

@@ -35,6 +35,8 @@ public:
     static JRandom random;
     // From 0 to n - 1. Throws when n is 0.
     static int Random(int n);
+    // Draws an index from a table of rising percentages that ends with 100.
+    static int DrawByCumulativeRate(ArrayView<int> rates) { return GetTimeStep(rates, Random(100)); }
     static int AddRand(int value, int rand_min, int rand_max, int ret_min, int ret_max);
 
     // Maps x from the range c1 to the range c2; either may run downward. Without ch_limit it extrapolates.

@@ -1,6 +1,7 @@
 // The searches and the sort that the lists of the world share.
 #pragma once
 
+#include <limits>
 #include <utility>
 
 #include "framework/compat/Types.h"
@@ -32,6 +33,12 @@ int FirstFreeUid(const List& list, int first = 0) {
     int uid = first;
     while (FindByUid(list, uid)) ++uid;
     return uid;
+}
+
+// The next free uid_ after `last`, for lists that do not reuse them.
+template <class List>
+int NextFreeUid(const List& list, int last) {
+    return FirstFreeUid(list, (last + 1) % std::numeric_limits<int>::max());
 }
 
 // Orders by rising key. It is not stable, and the game's choices among equal keys rest on exactly these exchanges:

@@ -103,7 +103,11 @@ public:
 private:
     bool IsAround(const Character2& agent) const;
     bool Owns(const Character2& monster) const;
+    bool IsEmptied() const { return appearNumSum_ >= 1 && appearNum_ == 0; }
+    int CountHumansAround() const;
     void CountAgents();
+    void OpenNormal();
+    void ChangeStateOnMap(int nextState);
     int DrawMonsterCount() const;
     void UpdateNormal();
     void UpdateQuest();

@@ -100,6 +100,10 @@ public:
     // The plain cells among the eight around `centre`, in the order of GameUtil::DIRECT_RECT.
     static Vector<Int2> GetPlainNeighbours(Int2 centre, bool outsideTownOnly);
 
+    // The top left corner of the cell's box on the screen, also for a cell off the map.
+    static constexpr Int2 GetCellScreenPos(int xi, int yi) {
+        return {(xi + yi) * (STEP_W / 2), (yi - xi + 1) * (STEP_H / 2)};
+    }
     // The centre of a cell or of a half cell, at the given height.
     static Vector3D GetGlobalPosFromAddress(int xi, int yi, float height = 0);
     static Vector3D GetGlobalPosFromAddress(Int2 address, float height = 0);

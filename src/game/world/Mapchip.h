@@ -64,6 +64,8 @@ public:
     void SetTenant(const Ref<Tenant>& tenant) { tenant_ = tenant; }
     Ref<Tenant> GetTenant() const { return tenant_; }
     bool Check(int flag) const { return (flag_ & flag) != 0; }
+    // Whether routes lead on through the cell.
+    bool IsCrossable() const { return routeState_ != ROUTESTATE_NOTPASS && routeState_ != ROUTESTATE_NOTIN; }
 
     // The map draws its cells.
     void Draw(Graphics&, bool /*offscreen*/) {}
@@ -95,3 +97,11 @@ private:
 
 // Indexed by row, then by column.
 using MapchipGrid = Array<Array<Ref<Mapchip>>>;
+
+// Visits the cells row by row.
+template <class Visit>
+void ForEachCell(const MapchipGrid& grid, Visit visit) {
+    for (const auto& row : grid) {
+        for (const Ref<Mapchip>& cell : row) visit(*cell);
+    }
+}

@@ -56,12 +56,15 @@ public:
 
 private:
     void SearchFrom(Mapchip& start, int limitCost);
+    void OpenNodes();
+    Mapchip* TakeCheapest();
+    int IndexOf(const Mapchip& cell) const { return cell.address_[1] * width_ + cell.address_[0]; }
     void Expand(Mapchip& cell, bool isStart);
     void Enqueue(const Mapchip& cell);
     void CollectCandidates(const Character2& human, int goMode);
 
     const MapchipGrid& grid_;
     int width_ = 0;
-    std::vector<int> nodeIndex_;  // for each cell, row by row: its place in nodeList, or -1
+    std::vector<Mapchip*> nodeAt_;  // row by row; null for a cell that is not in nodeList
     std::vector<uint64_t> heap_;
 };

@@ -131,13 +131,15 @@ public:
     bool flg_bonus_ = false;
 
 private:
-    void RemarkOnDungeon(const Character2& firstToEnter) const;
-    void FinishConstruction();
+    void UpdateConstruction();
     void WelcomeOwner() const;
+    void EnterDungeon(const Ref<Character2>& human);
+    void RemarkOnDungeon(const Character2& firstToEnter) const;
     void UpdateDungeon();
     int AdvanceParty();
     void KeepPartyApart();
     void UpdateDungeonObjects();
+    void MeetDungeonObject(const Array<int>& object);
     void FightDungeonMonster(const Array<int>& monster);
     void ReleaseParty();
     void CloseDungeon();

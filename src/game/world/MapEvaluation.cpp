@@ -1,0 +1,56 @@
+// The influence of the fighters on the half cells around them, which their opponents weigh when they step.
+#include "game/agent/Character2.h"
+#include "game/world/GameUtil.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/WorldAccess.h"
+
+using namespace world;
+
+namespace {
+
+// All of one side is added before the other side damps it.
+void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<Ref<Character2>>& opponents) {
+    grid.Fill(Map::DEF_INIT);
+    for (const Ref<Character2>& agent : side) {
+        if (!Character2::IsBattleChara(agent)) continue;
+        Map::Cal_evaCoatAdd(grid, agent->address2_[0], agent->address2_[1], Map::DEF_ADD_ENEMY, GameUtil::DIRECT_RECT2);
+    }
+    for (const Ref<Character2>& agent : opponents) {
+        if (!Character2::IsBattleChara(agent)) continue;
+        Map::Cal_evaCoatMulti(grid, agent->address2_[0], agent->address2_[1], Map::DEF_MULTI_HUMAN,
+                              GameUtil::DIRECT_RECT);
+    }
+}
+
+}  // namespace
+
+void Map::Update_mapEva() {
+    RateSide(mapEva_, App().monsters_, App().humans_);
+    RateSide(mapEva_enemy, App().humans_, App().monsters_);
+
+    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+        if (cell.IsCrossable()) return;
+        for (const Int2& quarter : GameUtil::BLOCK_4) {
+            const int x = 2 * cell.address_[0] + quarter[0];
+            const int y = 2 * cell.address_[1] + 1 + quarter[1];
+            mapEva_[y][x] = mapEva_enemy[y][x] = 0;
+        }
+    });
+}
+
+void Map::Cal_evaCoatAdd(EvaGrid& grid, int cx, int cy, ArrayView<int> values, ArrayView<Int2> offsets) {
+    for (int i = 0; i < offsets.Length(); ++i) {
+        const int x = cx + offsets[i][0];
+        const int y = cy + offsets[i][1];
+        if (grid.Contains(x, y)) grid[y][x] += values[i];
+    }
+}
+
+void Map::Cal_evaCoatMulti(EvaGrid& grid, int cx, int cy, ArrayView<float> factors, ArrayView<Int2> offsets) {
+    for (int i = 0; i < offsets.Length(); ++i) {
+        const int x = cx + offsets[i][0];
+        const int y = cy + offsets[i][1];
+        if (grid.Contains(x, y)) grid[y][x] = ToInt(static_cast<float>(grid[y][x]) * factors[i]);
+    }
+}

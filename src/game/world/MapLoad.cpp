@@ -1,0 +1,178 @@
+// Building the cells from the map file, and from the map's section of a save.
+#include "framework/compat/ByteArrayInputStream.h"
+#include "framework/io/RecordStore.h"
+#include "framework/util/JarInflater.h"
+#include "framework/util/Log.h"
+#include "game/data/MapchipData.h"
+#include "game/data/TenantData.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/RouteSearch.h"
+#include "game/world/SaveFields.h"
+#include "game/world/Tenant.h"
+#include "game/world/WorldAccess.h"
+
+using namespace world;
+
+namespace {
+
+// The file's rows run opposite to the map's.
+Int2 ReadFileAddress(InputStream& is) {
+    const Int2 stored = ReadPair(is);
+    return {stored[0], Map::MAPCHIP_HNUM - 1 - stored[1]};
+}
+
+Array<Map::Rect> ReadRects(InputStream& is) {
+    Array<Map::Rect> rects(StreamUtil::ReadShort(is));
+    for (Map::Rect& rect : rects) {
+        for (Int2& corner : rect) corner = ReadFileAddress(is);
+    }
+    return rects;
+}
+
+void MakeGrid(int width, int height) {
+    Map::MAPCHIP_WNUM = width;
+    Map::MAPCHIP_HNUM = height;
+    Map::MAPCHIP_WNUM2 = 2 * width;
+    Map::MAPCHIP_HNUM2 = 2 * height;
+
+    Map::DropGrid();
+    App().mapchip_ = NewArray2<Ref<Mapchip>>(height, width);
+    Map::MAPCHIP_SPOS = NewArray2<Int2>(height, width);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            App().mapchip_[y][x] = New<Mapchip>(x, y);
+            Map::MAPCHIP_SPOS[y][x] = Map::GetCellScreenPos(x, y);
+        }
+    }
+}
+
+// A facility is recorded once, on its base cell; the rest of its footprint passes for plain ground.
+void WriteCell(OutputStream& os, const Mapchip& cell) {
+    const bool isBase = cell.tenant_ && cell.tenant_->baseAddress_ == cell.address_;
+    const bool isCovered = cell.tenant_ && !isBase;
+    StreamUtil::WriteShort(os, isCovered ? TenantData::tenantData_plain->mapchipDataId_ : cell.mapchipDataId_);
+    StreamUtil::WriteShort(os, isCovered ? 0 : cell.mapchipFrame_);
+    StreamUtil::WriteShort(os, isBase ? cell.tenant_->inversion_ : cell.mapchipInversion_);
+    StreamUtil::WriteInt(os, static_cast<int16_t>(cell.flag_));
+}
+
+void ReadCell(InputStream& stream, Mapchip& cell) {
+    const int mapchipDataId = StreamUtil::ReadShort(stream);
+    const int known = App().mapchipData_.Length();
+    if (!IsIndexOf(mapchipDataId, known)) ThrowIndexOutOfRange(mapchipDataId, known);
+    cell.mapchipDataId_ = mapchipDataId;
+    cell.mapchipFrame_ = StreamUtil::ReadShort(stream);
+    cell.mapchipInversion_ = StreamUtil::ReadShort(stream);
+    cell.flag_ = StreamUtil::ReadInt(stream);
+}
+
+}  // namespace
+
+void Map::CreateMap() {
+    const JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_MAP));
+    const Ref<Map> map = New<Map>();
+    App().map_ = map;
+    map->LoadMap(archive.GetData(Concat(LOAD_FILENAME[loadFileIndex], u".gmap")));
+}
+
+void Map::DropGrid() {
+    if (!App().mapchip_) return;
+    ForEachCell(App().mapchip_, [](Mapchip& cell) { cell.tenant_ = nullptr; });
+    App().mapchip_ = nullptr;
+}
+
+void Map::LoadMap(const Bytes& source) {
+    doorPosList.RemoveAllElements();
+    Village().tenantList_.RemoveAllElements();
+    try {
+        ByteArrayInputStream is(source);
+        ReadMapFile(is);
+        for (int y = MAPCHIP_HNUM - 1; y >= 0; --y) {
+            for (const Ref<Mapchip>& cell : App().mapchip_[y]) BuildCellContent(*cell, 0);
+        }
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        Swallow(e);
+    }
+
+    TenantData::UpdateTenantAroundBonus(false);
+    mapPlainValue_ = NewArray2<uint8_t>(MAPCHIP_HNUM, MAPCHIP_WNUM);
+    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+        mapPlainValue_[cell.address_[1]][cell.address_[0]] = static_cast<uint8_t>(cell.mapchipFrame_);
+    });
+    UpdateMapchipId();
+    Update_roadCompretion();
+    SpreadTown();
+    mapEva_ = mapEva_enemy = EvaGrid(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
+    TenantData::UpdateTenantAroundBonus(false);
+    RouteSearch::GetInstance().SetTenantRoute();
+}
+
+void Map::ReadMapFile(InputStream& is) {
+    const Int2 size = ReadPair(is);
+    MakeGrid(size[0], size[1]);
+    for (int y = MAPCHIP_HNUM - 1; y >= 0; --y) {
+        for (const Ref<Mapchip>& cell : App().mapchip_[y]) {
+            cell->mapchipDataId_ = StreamUtil::ReadShort(is);
+            cell->mapchipFrame_ = StreamUtil::ReadShort(is);
+        }
+    }
+    TOWN_ADDRESS = ReadRects(is);
+    MONSTERAPPEAR_ADDRESS = ReadRects(is);
+    appearPoint_ = Array<Int2>(StreamUtil::ReadShort(is));
+    for (Int2& point : appearPoint_) point = ReadFileAddress(is);
+}
+
+// Builds what the cell's chip stands for.
+void Map::BuildCellContent(const Mapchip& cell, int inversion) {
+    if (cell.mapchipDataId_ == -1) return;
+    const int tenantDataId = App().mapchipData_[cell.mapchipDataId_]->tenantDataId_;
+    if (tenantDataId == -1) return;
+    const Ref<TenantData> data = App().tenantData_[tenantDataId];
+    if (!data) return;
+
+    const Int2 address = cell.address_;
+    switch (data->type_) {
+        case TenantData::TYPE_DUNGEON:
+        case TenantData::TYPE_MAPOBJ:
+        case TenantData::TYPE_TENANT:
+        case TenantData::TYPE_ENTRANCE1:
+        case TenantData::TYPE_GIMMICK:
+        case TenantData::TYPE_ITEMCOLLECT:
+        case TenantData::TYPE_MYHOME:
+        case TenantData::TYPE_RESIDENT: TenantData::Build(address, data->id_, inversion, false, false); break;
+        case TenantData::TYPE_ENTRANCE2:
+            TenantData::Build(address, data->id_, 0, false, false);
+            CellAt(address).SetDoorData(data->mapchipIndex_);
+            doorPosList.AddElement({address[0], address[1], data->mapchipIndex_});
+            break;
+        case TenantData::TYPE_ROAD:
+        case TenantData::TYPE_PLAIN:
+        case TenantData::TYPE_SEA:
+            TenantData::BuildRoadFirstSelect(address);
+            TenantData::BuildRoad(address, data->id_, false, true);
+            break;
+        case TenantData::TYPE_BACK: TenantData::BuildBackObj(address, data->id_, false); break;
+        default: break;
+    }
+}
+
+void Map::Serialize(OutputStream& os) const {
+    ForEachCell(App().mapchip_, [&](const Mapchip& cell) { WriteCell(os, cell); });
+}
+
+void Map::Deserialize(InputStream& stream) {
+    const Vector<Ref<Tenant>>& tenants = Village().tenantList_;
+    for (int i = tenants.Size() - 1; i >= 0; --i) TenantData::DestructTenant(tenants.ElementAt(i)->baseAddress_, false);
+    ForEachCell(App().mapchip_, [](Mapchip& cell) {
+        if (cell.state_ == Mapchip::STATE_ROAD) cell.DestructRoad();
+    });
+
+    ForEachCell(App().mapchip_, [&](Mapchip& cell) { ReadCell(stream, cell); });
+    ForEachCell(App().mapchip_, [](const Mapchip& cell) { BuildCellContent(cell, cell.mapchipInversion_); });
+    UpdateMapchipId();
+    Update_roadCompretion();
+    // The town has not grown, so those who were saved in its gate stay on their way.
+    FitTownToRect();
+}
