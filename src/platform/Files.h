@@ -22,7 +22,7 @@ void SetAssetFolder(const std::string& path);
 // When the folder is missing, throws std::runtime_error with a line for the player.
 void RequireAssetFolder();
 
-// The packaged file of that name, or else the one that has that name and any extension.
+// The packaged file of that name, which may lie there with ".bytes" or ".txt" added.
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name);
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path);

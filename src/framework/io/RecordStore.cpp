@@ -1,0 +1,170 @@
+#include "framework/io/RecordStore.h"
+
+#include <algorithm>
+
+#include "framework/cfg/Config.h"
+#include "framework/compat/ByteArrayInputStream.h"
+#include "framework/compat/ByteArrayOutputStream.h"
+#include "framework/compat/JInteger.h"
+#include "framework/io/Storage.h"
+#include "framework/native/TavroPlugin.h"
+#include "framework/util/CRC64.h"
+#include "framework/util/Encrypter.h"
+#include "framework/util/IllegalFileException.h"
+#include "framework/util/Log.h"
+#include "framework/util/StreamUtil.h"
+#include "framework/util/StringUtil.h"
+
+namespace {
+
+constexpr int CHECKSUM_SIZE = 8;
+constexpr int RECORD_DIGITS = 3;
+constexpr int RECORDS_PER_STORE = 1000;
+
+Bytes Seal(const Bytes& payload) {
+    ByteArrayOutputStream os;
+    StreamUtil::WriteLong(os, CRC64::GetValue(payload));
+    StreamUtil::Write(os, payload);
+    Bytes content = os.ToByteArray();
+    Encrypter::Encode(content);
+    return content;
+}
+
+Bytes Unseal(const Bytes& content) {
+    if (content.Length() < CHECKSUM_SIZE) throw IllegalFileException();
+    Encrypter::Decode(content);
+    ByteArrayInputStream stream(content);
+    const int64_t checksum = StreamUtil::ReadLong(stream);
+    Bytes payload = StreamUtil::Read(stream, stream.Available());
+    if (CRC64::GetValue(payload) != checksum) throw IllegalFileException();
+    return payload;
+}
+
+// The device cannot express "no keys": it answers with no list, or with one absent name.
+Array<String> PreferenceKeys() {
+    Vector<String> names;
+    if (const auto keys = TavroPlugin::GetPreferenceKeys()) {
+        for (const std::optional<String>& key : keys) {
+            if (key) names.Add(*key);
+        }
+    }
+    return Array<String>::CopyOf(names);
+}
+
+std::optional<int> RecordNumberOfKey(const String& key) {
+    const bool allDigits = std::ranges::all_of(key, [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+    return allDigits && key.Length() > RECORD_DIGITS ? JInteger::TryParseInt(key) : std::nullopt;
+}
+
+}  // namespace
+
+bool RecordStore::Setup() {
+    storage_ = Storage::Open(Storage::MEDIA_RECORDS, true);
+    return true;
+}
+
+void RecordStore::SetPreferenceMode(bool use) {
+    usePreference_ = use && Config::APPLI_TYPE == Config::APPLI_TYPE_ANDROID && !Config::MOBILE_EDITOR;
+}
+
+void RecordStore::PreferencesToFile() {
+    if (usePreference_) return;
+    for (const String& key : PreferenceKeys()) {
+        const std::optional<int> number = RecordNumberOfKey(key);
+        if (!number) continue;
+        try {
+            const String name = GetFileName(*number / RECORDS_PER_STORE, *number % RECORDS_PER_STORE);
+            const Bytes content = TavroPlugin::GetPreference(key);
+            if (!storage_->Exists(name) && content && content.Length() > 0) storage_->Write(name, content);
+            TavroPlugin::RemovePreference(key);
+        } catch (const std::exception& e) {
+            Log::Info(e);
+            Swallow(e);
+        }
+    }
+}
+
+String RecordStore::GetFileName(int rsId, int rcId) {
+    return Concat(rsId, StringUtil::FormatString(Concat(rcId), RECORD_DIGITS, u'0'));
+}
+
+int RecordStore::GetNumRecords() const {
+    if (IsResourceView()) return 0;
+    int count = 0;
+    for (const String& name : StoredNames()) {
+        if (name.IsEmpty() || name[0] != u'0' + rsId_) continue;
+        const int dot = name.LastIndexOf(u'.');
+        const int number = JInteger::ParseInt(dot < 0 ? name : name.Substring(0, dot));
+        count = std::max(count, number % RECORDS_PER_STORE + 1);
+    }
+    return count;
+}
+
+bool RecordStore::ExistRecord(int rcId) const {
+    return GetRecordSize(rcId) >= 0;
+}
+
+int RecordStore::GetRecordSize(int rcId) const {
+    if (IsResourceView()) return 0;
+    const String name = GetFileName(rsId_, rcId);
+    if (!usePreference_) return storage_->GetSize(name);
+    const Bytes content = Fetch(name);
+    return content ? content.Length() : -1;
+}
+
+int RecordStore::AddRecord(int /*size*/) const {
+    if (IsResourceView()) return -1;
+    const int rcId = GetNumRecords();
+    Store(GetFileName(rsId_, rcId), Bytes(0));
+    return rcId;
+}
+
+int RecordStore::AddRecord(const Bytes& data) const {
+    const int rcId = AddRecord(0);
+    WriteRecord(rcId, data);
+    return rcId;
+}
+
+void RecordStore::WriteRecord(int rcId, const Bytes& data) const {
+    if (!IsResourceView()) Store(GetFileName(rsId_, rcId), Seal(data));
+}
+
+void RecordStore::WriteRecord(int rcId, const Array<Bytes>& data) const {
+    if (!IsResourceView()) WriteRecord(rcId, std::exchange(data[0], nullptr));
+}
+
+Bytes RecordStore::ReadRecord(int rcId) const {
+    if (IsResourceView()) {
+        const String& file = resourceFiles_[rcId];
+        return Storage::Read(Storage::MEDIA_ASSETS, false, file.EndsWith(u".dat") ? file : Concat(file, u".dat"));
+    }
+    const Bytes content = Fetch(GetFileName(rsId_, rcId));
+    return content && content.Length() > 0 ? Unseal(content) : Bytes(0);
+}
+
+void RecordStore::RemoveLastRecord() const {
+    if (const int count = GetNumRecords(); count > 0) Remove(GetFileName(rsId_, count - 1));
+}
+
+void RecordStore::RemoveAllRecord() const {
+    if (IsResourceView()) return;
+    for (const String& name : StoredNames()) Remove(name);
+}
+
+Array<String> RecordStore::StoredNames() {
+    return usePreference_ ? PreferenceKeys() : storage_->GetFiles();
+}
+
+Bytes RecordStore::Fetch(const String& name) {
+    return usePreference_ ? TavroPlugin::GetPreference(name) : storage_->Read(name);
+}
+
+void RecordStore::Store(const String& name, const Bytes& content) {
+    if (usePreference_) TavroPlugin::PutPreference(name, content);
+    else storage_->Write(name, content);
+}
+
+void RecordStore::Remove(const String& name) {
+    if (usePreference_) TavroPlugin::RemovePreference(name);
+    else storage_->Delete(name);
+}

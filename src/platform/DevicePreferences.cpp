@@ -1,0 +1,75 @@
+#include "platform/DevicePreferences.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "platform/Files.h"
+
+namespace platform::device_preferences {
+namespace {
+
+std::string Folder() {
+    return files::DataFolder() + "/saves";
+}
+
+bool IsPlain(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+}
+
+// Everything else is percent-encoded, so that no key can leave the folder.
+std::string FileName(const std::string& key) {
+    std::string name;
+    for (const char c : key) {
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", static_cast<uint8_t>(c));
+        if (IsPlain(c)) name += c;
+        else name += escape;
+    }
+    return name;
+}
+
+std::string KeyOf(const std::string& name) {
+    std::string key;
+    for (size_t i = 0; i < name.size(); ++i) {
+        auto byte = static_cast<uint8_t>(name[i]);
+        if (byte == '%' && i + 2 < name.size()) {
+            std::from_chars(name.data() + i + 1, name.data() + i + 3, byte, 16);
+            i += 2;
+        }
+        key += static_cast<char>(byte);
+    }
+    return key;
+}
+
+std::string PathOf(const std::string& key) {
+    return Folder() + "/" + FileName(key);
+}
+
+}  // namespace
+
+bool Exists(const std::string& key) {
+    return files::IsFile(PathOf(key));
+}
+
+std::optional<std::vector<uint8_t>> Get(const std::string& key) {
+    return files::Read(PathOf(key));
+}
+
+void Put(const std::string& key, std::span<const uint8_t> value) {
+    files::Write(PathOf(key), value);
+}
+
+void Remove(const std::string& key) {
+    files::RemoveFile(PathOf(key));
+}
+
+// A file that no key names, such as the player's "0001.bak", is left out.
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const std::string& name : files::List(Folder())) {
+        if (std::string key = KeyOf(name); FileName(key) == name) keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+}  // namespace platform::device_preferences

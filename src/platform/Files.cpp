@@ -1,0 +1,224 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace platform::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The writers of one folder take turns with this name, so that killed ones leave at most one file behind.
+constexpr const char* PARTIAL_NAME = ".partial~";
+
+std::string chosenDataFolder;
+std::string chosenAssetFolder;
+
+[[noreturn]] void Fail(const char* action, const fs::path& path) {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), std::string("cannot ") + action + " " + path.string());
+}
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags) : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
+        if (fd_ < 0) Fail("open", path_);
+    }
+    ~OpenFile() { close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // Held until the file is closed. A file system without locks goes without.
+    void Lock() const {
+        while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) continue;
+    }
+
+    std::vector<uint8_t> ReadAll() const {
+        std::vector<uint8_t> content;
+        uint8_t piece[16384];
+        while (const ssize_t count = read(fd_, piece, sizeof piece)) {
+            if (count > 0) content.insert(content.end(), piece, piece + count);
+            else if (errno != EINTR) Fail("read", path_);
+        }
+        return content;
+    }
+
+    void WriteAll(std::span<const uint8_t> content) const {
+        while (!content.empty()) {
+            const ssize_t count = write(fd_, content.data(), content.size());
+            if (count >= 0) content = content.subspan(static_cast<size_t>(count));
+            else if (errno != EINTR) Fail("write", path_);
+        }
+    }
+
+    // EINVAL says that the file system has nothing to sync for this kind of file.
+    void Sync() const {
+        if (fsync(fd_) != 0 && errno != EINVAL) Fail("sync", path_);
+    }
+
+private:
+    fs::path path_;
+    int fd_ = -1;
+};
+
+OpenFile OpenFolder(const fs::path& path) {
+    return {path, O_RDONLY | O_DIRECTORY};
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+std::optional<struct stat> Status(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) return status;
+    if (errno != ENOENT && errno != ENOTDIR) Fail("look at", path);
+    return std::nullopt;
+}
+
+std::string FullPath(const std::string& path) {
+    std::string full = fs::absolute(path);
+    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    return full;
+}
+
+fs::path HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_dir : "/";
+}
+
+std::string FindAssetFolder() {
+    std::error_code ignored;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path beside = programFolder / "Data";
+    const fs::path installed = programFolder.parent_path() / "share/gloamvale/Data";
+    return !fs::is_directory(beside, ignored) && fs::is_directory(installed, ignored) ? installed : beside;
+}
+
+}  // namespace
+
+std::string DataFolder() {
+    if (!chosenDataFolder.empty()) return chosenDataFolder;
+    // The XDG rules call a relative value invalid.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    return (dataHome && *dataHome == '/' ? fs::path(dataHome) : HomeFolder() / ".local/share") / "gloamvale";
+}
+
+void SetDataFolder(const std::string& path) {
+    chosenDataFolder = path.empty() ? path : FullPath(path);
+}
+
+void RequireDataFolder() {
+    const std::string folder = DataFolder();
+    try {
+        CreateFolders(folder);
+        if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) Fail("write", folder);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot write to the data folder " + folder + " (" + error.code().message() +
+                                 "); make it writable, or choose another with --data-dir");
+    }
+}
+
+std::string AssetFolder() {
+    static const std::string found = FindAssetFolder();
+    return chosenAssetFolder.empty() ? found : chosenAssetFolder;
+}
+
+void SetAssetFolder(const std::string& path) {
+    chosenAssetFolder = path.empty() ? path : FullPath(path);
+}
+
+void RequireAssetFolder() {
+    std::error_code ignored;
+    if (fs::is_directory(AssetFolder(), ignored)) return;
+    throw std::runtime_error("the game's data is missing from " + AssetFolder() +
+                             "; build it with scripts/play, or install the game again");
+}
+
+std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name) {
+    for (const char* extension : {"", ".bytes", ".txt"}) {
+        if (auto content = Read(AssetFolder() + "/" + name + extension)) return content;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Read(const std::string& path) {
+    if (!IsFile(path)) return std::nullopt;
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void Write(const std::string& path, std::span<const uint8_t> content) {
+    const fs::path folderPath = FolderOf(path);
+    const fs::path partialPath = folderPath / PARTIAL_NAME;
+    CreateFolders(folderPath);
+    const OpenFile folder = OpenFolder(folderPath);
+    folder.Lock();
+    try {
+        const OpenFile partial(partialPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        partial.WriteAll(content);
+        partial.Sync();
+        if (rename(partialPath.c_str(), path.c_str()) != 0) Fail("replace", path);
+    } catch (const std::system_error& error) {
+        unlink(partialPath.c_str());
+        throw std::system_error(error.code(), "cannot write " + path);
+    }
+    folder.Sync();
+}
+
+bool IsFile(const std::string& path) {
+    return Size(path) >= 0;
+}
+
+bool IsFolder(const std::string& path) {
+    const auto status = Status(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+int64_t Size(const std::string& path) {
+    const auto status = Status(path);
+    return status && S_ISREG(status->st_mode) ? status->st_size : -1;
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!IsFolder(folder)) return names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != PARTIAL_NAME) {
+            names.push_back(entry.path().lexically_relative(folder));
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+// Each new folder is synced into its parent, or a power cut could take a first save away with it.
+void CreateFolders(const std::string& path) {
+    if (IsFolder(path)) return;
+    const fs::path parent = FolderOf(FullPath(path));
+    CreateFolders(parent);
+    fs::create_directory(path);
+    OpenFolder(parent).Sync();
+}
+
+void RemoveFile(const std::string& path) {
+    if (!IsFile(path)) return;
+    if (unlink(path.c_str()) != 0) Fail("remove", path);
+    OpenFolder(FolderOf(path)).Sync();
+}
+
+void RemoveFolder(const std::string& path) {
+    if (IsFolder(path)) fs::remove_all(path);
+}
+
+}  // namespace platform::files
