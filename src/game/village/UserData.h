@@ -21,6 +21,7 @@ class Tenant;
 class TenantData;
 class Vector3D;
 class WindowItem;
+using WindowList = Vector<WindowItem>;
 
 // The player's village: its points, ranks, quests, records and magic pot, the tick that moves its world, and the panels
 // that show it. Main thread only. Each group of operations below has a source file of its own.
@@ -110,9 +111,9 @@ public:
 
     // The item shop. An item that runs out leaves the list; the caller checks the money.
     void StockShopItem();
-    static void BuyItem(const Ref<ItemData>& buyItem, Vector<WindowItem>& buyList);
-    static void SellItem(const Ref<ItemData>& sellItem, Vector<WindowItem>& sellList);
-    static void PresentItem(const Ref<ItemData>& presentItem, Vector<WindowItem>& presentList);
+    static void BuyItem(const Ref<ItemData>& buyItem, WindowList& buyList);
+    static void SellItem(const Ref<ItemData>& sellItem, WindowList& sellList);
+    static void PresentItem(const Ref<ItemData>& presentItem, WindowList& presentList);
     static bool IsExistShopSeeItem();
     bool IsExistShopSeeTenant() const;
     static bool IsHaveRecoverItem();
@@ -171,7 +172,7 @@ public:
     static int GetUpParamIndex(int eva);
     // `arys` holds the records of each of the five pages; `form` is the calling window.
     static void Draw_presentSelectItem(Graphics& g, int select, int page, const Ref<CharacterData>& charaData,
-                                       const Array<Vector<WindowItem>>& arys, int scrollValue, const SubForm& form);
+                                       const Array<WindowList>& arys, int scrollValue, SubForm& form);
 
     // The info bar and the popularity changes at the bottom of the view.
     int GetOyBtmBar(int type) const;  // the bottom edge that is free for a BTMBAR_TYPE_
@@ -220,8 +221,8 @@ public:
 
     // The rank-up celebration. `frame` restarts with each page; `frame2` runs on. Each of the `crowd` is five
     // numbers: adventurer id, x, y, facing, layer.
-    void Draw_townRankUp(Graphics& g, int frame, int frame2, int page, const Vector<WindowItem>& crowd) const;
-    static void DispCurryHumans(Graphics& g, int layer, const Vector<WindowItem>& crowd, int frame, int frame2);
+    void Draw_townRankUp(Graphics& g, int frame, int frame2, int page, const WindowList& crowd) const;
+    static void DispCurryHumans(Graphics& g, int layer, const WindowList& crowd, int frame, int frame2);
 
     // Adventurer panels. `chara` is null for one who is not in the village.
     static void Draw_charaInfoChara(Graphics& g, const Ref<Character2>& chara, const Ref<CharacterData>& charaData,
@@ -239,8 +240,8 @@ public:
     // Facility panels. A negative frame draws only the pictures; `fans` are adventurer records.
     static void Draw_tenantStrength(Graphics& g, const Ref<TenantData>& tenantData, int frame, bool dispCombi);
     static bool ChTenantStrenBonusWindow(const Ref<Tenant>& tenant);
-    static void Draw_tenantStrenBonus(Graphics& g, const Ref<TenantData>& tenantData, const Vector<WindowItem>& fans,
-                                      int frame, int frame2, int page);
+    static void Draw_tenantStrenBonus(Graphics& g, const Ref<TenantData>& tenantData, const WindowList& fans, int frame,
+                                      int frame2, int page);
 
     // Magic pot scenes. `mpId` is the pot level; a `speed` other than 0 makes the fire flicker faster.
     static void Draw_magicPot(Graphics& g, int ox, int oy, int mpId, int updateFrame, int speed, int mode);
@@ -295,7 +296,7 @@ public:
     // State that is not saved here.
     Vector<Ref<Tenant>> tenantList_;  // every placed facility, in build order
     int loadData_selectQuest_ = 0;
-    Array<int> loadData_joinQuestList_;
+    Vector<int> loadData_joinQuestList_;
     bool townPopularBarLock_ = false;  // the gauge stays full while a popularity bonus is announced
     bool isExistInn_ = false;
     int frame_ = 0;
@@ -344,6 +345,7 @@ public:
 
 private:
     void Reset();
+    bool IsDungeonQuestSelected() const;
 
     inline static UserData* instance = nullptr;
 };

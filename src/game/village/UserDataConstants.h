@@ -207,7 +207,8 @@ struct UserDataConstants {
     static constexpr int DP_MONSTER_DATA = 4;
     static constexpr int DP_MONSTER_HP = 5;
 
-    // The track of the dungeon bar, in pixels.
+    // The dungeon bar and its track, in pixels.
+    static constexpr int DUNGEONBAR_H = 18;
     static constexpr int BACK_LEFT = -8;
     static constexpr int BACK_RIGHT = 153;
     static constexpr int MONSTER_AX = 7;
