@@ -1,0 +1,42 @@
+#include "platform/HttpTransfer.h"
+
+#include <gmock/gmock.h>
+
+#include "support/LoopbackServer.h"
+
+namespace {
+
+// The reply, or "!" and the error.
+std::string Fetch(const std::string& url, std::optional<std::vector<uint8_t>> body = std::nullopt) {
+    platform::HttpTransfer transfer(url, std::move(body));
+    while (!transfer.Poll()) continue;
+    return transfer.Error().empty() ? std::string(transfer.Reply().begin(), transfer.Reply().end())
+                                    : "!" + transfer.Error();
+}
+
+}  // namespace
+
+TEST(HttpTransfer, GetsPostsAndFollowsRedirects) {
+    LoopbackServer server;
+    server.On("echo", [](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.method + request.body + request.query.at("q")};
+    });
+    server.On("moved", {"", 302, server.Url("echo?q=far")});
+
+    EXPECT_EQ(Fetch(server.Url("echo?q=(1 2)村")), "GET(1 2)村");
+    EXPECT_EQ(Fetch(server.Url("echo?q=."), {{'a', 0, 'b'}}), std::string("POSTa\0b.", 8));
+    EXPECT_EQ(Fetch(server.Url("echo?q=."), std::vector<uint8_t>()), "POST.");
+    EXPECT_EQ(Fetch(server.Url("moved")), "GETfar");
+}
+
+TEST(HttpTransfer, FailsForErrorsAndForAnythingButTheWeb) {
+    LoopbackServer server;
+    server.On("trap", {"", 302, "file:///etc/passwd"});
+
+    EXPECT_EQ(Fetch(server.Url("missing")), "!HTTP status 404");
+    for (const std::string& url : {UnreachableUrl(), server.Url("trap"), std::string("file:///etc/passwd"),
+                                   server.Url("bare").substr(std::string("http://").size()), std::string()}) {
+        EXPECT_THAT(Fetch(url), testing::StartsWith("!")) << url;
+    }
+    EXPECT_THAT(server.Requests("bare"), testing::IsEmpty());
+}

@@ -1,0 +1,154 @@
+#include "platform/WindowDialogs.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "support/VirtualClock.h"
+
+using platform::LanguageAnswer;
+
+namespace {
+
+class WindowDialogs : public testing::Test {
+protected:
+    // Events wait in SDL's queue, so all of them reach the dialog within one frame.
+    static void Press(SDL_Keycode code, Uint16 modifiers = 0, bool repeat = false) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{.type = type};
+            event.key.keysym = {SDL_SCANCODE_UNKNOWN, code, modifiers, 0};
+            event.key.repeat = repeat;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    static void Type(const char* text) {
+        SDL_Event event{.type = SDL_TEXTINPUT};
+        SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+        SDL_PushEvent(&event);
+    }
+
+    static void Click(int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{.type = type};
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    // A dialog that is still open after the queued events is closed with the window, and cannot hang the test.
+    int Ask() {
+        window_.RequestClose();
+        return dialogs_.ShowMessage({"Question", "Really?", {"One", "Two", "Three"}});
+    }
+
+    platform::TextAnswer Edit(const std::string& text, int maxLength = 0) {
+        dialogs_.StartTextBox({"Name", text, "OK", "Back", maxLength});
+        EXPECT_FALSE(dialogs_.TextBoxAnswer());
+        window_.PumpEvents();
+        return dialogs_.TextBoxAnswer().value();
+    }
+
+    LanguageAnswer ChooseLanguage(bool startAtDownload = false) {
+        dialogs_.StartLanguageList({{"English", "日本語"}, 1, "", startAtDownload, true});
+        window_.PumpEvents();
+        return dialogs_.LanguageListAnswer().value();
+    }
+
+    bool IsAnythingShownInColumn(int x) {
+        window_.BeginPicture();
+        window_.Present();
+        std::vector<uint32_t> column(window_.Height());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, 0, 1, window_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+        return std::ranges::count(column, column[0]) < std::ssize(column);
+    }
+
+    platform::Window window_{{480, 800}};
+    platform::WindowDialogs dialogs_{window_};
+};
+
+}  // namespace
+
+TEST_F(WindowDialogs, AMessageIsAnsweredByKeyboard) {
+    Press(SDLK_RETURN);
+    EXPECT_EQ(Ask(), 0);
+
+    Press(SDLK_RETURN, 0, true);  // still held from before
+    Press(SDLK_RIGHT);
+    Press(SDLK_SPACE);
+    EXPECT_EQ(Ask(), 1);
+
+    Press(SDLK_ESCAPE);
+    Press(SDLK_RETURN);
+    EXPECT_EQ(Ask(), 2);
+    EXPECT_FALSE(dialogs_.HoldsInput());
+}
+
+TEST_F(WindowDialogs, AMessageIsAnsweredByMouse) {
+    Click(5, 5);
+    Click(240, 445);
+    EXPECT_EQ(Ask(), 1);
+    Click(100, 445);
+    EXPECT_EQ(Ask(), 0);
+}
+
+TEST_F(WindowDialogs, TheTextBoxEditsAnyUnicodeText) {
+    Type("村😀ꀀx");
+    Press(SDLK_BACKSPACE);
+    Press(SDLK_HOME);
+    SDL_SetClipboardText("𠮷 ");
+    Press(SDLK_v, KMOD_LCTRL);
+    Press(SDLK_RETURN);
+    const platform::TextAnswer answer = Edit("replaced");
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.text, "𠮷 村😀ꀀ");
+}
+
+TEST_F(WindowDialogs, TheTextBoxKeepsItsLimitAndItsTextWhenCancelled) {
+    Press(SDLK_END);
+    Type("あいう");
+    Press(SDLK_ESCAPE);
+    const platform::TextAnswer limited = Edit("ab", 4);
+    EXPECT_FALSE(limited.accepted);
+    EXPECT_EQ(limited.text, "abあい");
+
+    Press(SDLK_TAB);
+    Press(SDLK_RETURN);
+    const platform::TextAnswer untouched = Edit("much too long", 4);
+    EXPECT_FALSE(untouched.accepted);
+    EXPECT_EQ(untouched.text, "much too long");
+}
+
+TEST_F(WindowDialogs, TheLanguageListWorksByKeyboard) {
+    Press(SDLK_UP);
+    Press(SDLK_RETURN);
+    const LanguageAnswer chosen = ChooseLanguage();
+    EXPECT_EQ(chosen.kind, LanguageAnswer::Kind::Choose);
+    EXPECT_EQ(chosen.index, 0);
+
+    Press(SDLK_DOWN);
+    Type("https://example.org/a.csv");
+    Press(SDLK_RETURN);
+    const LanguageAnswer download = ChooseLanguage();
+    EXPECT_EQ(download.kind, LanguageAnswer::Kind::Download);
+    EXPECT_EQ(download.text, "https://example.org/a.csv");
+
+    Press(SDLK_TAB);
+    Press(SDLK_RIGHT);
+    Press(SDLK_SPACE);
+    const LanguageAnswer translation = ChooseLanguage(true);
+    EXPECT_EQ(translation.kind, LanguageAnswer::Kind::MakeTemplate);
+    EXPECT_EQ(translation.text, "ja");
+}
+
+TEST_F(WindowDialogs, AToastGoesAwayAndNeverTakesTheInput) {
+    VirtualClock clock;
+    dialogs_.ShowToast("Saved", false);
+    EXPECT_TRUE(IsAnythingShownInColumn(240));
+    EXPECT_FALSE(dialogs_.HoldsInput());
+    clock.Advance(5000);
+    EXPECT_FALSE(IsAnythingShownInColumn(240));
+}
