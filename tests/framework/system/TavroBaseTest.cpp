@@ -8,6 +8,7 @@
 #include "framework/util/Encrypter.h"
 #include "platform/Settings.h"
 #include "support/ServiceTest.h"
+#include "support/TestApplication.h"
 #include "support/VirtualClock.h"
 
 using testing::ElementsAre;
@@ -174,6 +175,18 @@ TEST_F(TavroBaseTest, DeferredRequestsAreGivenUp) {
     Defer(5, TavroBase::NO_LIMIT, 2);
     EXPECT_EQ(passesUntilGone(86'400'000), 3) << "days";
     EXPECT_EQ(Http::GetErrorCode(), 0) << "the connection object keeps the errors";
+}
+
+TEST_F(TavroBaseTest, AStalledDeferredRequestBlocksNeitherTheUiThreadNorQuitting) {
+    TestApplication app;
+    app.RunOnWorker([&] { client_->ConnectLogin(true, false); });
+    Defer(0);
+    server_.Stall("task.php");
+    app.StartAsyncConnectThread();
+    ASSERT_TRUE(app.StepUntil([&] { return !server_.Requests("task.php").empty(); }));
+
+    TavroBase::ConnectAsync(u"a.php", nullptr, 1, 1);
+    EXPECT_EQ(client_->GetAsyncConnectNum(), 1);
 }
 
 TEST_F(TavroBaseTest, BatchingAnswersOnceAndRecordsByPattern) {
