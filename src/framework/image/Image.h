@@ -213,6 +213,30 @@ public:
     std::vector<TouchTask> touchTasks_;
 
 private:
+    // The encoded picture and its optimisation tables; either may be null.
+    struct SourceFiles {
+        Bytes picture;
+        Bytes tables;
+    };
+
+    // The images that may expire, in order of joining.
+    static Vector<Ref<Image>>& SourceImageList();
+    static void EnforceLimits();
+    static Ref<Image> ChooseVictim();
+
+    bool HasSource() const { return src_ || file_; }
+    SourceFiles ReadSource() const;
+    void Decode();
+    void JoinExpiryList();
+    void Expire();
+    void LeaveAtlas();
+    int ProbeAlphaType() const;
+    int NativeY(int y, int height) const { return image_->Height() - y - height; }
+    template <class Value, class Convert>
+    Array<Value> ReadRows(int x, int y, int width, int height, Array<Value> pixels, int off, Convert convert);
+    template <class Value, class Convert>
+    void WriteRows(int x, int y, int width, int height, const Array<Value>& pixels, int off, Convert convert);
+
     static inline int sourceImagePixels_ = 0;
 
     String name_;
