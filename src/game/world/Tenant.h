@@ -125,7 +125,7 @@ public:
     int buildTime_ = 0;
     FixedArray<int, TSTRENBONUS_MAX> strenBonusData;
     Array<Ref<Mapchip>> mapchips_ = Array<Ref<Mapchip>>(0);  // the footprint; the first is the anchor
-    Array<int> loadData_tenantUserList_;
+    Array<int> loadData_tenantUserList_ = Array<int>(0);
     int tenantNum_ = 0;  // its number in the shop list
     FixedArray<int, 3> old_bonusValue_;
     bool flg_bonus_ = false;
