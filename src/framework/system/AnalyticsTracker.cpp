@@ -27,7 +27,7 @@ using Hit = AnalyticsTracker::AnalyticsData;
 
 constexpr const char* PREFERENCE = "_AnalyticsTracker";
 constexpr const char16_t* FORMAT_VERSION = u"1";
-constexpr const char16_t* DEFAULT_TRACKING_ID = u"UA-00000000-1";
+constexpr const char16_t* DEFAULT_TRACKING_ID = u"TV-00000000-1";
 constexpr FixedArray<const char16_t*, 8> HIT_TYPES = {u"pageview", u"screenview", u"event",     u"transaction",
                                                       u"item",     u"social",     u"exception", u"timing"};
 
