@@ -41,7 +41,9 @@ protected:
     // A dialog that is still open after the queued events is closed with the window, and cannot hang the test.
     int Ask() {
         window_.RequestClose();
-        return dialogs_.ShowMessage({"Question", "Really?", {"One", "Two", "Three"}});
+        const int answer = dialogs_.ShowMessage({"Question", "Really?", {"One", "Two", "Three"}});
+        window_.PumpEvents();  // takes out the end-of-batch mark that waiting leaves in SDL's queue
+        return answer;
     }
 
     platform::TextAnswer Edit(const std::string& text, int maxLength = 0) {
@@ -87,12 +89,19 @@ TEST_F(WindowDialogs, AMessageIsAnsweredByKeyboard) {
     EXPECT_FALSE(dialogs_.HoldsInput());
 }
 
-TEST_F(WindowDialogs, AMessageIsAnsweredByMouse) {
+TEST_F(WindowDialogs, ButtonsAreClicked) {
     Click(5, 5);
     Click(240, 445);
     EXPECT_EQ(Ask(), 1);
     Click(100, 445);
     EXPECT_EQ(Ask(), 0);
+
+    Click(400, 388);  // behind the text, which ends its selection
+    Type("s");
+    Click(140, 445);
+    const platform::TextAnswer answer = Edit("Willow");
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.text, "Willows");
 }
 
 TEST_F(WindowDialogs, TheTextBoxEditsAnyUnicodeText) {
