@@ -9,7 +9,6 @@
 #include "framework/cfg/Config.h"
 #include "framework/text/Language.h"
 #include "platform/Preferences.h"
-#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 inline Bytes BytesOf(const std::string& text) {
@@ -80,11 +79,10 @@ protected:
             block += number(content.size()) + content;
         }
         const std::string flags(entries.size(), '\0');
-        assets_.Write(name, number(0) + number(block.size()) + number(entries.size()) + names + offsets + sizes + flags +
-                                block);
+        assets_.Write(
+            name, number(0) + number(block.size()) + number(entries.size()) + names + offsets + sizes + flags + block);
     }
 
     TempDataDir data_;
     TempAssetDir assets_;
-    ScriptedDialogs dialogs_;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/text/Font.h"
 #include "framework/text/LanguageFixture.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -150,6 +151,15 @@ protected:
         Language::Init();
     }
 
+    // For the tests that need a running application to show dialogs.
+    static std::function<void()> Installation(int language, const std::string& locale) {
+        return [=] {
+            Config::LANGUAGE = language;
+            Config::PID = 64;
+            preferences::SetString("LANGUAGE_EMULATION", locale);
+        };
+    }
+
     static std::vector<String> OfferedFiles() {
         std::vector<String> files;
         for (const Array<String>& row : Language::GetSystemLanguagePackFiles())
@@ -209,10 +219,10 @@ TEST_F(LanguageChoice, ABrokenConfigurationLeavesTheGameInEnglish) {
 
 TEST_F(LanguageChoice, ADownloadedPackIsKeptForTheNextStart) {
     Package();
-    StartIn("en-US");
+    TestApplication app(Installation(Language::ENGLISH, "en-US"));
     ASSERT_TRUE(Download(Pack("#1,Taverne")));
     ASSERT_TRUE(Download(Pack("#1,Relais")));
-    ASSERT_EQ(dialogs_.messages.size(), 1u) << "sharing is asked once for an address";
+    ASSERT_EQ(app.dialogs.messages.size(), 1u) << "sharing is asked once for an address";
     EXPECT_EQ(Language::GetCustomLanguagePackLocation(), String::FromUtf8(ADDRESS));
 
     Language::LoadLanguagePack(nullptr, nullptr);
@@ -221,14 +231,13 @@ TEST_F(LanguageChoice, ADownloadedPackIsKeptForTheNextStart) {
 }
 
 TEST_F(LanguageChoice, ARefusedPackKeepsTheLanguageAndSaysWhy) {
-    Config::LANGUAGE = Language::JAPANESE;
-    StartIn("ja-JP");
+    TestApplication app(Installation(Language::JAPANESE, "ja-JP"));
     EXPECT_FALSE(Download(Pack("@appli,65")));
     EXPECT_TRUE(Language::Japanese());
     EXPECT_EQ(preferences::GetString("_language_pack"), "*Japanese");
     EXPECT_FALSE(Language::GetCustomLanguagePackLocation());
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_THAT(dialogs_.messages[0].text, HasSubstr("The language packs for different applications."));
+    ASSERT_EQ(app.dialogs.messages.size(), 1u);
+    EXPECT_THAT(app.dialogs.messages[0].text, HasSubstr("The language packs for different applications."));
 }
 
 TEST_F(LanguageChoice, ReadsAPackHeader) {
