@@ -249,6 +249,7 @@ public:
     static void Draw_mporThrow(Graphics& g, int frame);
     static void Draw_develMPot(Graphics& g, int frame);
 
+    inline static UserData* instance = nullptr;
     inline static AppData* apdat_ = nullptr;
     Canvas* canvas_ = nullptr;
     FormManager* formMan_ = nullptr;
@@ -346,6 +347,4 @@ public:
 private:
     void Reset();
     bool IsDungeonQuestSelected() const;
-
-    inline static UserData* instance = nullptr;
 };
