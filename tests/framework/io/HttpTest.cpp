@@ -1,5 +1,6 @@
 #include "framework/io/Http.h"
 
+#include <span>
 #include <thread>
 
 #include "framework/io/ByteListOutputStream.h"
@@ -18,7 +19,8 @@ protected:
     std::vector<std::string> Fetch(const std::string& reply, bool check, bool split) {
         server_.On("a.php", {reply});
         std::vector<std::string> records;
-        for (const Bytes& record : Http::Connect(Url("a.php"), nullptr, check, split)) records.push_back(ToText(record));
+        for (const Bytes& record : Http::Connect(Url("a.php"), nullptr, check, split))
+            records.push_back(ToText(record));
         return records;
     }
 };
@@ -105,7 +107,8 @@ TEST_F(HttpTest, SomeAddressesAreNeverSent) {
 }
 
 TEST_F(HttpTest, AThreadSeesItsOwnErrorOrElseTheLatest) {
-    server_.On("a.php", [](const Request& request) { return LoopbackServer::Refusal(std::stoi(request.query.at("n"))); });
+    server_.On("a.php",
+               [](const Request& request) { return LoopbackServer::Refusal(std::stoi(request.query.at("n"))); });
     const auto fail = [&](int code) { EXPECT_ANY_THROW(Http::Connect(Url("a.php?n=") + Concat(code), nullptr, true)); };
     EXPECT_EQ(Http::GetErrorText(), u"");
 
