@@ -1,0 +1,89 @@
+// The whole shell under a real X server, worked with real clicks and keys.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "framework/app/Canvas.h"
+#include "framework/panel/MainPanel.h"
+#include "platform/WindowDialogs.h"
+#include "support/TestApplication.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest() {
+        window = display.Do({"search", "--sync", "--name", "^Gloamvale$"});
+        window.erase(window.find_last_not_of('\n') + 1);
+        display.Do({"windowfocus", "--sync", window});
+        app.Step(2);
+    }
+
+    void MoveMouse(int x, int y) { display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}); }
+
+    // The server takes real time to deliver.
+    bool Await(const std::function<bool()>& condition) {
+        for (int i = 0; i < 2000 && !condition() && app.Step(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return condition();
+    }
+
+    VirtualDisplay display{1280, 1024};
+    TestApplication app{{}, {}};
+    platform::WindowDialogs dialogs{app.window};
+    Canvas& canvas = Canvas::GetInstance();
+    std::string window;
+};
+
+TEST_F(DesktopTest, ClicksDragsKeysAndANameReachTheScreens) {
+    EXPECT_EQ(app.window.DrawableSize(), (platform::WindowSize{480, 800}));
+
+    const auto child = New<TestForm>();
+    std::optional<String> name;
+    child->onUpdate = [&] {
+        if (canvas.CheckKeyPulse(Canvas::KEY_SOFT2)) child->Pop();
+        if (canvas.CheckKeyPulse(Canvas::KEY_SELECT)) {
+            New<tfw::MainPanel>(u"Name", u"", 14)->Show(canvas, [&](const auto& result) { name = result; });
+        }
+        return true;
+    };
+    Int2 dragged;
+    app.form->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(1, 100, 100, 200, 200, 0); };
+    app.surface.onTouch = [&](TouchEvent& evt) {
+        if (evt.type == TouchEvent::TYPE_CLICK) app.form->Push(child);
+        if (evt.type == TouchEvent::TYPE_DRAG) dragged = {evt.dx, evt.dy};
+    };
+    app.Step();
+
+    // No frame runs between these, so each gesture is shorter than a frame.
+    MoveMouse(120, 130);
+    display.Do({"mousedown", "1"});
+    MoveMouse(200, 160);
+    display.Do({"mouseup", "1"});
+    ASSERT_TRUE(Await([&] { return dragged == Int2{80, 30}; }));
+    display.Do({"click", "1"});
+    ASSERT_TRUE(Await([&] { return child->IsAlive(); }));
+
+    display.Do({"key", "Return"});
+    ASSERT_TRUE(Await([] { return FepPanel::Current() != nullptr; }));
+    app.Step(5);
+    // The letters are the game's own keys, and must not reach it.
+    display.Do({"type", "Saxa z"});
+    display.Do({"key", "Return"});
+    ASSERT_TRUE(Await([&] { return name.has_value(); }));
+    EXPECT_EQ(name, u"Saxa z\b");
+    app.Step(10);
+    EXPECT_EQ(app.stack.GetTopForm(), child);
+    EXPECT_EQ(FepPanel::Current(), nullptr);
+
+    display.Do({"key", "x"});
+    EXPECT_TRUE(Await([&] { return app.stack.GetFormsNum() == 1; }));
+
+    display.Do({"windowsize", window, "900", "500"});
+    EXPECT_TRUE(Await([&] { return app.surface.GetWidth() == 900 && app.IsSide(); }));
+}
+
+}  // namespace

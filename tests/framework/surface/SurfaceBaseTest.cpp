@@ -1,0 +1,202 @@
+#include "framework/surface/SurfaceBase.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/app/Canvas.h"
+#include "framework/cfg/Config.h"
+#include "support/TestApplication.h"
+
+using platform::MouseButton;
+using platform::TouchPhase;
+
+namespace {
+
+constexpr int DOWN = MotionEvent::ACTION_DOWN;
+constexpr int MOVE = MotionEvent::ACTION_MOVE;
+constexpr int UP = MotionEvent::ACTION_UP;
+
+struct Motion {
+    int action;
+    float x;
+    float y;
+};
+
+class SurfaceBaseTest : public testing::Test {
+protected:
+    SurfaceBaseTest() {
+        app.surface.onTouch = [this](TouchEvent& evt) {
+            static constexpr const char* NAMES[] = {"down", "up",   "enter", "leave",  "move",       "click", "lost",
+                                                    "drag", "grid", "cell",  "cancel", "pinchstart", "pinch", "on"};
+            log += (log.empty() ? "" : " ") + std::string(NAMES[evt.type]);
+            if (evt.component->id != 0) log += "#" + std::to_string(evt.component->id);
+            if (evt.dx != 0 || evt.dy != 0) log += "(" + std::to_string(evt.dx) + "," + std::to_string(evt.dy) + ")";
+            if (evt.pinch != 0) log += "(" + std::to_string(evt.pinch) + ")";
+            last = {evt.x, evt.y};
+        };
+    }
+
+    void Register(std::function<void()> areas) {
+        app.form->onDraw = [areas](Graphics&) { areas(); };
+        app.Step();
+    }
+    void Area(int id, int x, int width, const Ref<TouchOption>& option = nullptr) {
+        app.surface.AddTouchComponent(id, x, 0, width, 100, 0, option);
+    }
+
+    // The events of one update.
+    std::string Pump(const std::vector<Motion>& motions = {}) {
+        for (const Motion& m : motions) {
+            Canvas::GetInstance().OnTouchEvent(MotionEvent(m.action, Array<int>{0}, {m.x, m.y}, nullptr, true));
+        }
+        app.Step();
+        return std::exchange(log, "");
+    }
+
+    TestApplication app;
+    std::string log;
+    Int2 last;
+};
+
+TEST_F(SurfaceBaseTest, TellsClicksDragsAndSlidesApart) {
+    Register([&] { Area(0, 0, 100); });
+    EXPECT_EQ(Pump({{DOWN, 10, 10}, {UP, 10, 10}}), "down click up leave lost");
+
+    EXPECT_EQ(Pump({{DOWN, 10, 10}}), "enter on down");
+    EXPECT_EQ(Pump(), "on");
+    EXPECT_TRUE(app.surface.CheckFirstTouch(0, 0));
+    EXPECT_EQ(Pump({{UP, 24, 10}}), "click up leave lost");
+
+    EXPECT_EQ(Pump({{DOWN, 5, 10}, {MOVE, 10, 10}}), "enter on down drag(5,0)");
+    EXPECT_EQ(Pump({{MOVE, 30, 10}}), "drag(20,0) on");
+    EXPECT_EQ(Pump({{UP, 25, 10}}), "drag(15,0) up leave lost");
+
+    Pump({{DOWN, 10, 10}});
+    EXPECT_EQ(Pump({{MOVE, 100, 10}}), "leave lost");
+    EXPECT_EQ(Pump({{MOVE, 99, 10}}), "enter on");
+    EXPECT_EQ(Pump({{MOVE, 50, 10}}), "move on");
+    EXPECT_EQ(Pump({{UP, 50, 10}}), "up leave");
+    EXPECT_EQ(Pump({{DOWN, 200, 10}, {UP, 50, 10}}), "enter up leave");
+    EXPECT_FALSE(app.surface.IsTouch());
+}
+
+TEST_F(SurfaceBaseTest, DragsByGridStepsAndCells) {
+    Register([&] { Area(0, 0, 200, TouchOption::Drag(8, 0)); });
+    Pump({{DOWN, 0, 0}});
+    EXPECT_EQ(Pump({{MOVE, 20, 0}}), "grid(2,0) on");
+    EXPECT_EQ(Pump({{MOVE, 23, 0}}), "drag(23,0) on");
+    EXPECT_EQ(Pump({{MOVE, 25, 0}}), "grid(1,0) on");
+
+    Register([&] { Area(0, 0, 200, TouchOption::Drag(0, 0, 100, 50, 4, 2)); });
+    log.clear();
+    EXPECT_EQ(Pump({{MOVE, 60, 30}}), "cell(2,1) on");
+    EXPECT_EQ(Pump({{MOVE, 130, 30}}), "cell(3,1) on");
+
+    Register([&] {
+        const auto merged = TouchOption::Create();
+        merged->dragCell = {0, 0, 100, 0, 5, 0, 1, 2};
+        Area(0, 0, 200, merged);
+    });
+    log.clear();
+    EXPECT_EQ(Pump({{MOVE, 45, 0}}), "cell(1,0) on");
+    EXPECT_EQ(Pump({{MOVE, 85, 0}}), "cell(3,0) on");
+}
+
+TEST_F(SurfaceBaseTest, OffersTheTouchByPriorityThenLatestFirst) {
+    const struct {
+        int firstFlag, secondFlag;
+        const char* events;
+    } cases[] = {
+        {0, 0, "enter#2 on#2 down#2"},
+        {TouchOption::FLAG_MAX_PRIORITY, 0, "enter#1 on#1 down#1"},
+        {0, TouchOption::FLAG_MIN_PRIORITY, "enter#1 on#1 down#1"},
+        {0, TouchOption::FLAG_THROUGH, "enter#2 on#2 on#1 down#2 enter#1 down#1"},
+    };
+    for (const auto& c : cases) {
+        Register([&] {
+            Area(1, 0, 100, TouchOption::Create(c.firstFlag));
+            Area(2, 0, 100, TouchOption::Create(c.secondFlag));
+        });
+        EXPECT_EQ(Pump({{DOWN, 10, 10}}), c.events);
+        Pump({{UP, 10, 10}});
+    }
+}
+
+TEST_F(SurfaceBaseTest, SameIdAreasIgnoreATouchThatBeganElsewhere) {
+    Register([&] {
+        Area(1, 0, 100);
+        Area(2, 100, 100, TouchOption::Create(TouchOption::FLAG_SAME_ID));
+    });
+    app.Drag({10, 10}, {150, 10}, 1);
+    EXPECT_EQ(log, "enter#1 on#1 down#1 leave#1 lost#1");
+}
+
+TEST_F(SurfaceBaseTest, CancelsAHeldAreaThatIsGoneEvenWhenOthersReuseThePool) {
+    Register([&] { Area(1, 0, 100); });
+    Pump({{DOWN, 10, 10}});
+    Register([&] { Area(2, 200, 100); });
+    log.clear();
+    EXPECT_EQ(Pump(), "cancel#1 cancel#1");
+    EXPECT_EQ(app.surface.AddTouchComponent(3, 0, 0, 1, 1, 0), nullptr) << "outside drawing";
+}
+
+TEST_F(SurfaceBaseTest, DefersMotionThatArrivesDuringThePump) {
+    Register([&] { Area(0, 0, 100); });
+    app.surface.onTouch = [&, record = app.surface.onTouch](TouchEvent& evt) {
+        record(evt);
+        if (evt.type != TouchEvent::TYPE_DOWN) return;
+        Canvas::GetInstance().OnTouchEvent(MotionEvent(UP, Array<int>{0}, {10, 10}, nullptr, true));
+    };
+    EXPECT_EQ(Pump({{DOWN, 10, 10}}), "enter on down");
+    EXPECT_EQ(Pump(), "click up leave lost");
+}
+
+TEST_F(SurfaceBaseTest, TheWheelPinchesInGameUnitsAndLetsGoByItself) {
+    app.surface.SetLocation(20, 0);
+    app.surface.SetScaleRatio(200);
+    Register([&] { Area(0, 0, 1000); });
+    app.Input().MoveMouse({100, 60});
+    app.Input().TurnWheel(1);
+    app.Step(2);
+    EXPECT_EQ(log, "enter on down drag pinchstart pinch(10)");
+    EXPECT_EQ(last, (Int2{40, 30}));
+    app.Step(12);
+    EXPECT_TRUE(log.ends_with("on leave lost")) << log;
+}
+
+TEST_F(SurfaceBaseTest, FingersActAboveWhereTheyTouchExceptAfterAScreenChange) {
+    Register([&] { Area(0, 0, 100); });
+    app.Step(10);
+    const auto finger = [&](TouchPhase phase) {
+        app.Input().ReportFinger(5, phase, {30, 50});
+        app.Step(2);
+    };
+    finger(TouchPhase::Began);
+    finger(TouchPhase::Ended);
+    EXPECT_EQ(std::exchange(log, ""), "enter on down on click up leave lost");
+    EXPECT_LT(app.surface.GetTouchOffset(), 0);
+    EXPECT_EQ(last, (Int2{30, 50 + app.surface.GetTouchOffset()}));
+
+    app.Input().ReportFinger(5, TouchPhase::Began, {300, 50});
+    app.Step(2);
+    Canvas::GetInstance().ClearKeyBuffer();
+    finger(TouchPhase::Moved);
+    finger(TouchPhase::Ended);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(SurfaceBaseTest, ShiftGivesTheMouseToTheMeasuringToolInADebugRun) {
+    Config::DEBUG = true;
+    Register([&] { Area(0, 0, 400); });
+    app.Input().SetKey(platform::Key::LeftShift, true);
+    app.Drag({50, 50}, {150, 150});
+    app.Drag({152, 152}, {250, 150});
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(app.window.ReadPicture().RgbAt(250, 100), 0xFF0000u);
+    EXPECT_EQ(app.window.ReadPicture().RgbAt(150, 100), 0u) << "the second drag took the corner of the first";
+
+    app.Input().SetMouseButton(MouseButton::Right, true);
+    app.Step();
+    EXPECT_EQ(app.window.ReadPicture().RgbAt(250, 100), 0u);
+}
+
+}  // namespace
