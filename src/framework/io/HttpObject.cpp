@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int MARK_LENGTH = 3;  // "OK" and one separator
+constexpr int NO_RECORD = -1;   // the length of a null record
 constexpr int POST_MARK = 1234567890;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
@@ -32,9 +33,10 @@ constexpr int RETRY_PAUSE_MILLIS = 500;
 bool AskToRetry() {
     const bool japanese = Language::Japanese();
     Dialog dialog(Dialog::TYPE_YES_NO, japanese ? u"接続確認" : u"Connection");
-    dialog.SetText(japanese ? u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
-                            : u"Failure to network connection. \nOr radio waves do not, there is a possibility that "
-                              u"the communication is not permitted.");
+    dialog.SetText(japanese
+                       ? u"ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
+                       : u"Failure to network connection. \nOr radio waves do not, there is a possibility that "
+                         u"the communication is not permitted.");
     dialog.SetButtons(StringUtil::Split(japanese ? u"再接続,中止" : u"Retry,Cancel", u","));
     return dialog.Show() == Dialog::BUTTON_YES;
 }
@@ -140,7 +142,11 @@ Array<Bytes> HttpObject::ReadRecords(const Bytes& reply, bool check, bool split)
     ByteArrayInputStream stream = OpenAfterMark(reply, check);
     if (!split) return {StreamUtil::Read(stream, false)};
     Vector<Bytes> records;
-    while (stream.Available() > 0) records.Add(StreamUtil::Read(stream, true));
+    while (stream.Available() > 0) {
+        const int length = StreamUtil::ReadInt(stream);
+        if (length < NO_RECORD) throw IOException(Concat(u"record of ", length, u" bytes"));
+        records.Add(StreamUtil::Read(stream, length));
+    }
     return Array<Bytes>::CopyOf(records);
 }
 

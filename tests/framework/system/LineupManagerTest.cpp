@@ -17,6 +17,7 @@ const std::string BANNER("GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\1\0\
 class LineupManagerTest : public ServiceTest {
 protected:
     struct Lineup : LineupManager {
+        Lineup() { appliLinkUrl_ = u"store:<0>"; }
         using LineupManager::lineupList_;
     };
 
@@ -28,8 +29,9 @@ protected:
     // An archive with nothing but the list.
     void Package(const std::string& list) {
         const std::string data = LoopbackServer::Records({Packed(list)});
-        assets_.Write("lineup.dat", Number(0) + Number(data.size()) + Number(1) + LoopbackServer::Records({"list.bin"}) +
-                                        Number(0) + Number(data.size() - 4) + '\0' + data);
+        assets_.Write("lineup.dat", Number(0) + Number(data.size()) + Number(1) +
+                                        LoopbackServer::Records({"list.bin"}) + Number(0) + Number(data.size() - 4) +
+                                        '\0' + data);
     }
 
     std::vector<String> Parse(const std::string& list) {
@@ -82,8 +84,9 @@ TEST_F(LineupManagerTest, DownloadsCachesAndFavoursWhatWasNeverShown) {
     EXPECT_EQ(ToText(lineup_.Write()), std::string({0, 3, 0, 0, 1}));
 
     const Ref<LineupData> usual = pick(1)[0];
-    EXPECT_EQ(usual->GetURL(), u"market://details?id=org.example.one&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
-                               u"%26utm_content%3Dgloamvale_title%26utm_campaign%3Dbanner");
+    EXPECT_EQ(usual->GetURL(),
+              u"market://details?id=org.example.one&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
+              u"%26utm_content%3Dgloamvale_title%26utm_campaign%3Dbanner");
     EXPECT_THAT(Received("lineup.php", "files"), testing::UnorderedElementsAre("", "gm1_a.png", "gm2.png", ""));
     EXPECT_THAT(server_.Requests("login.php"), IsEmpty());
     lineup_.UnloadImage();
