@@ -15,6 +15,9 @@
 template <class T>
 class Array {
 public:
+    using value_type = T;  // for generic code, such as the tests' matchers
+    using const_iterator = const T*;
+
     Array() = default;
     Array(std::nullptr_t) {}
     explicit Array(int length) : length_(length) {

@@ -8,6 +8,9 @@
 template <class T, int N>
 class FixedArray {
 public:
+    using value_type = T;  // for generic code, such as the tests' matchers
+    using const_iterator = const T*;
+
     constexpr FixedArray() = default;
     // Takes exactly N values, so a constant table with a short row does not compile.
     constexpr FixedArray(std::initializer_list<T> values) {
