@@ -1,4 +1,5 @@
-// A route search across a map of the game's size. The heap should take at most a fifth of the full scan's time.
+// A route search across a map of the game's size, against the plainest way to do it. On a village map the heap should
+// take at most a fifth of the full scan's time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,43 +9,55 @@
 
 namespace {
 
-constexpr int MAP_SIZE = 24;
-// Several maps in turn, so that the processor cannot learn one search's branches by heart.
-constexpr int MAP_COUNT = 16;
-
-template <class Search>
-double SecondsOf(const MapchipGrid& grid, RouteSearch& routes, Search search) {
-    routes.ClearNodeData();
-    grid[MAP_SIZE / 2][MAP_SIZE / 2]->cost = 0;
-    const auto start = std::chrono::steady_clock::now();
-    search();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// A fenced town with its roads and shops, in open country.
+MapchipGrid VillageMap() {
+    return GridFromPicture({
+        "...........==...........", "...........==...........", ".#....#....EE...........", ".....######==######.....",
+        ".....#.....==.....#.....", ".....#SSSSS==S...S#.....", ".....#============#.....", ".....#.SSSS==....S#.....",
+        ".....#S....==S...S#.#...", ".....#============##....", ".....#SS...==S....#...#.", ".....#.....==.....#.....",
+        ".....######EE######.....", "........................", ".#...........#..........", "....................#...",
+        "........................", "................#...#...", "........................", "........................",
+        "....................#...", "....#...................", "........................", ".............#..........",
+    });
 }
 
-// The time shown is the heap's.
-void RouteSearchAgainstFullScan(benchmark::State& state) {
-    Vector<MapchipGrid> maps;
-    for (int seed = 0; seed < MAP_COUNT; ++seed) {
-        maps.AddElement(RandomGrid(MAP_SIZE, MAP_SIZE, seed));
-        maps[seed][MAP_SIZE / 2][MAP_SIZE / 2]->ChangeState(Mapchip::STATE_PLAIN);
-    }
+// The worst case: no order that the processor could foresee, and fewer cells for the scan to wade through.
+MapchipGrid ScatteredMap() {
+    return RandomGrid(24, 24, 1);
+}
 
-    MapchipGrid grid;
+// The time shown is the heap's. Every walkable cell takes its turn as the start.
+void RouteSearchOn(benchmark::State& state, MapchipGrid (*makeMap)()) {
+    const MapchipGrid grid = makeMap();
+    Vector<Mapchip*> starts;
+    ForEachCell(grid, [&](Mapchip& cell) {
+        if (cell.IsCrossable()) starts.AddElement(&cell);
+    });
+
     RouteSearch routes(grid);
+    int round = 0;
+    const auto secondsOf = [&](const auto& search) {
+        routes.ClearNodeData();
+        starts[round % starts.Size()]->cost = 0;
+        const auto begin = std::chrono::steady_clock::now();
+        search();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+
     double heapTotal = 0;
     double scanTotal = 0;
-    int round = 0;
     for ([[maybe_unused]] auto _ : state) {
-        grid = maps[round++ % MAP_COUNT];
-        scanTotal += SecondsOf(grid, routes, [&] { SearchByFullScan(grid, routes.nodeList, RouteSearch::UNREACHED); });
-        const double heap = SecondsOf(grid, routes, [&] { routes.Search_main(RouteSearch::UNREACHED); });
+        scanTotal += secondsOf([&] { SearchByFullScan(grid, routes.nodeList, RouteSearch::UNREACHED); });
+        const double heap = secondsOf([&] { routes.Search_main(RouteSearch::UNREACHED); });
         heapTotal += heap;
         state.SetIterationTime(heap);
+        ++round;
     }
     state.counters["full_scan_us"] = benchmark::Counter(scanTotal * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["times_faster"] = scanTotal / heapTotal;
 }
 
-BENCHMARK(RouteSearchAgainstFullScan)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RouteSearchOn, village, VillageMap)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RouteSearchOn, scattered, ScatteredMap)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/world/RouteSearch.h"
 
 #include <algorithm>
-#include <functional>
+#include <span>
 
 #include "framework/compat/JSystem.h"
 #include "framework/util/Log.h"
@@ -19,6 +19,10 @@ using namespace world;
 
 namespace {
 
+// By whether the cell left is plain ground, and whether the step runs along y.
+constexpr Table<int, 2, 2> STEP_COSTS = {{RouteSearch::ROUTECOST_ROAD, RouteSearch::ROUTECOST_ROAD_NANAME},
+                                         {RouteSearch::ROUTECOST_PLAIN, RouteSearch::ROUTECOST_PLAIN_NANAME}};
+
 // The smallest key belongs to the cheapest cell, and among equals to the last one in row order.
 uint64_t HeapKey(int cost, int index) {
     return static_cast<uint64_t>(cost) << 32 | static_cast<uint32_t>(~index);
@@ -30,13 +34,6 @@ int IndexOfKey(uint64_t key) {
 
 bool IsReached(const Mapchip& cell) {
     return cell.cost != RouteSearch::UNREACHED;
-}
-
-int StepCost(const Mapchip& left, bool alongY) {
-    if (left.routeState_ == Mapchip::ROUTESTATE_PLAIN) {
-        return alongY ? RouteSearch::ROUTECOST_PLAIN_NANAME : RouteSearch::ROUTECOST_PLAIN;
-    }
-    return alongY ? RouteSearch::ROUTECOST_ROAD_NANAME : RouteSearch::ROUTECOST_ROAD;
 }
 
 bool IsOpenCountry(const Mapchip& cell) {
@@ -94,7 +91,7 @@ void RouteSearch::SearchFrom(Mapchip& start, int limitCost) {
 }
 
 void RouteSearch::OpenNodes() {
-    heap_.clear();
+    heap_.Clear();
     if (nodeList.IsEmpty()) return;
     width_ = grid_[0].Length();
     nodeAt_.assign(static_cast<size_t>(width_) * static_cast<size_t>(grid_.Length()), nullptr);
@@ -108,38 +105,44 @@ void RouteSearch::OpenNodes() {
 void RouteSearch::Enqueue(const Mapchip& cell) {
     const int index = IndexOf(cell);
     if (!nodeAt_[index]) return;
-    heap_.push_back(HeapKey(cell.cost, index));
-    std::ranges::push_heap(heap_, std::greater());
+    heap_.Push(HeapKey(cell.cost, index));
 }
 
 Mapchip* RouteSearch::TakeCheapest() {
-    while (!heap_.empty()) {
-        std::ranges::pop_heap(heap_, std::greater());
-        Mapchip* cell = nodeAt_[IndexOfKey(heap_.back())];
-        heap_.pop_back();
+    while (!heap_.IsEmpty()) {
+        Mapchip* cell = nodeAt_[IndexOfKey(heap_.Pop())];
         if (!cell->done) return cell;
     }
     return nullptr;
 }
 
+// Which neighbours get cheaper is hard to foresee, so they are gathered by arithmetic and not by branches.
 void RouteSearch::Expand(Mapchip& cell, bool isStart) {
     cell.done = true;
+    const auto& mayEnter = Mapchip::CH_ROUTE[cell.routeState_];
+    const Int2& steps = STEP_COSTS[cell.routeState_ == Mapchip::ROUTESTATE_PLAIN];
+
+    struct Gain {
+        Mapchip* cell;
+        int cost;
+    } gains[GameUtil::DIRECT.Length()];
+    int count = 0;
+#pragma GCC unroll 4
     for (const Int2& offset : GameUtil::DIRECT) {
         const int x = cell.address_[0] + offset[0];
         const int y = cell.address_[1] + offset[1];
         if (!IsIndexOf(x, width_) || !IsIndexOf(y, grid_.Length())) continue;
         Mapchip& next = *grid_[y][x];
-        if (next.done) continue;
-
         // Whoever stands in a facility may step out of it.
         const bool stepsOut = isStart && (next.state_ == Mapchip::STATE_ROAD || next.state_ == Mapchip::STATE_PLAIN);
-        if (!Mapchip::CH_ROUTE[cell.routeState_][next.routeState_] && !stepsOut) continue;
-
-        const int cost = cell.cost + StepCost(cell, offset[1] != 0);
-        if (cost >= next.cost) continue;
-        next.cost = cost;
-        next.from = &cell;
-        Enqueue(next);
+        const int cost = cell.cost + steps[offset[1] != 0];
+        gains[count] = {&next, cost};
+        count += (mayEnter[next.routeState_] | stepsOut) & (cost < next.cost);
+    }
+    for (const auto& [next, cost] : std::span(gains, count)) {
+        next->cost = cost;
+        next->from = &cell;
+        Enqueue(*next);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/compat/Types.h"
 #include "game/world/Mapchip.h"
+#include "game/world/MinHeap.h"
 
 class Character2;
 
@@ -66,5 +67,5 @@ private:
     const MapchipGrid& grid_;
     int width_ = 0;
     std::vector<Mapchip*> nodeAt_;  // row by row; null for a cell that is not in nodeList
-    std::vector<uint64_t> heap_;
+    MinHeap heap_;
 };
