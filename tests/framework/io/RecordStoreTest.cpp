@@ -1,0 +1,110 @@
+#include "framework/io/RecordStore.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/cfg/Config.h"
+#include "framework/util/Encrypter.h"
+#include "framework/util/IllegalFileException.h"
+#include "support/HexBytes.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The parameter says whether the records live in the device's preferences.
+class Records : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        Config::MOBILE_EDITOR = false;
+        RecordStore::SetPreferenceMode(GetParam());
+        RecordStore::Setup();
+    }
+
+    static std::string PathOf(const std::string& name) { return (GetParam() ? "saves/" : "rs/") + name; }
+
+    TempDataDir data;
+    const RecordStore store{0};
+};
+
+INSTANTIATE_TEST_SUITE_P(RecordStore, Records, testing::Bool(), [](const auto& test) { return test.param ? "InPreferences" : "InFiles"; });
+
+TEST_P(Records, HaveTheStoredForm) {
+    store.WriteRecord(5, FromHex("01 02 03"));
+    EXPECT_EQ(ToHex(Bytes::CopyOf(data.Read(PathOf("0005")))), "00 00 00 00 55 02 A6 0F 01 02 03");
+
+    Encrypter::SetEncryptionKey(FromHex("10 20 30"));
+    const Array<Bytes> handedOver = {FromHex("01 02 03")};
+    RecordStore(1).WriteRecord(12, handedOver);
+    EXPECT_FALSE(handedOver[0]);
+    EXPECT_EQ(ToHex(Bytes::CopyOf(data.Read(PathOf("1012")))), "10 20 30 10 75 32 B6 2F 31 12 23");
+    EXPECT_EQ(ToHex(RecordStore::ReadRecord(1, 12)), "01 02 03");
+    EXPECT_THROW(store.ReadRecord(5), IllegalFileException) << "written under another key";
+}
+
+TEST_P(Records, AreRefusedWhenDamaged) {
+    store.WriteRecord(0, FromHex("01 02 03"));
+    const std::string whole = data.Read(PathOf("0000"));
+    for (size_t i = 0; i < whole.size(); ++i) {
+        std::string flipped = whole;
+        flipped[i] ^= 4;
+        data.Write(PathOf("0000"), flipped);
+        EXPECT_THROW(store.ReadRecord(0), IllegalFileException) << "flipped " << i;
+        if (i == 0) continue;
+        data.Write(PathOf("0000"), whole.substr(0, i));
+        EXPECT_THROW(store.ReadRecord(0), IllegalFileException) << "cut to " << i;
+    }
+}
+
+TEST_P(Records, AreCountedAddedAndRemoved) {
+    store.RemoveAllRecord();
+    EXPECT_EQ(store.GetNumRecords(), 0);
+    EXPECT_EQ(ToHex(store.ReadRecord(0)), "");
+    EXPECT_FALSE(store.ExistRecord(0));
+
+    EXPECT_EQ(store.AddRecord(100), 0);
+    EXPECT_TRUE(store.ExistRecord(0));
+    EXPECT_EQ(store.GetRecordSize(0), 0);
+    store.WriteRecord(3, Bytes(2));
+    EXPECT_EQ(store.AddRecord(FromHex("09")), 4);
+    EXPECT_EQ(store.GetRecordSize(4), 9);
+    store.RemoveLastRecord();
+    EXPECT_EQ(store.GetNumRecords(), 4);
+
+    EXPECT_EQ(RecordStore(2).GetNumRecords(), 0);
+    RecordStore(2).RemoveAllRecord();
+    EXPECT_EQ(store.GetNumRecords(), 0);
+}
+
+TEST_P(Records, StoreOneIsAReadOnlyViewOfThePackage) {
+    const TempAssetDir assets;
+    assets.Write("a.dat", "\x01");
+    assets.Write("b.dat", "\x02");
+    RecordStore::SetResourceFiles({u"a", u"b.dat", u"missing"});
+    store.WriteRecord(0, Bytes(1));
+
+    const RecordStore view(1);
+    view.WriteRecord(0, Bytes(1));
+    view.RemoveAllRecord();
+    EXPECT_TRUE(store.ExistRecord(0));
+    EXPECT_EQ(ToHex(view.ReadRecord(0)), "01");
+    EXPECT_EQ(ToHex(view.ReadRecord(1)), "02");
+    EXPECT_FALSE(view.ReadRecord(2));
+    EXPECT_THROW(view.ReadRecord(3), IndexOutOfRangeException);
+}
+
+TEST(RecordStore, MovesPreferencesIntoFilesThatDoNotExistYet) {
+    const TempDataDir data;
+    Config::MOBILE_EDITOR = false;
+    RecordStore::Setup();
+    data.Write("saves/0001", "moved");
+    data.Write("saves/0002", "older");
+    data.Write("saves/other", "no record");
+    data.Write("rs/0002", "newer");
+
+    RecordStore::PreferencesToFile();
+    EXPECT_EQ(data.Read("rs/0001"), "moved");
+    EXPECT_EQ(data.Read("rs/0002"), "newer");
+    EXPECT_EQ(data.Read("saves/other"), "no record");
+    EXPECT_ANY_THROW(data.Read("saves/0001"));
+}
+
+}  // namespace
