@@ -27,6 +27,7 @@
 #include "framework/util/DisplayMetrics.h"
 #include "framework/util/Log.h"
 #include "framework/util/StringUtil.h"
+#include "platform/Preferences.h"
 
 using platform::Engine;
 
@@ -145,9 +146,10 @@ void IApplication::Start() {
 void IApplication::WarnAboutQuality() const {
     if (Engine::QualityLevel() <= 0 || !Config::DEBUG) return;
     const auto name = [](int level) { return String::FromUtf8(Engine::QualityNames().at(level)); };
-    TavroPlugin::ShowToast(Concat(u"Quality Settings が ", name(Engine::QualityLevel()),
-                                  u" の為、古い端末で速度低下の恐れがあります。", name(0), u", ", name(1), u" を推奨します。"),
-                           0);
+    TavroPlugin::ShowToast(
+        Concat(u"Quality Settings が ", name(Engine::QualityLevel()), u" の為、古い端末で速度低下の恐れがあります。",
+               name(0), u", ", name(1), u" を推奨します。"),
+        0);
 }
 
 void IApplication::Update() {
@@ -281,6 +283,7 @@ void IApplication::OnApplicationQuit() {
     FormManagerBase::ProcessEvent(AppEventType::Exit);
     OnDestroy();
     TavroPlugin::Finish();
+    platform::preferences::Save();
 }
 
 void IApplication::Terminate() {

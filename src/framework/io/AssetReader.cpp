@@ -41,15 +41,15 @@ std::set<String> LoadFileList() {
 std::optional<bool> IsListed(const String& name) {
     static std::mutex lock;
     static std::string listedFolder;
-    static std::set<String> filelist;
+    static std::set<String> filelist_;
 
     const std::lock_guard guard(lock);
     if (const std::string folder = platform::files::AssetFolder(); folder != listedFolder) {
-        filelist = LoadFileList();
+        filelist_ = LoadFileList();
         listedFolder = folder;
     }
-    if (filelist.empty()) return std::nullopt;
-    return filelist.contains(name) || filelist.contains(WithoutExtension(name));
+    if (filelist_.empty()) return std::nullopt;
+    return filelist_.contains(name) || filelist_.contains(WithoutExtension(name));
 }
 
 bool IsProtected(const String& file) {

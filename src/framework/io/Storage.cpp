@@ -15,8 +15,8 @@ namespace {
 
 // Names and arrays lie at equal positions. The arrays are the callers' own, not copies.
 std::recursive_mutex heapLock;
-Vector<String> heapName;
-Vector<Bytes> heapData;
+Vector<String> heapName_;
+Vector<Bytes> heapData_;
 
 String WithFinalSlash(const String& path) {
     return path.EndsWith(u"/") ? path : Concat(path, u'/');
@@ -117,7 +117,7 @@ Bytes Storage::Read(const String& filename) const {
 
     const std::lock_guard guard(heapLock);
     const int index = _SearchHeapFile(filename);
-    return index >= 0 ? heapData[index] : nullptr;
+    return index >= 0 ? heapData_[index] : nullptr;
 }
 
 void Storage::Write(const String& filename, const Bytes& data) const {
@@ -126,10 +126,10 @@ void Storage::Write(const String& filename, const Bytes& data) const {
 
     const std::lock_guard guard(heapLock);
     if (const int index = _SearchHeapFile(filename); index >= 0) {
-        heapData[index] = data;
+        heapData_[index] = data;
     } else {
-        heapName.Add(Config::ConvertExtension(filename));
-        heapData.Add(data);
+        heapName_.Add(Config::ConvertExtension(filename));
+        heapData_.Add(data);
     }
 }
 
@@ -148,8 +148,8 @@ void Storage::Delete(const String& filename) const {
     }
     const std::lock_guard guard(heapLock);
     if (const int index = _SearchHeapFile(filename); index >= 0) {
-        heapName.RemoveElementAt(index);
-        heapData.RemoveElementAt(index);
+        heapName_.RemoveElementAt(index);
+        heapData_.RemoveElementAt(index);
     }
 }
 
@@ -162,12 +162,12 @@ int Storage::GetSize(const String& filename) const {
 Array<String> Storage::GetFiles() const {
     if (IsFileSystem()) return Access([&] { return ListFiles(folder_); });
     const std::lock_guard guard(heapLock);
-    return IsHeap() ? Array<String>::CopyOf(heapName) : nullptr;
+    return IsHeap() ? Array<String>::CopyOf(heapName_) : nullptr;
 }
 
 int Storage::_SearchHeapFile(const String& filename) const {
     const std::lock_guard guard(heapLock);
-    return IsHeap() ? heapName.IndexOf(Config::ConvertExtension(filename)) : -1;
+    return IsHeap() ? heapName_.IndexOf(Config::ConvertExtension(filename)) : -1;
 }
 
 bool Storage::IsHeap() const {

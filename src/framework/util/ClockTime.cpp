@@ -11,14 +11,14 @@ namespace {
 
 constexpr FixedArray RETRY_WAITS = {5'000, 15'000, 30'000, 60'000};
 
-std::atomic<bool> isSetTime = false;
-std::atomic<bool> serverTimeUpdating = false;
+std::atomic<bool> isSetTime_ = false;
+std::atomic<bool> serverTimeUpdating_ = false;
 std::mutex counterLock;
-Ref<ClockTimeCounter> counter;  // null while the device keeps the clock
+Ref<ClockTimeCounter> counter_;  // null while the device keeps the clock
 
 Ref<ClockTimeCounter> Counter() {
     const std::lock_guard guard(counterLock);
-    return counter;
+    return counter_;
 }
 
 // False when it is worth another attempt.
@@ -38,7 +38,7 @@ bool AskServer() {
 
 void AskServerUntilAnswered() {
     struct UpdateEnd {
-        ~UpdateEnd() { serverTimeUpdating = false; }
+        ~UpdateEnd() { serverTimeUpdating_ = false; }
     } updateEnd;
     for (int i = 0; !AskServer(); i = std::min(i + 1, RETRY_WAITS.Length() - 1)) JThread::Sleep(RETRY_WAITS[i]);
 }
@@ -48,25 +48,25 @@ void AskServerUntilAnswered() {
 void ClockTime::SetTime(int64_t time, int precision) {
     if (!TavroPlugin::SetClockTime(time, precision)) {
         const std::lock_guard guard(counterLock);
-        if (!counter) counter = New<ClockTimeCounter>();
-        counter->SetTime(time, precision);
+        if (!counter_) counter_ = New<ClockTimeCounter>();
+        counter_->SetTime(time, precision);
     }
-    isSetTime = true;
+    isSetTime_ = true;
 }
 
 int64_t ClockTime::GetTime() {
-    if (!isSetTime) return JSystem::CurrentTimeMillis();
+    if (!isSetTime_) return JSystem::CurrentTimeMillis();
     const Ref<ClockTimeCounter> own = Counter();
     return own ? own->GetTime() : TavroPlugin::GetClockTime();
 }
 
 void ClockTime::Destroy() {
     const std::lock_guard guard(counterLock);
-    if (counter) counter->Stop();
-    counter = nullptr;
+    if (counter_) counter_->Stop();
+    counter_ = nullptr;
 }
 
 void ClockTime::UpdateServerTime() {
-    if (!isSetTime || !Counter() || serverTimeUpdating.exchange(true)) return;
+    if (!isSetTime_ || !Counter() || serverTimeUpdating_.exchange(true)) return;
     New<JThread>(AskServerUntilAnswered)->Start();
 }

@@ -43,7 +43,7 @@ public:
     }
 
     Bytes WriteBlock() {
-        WriteNode(*root_);
+        _writeNodeToBitBuffer(*root_);
         for (const uint8_t value : data_) WriteCode(*nodeTbl_[value]);
 
         ByteArrayOutputStream block;
@@ -83,20 +83,20 @@ private:
         return parent;
     }
 
-    void WriteBit(int bit) {
+    void _writeBit(int bit) {
         if (bitPoint_ % 8 == 0) bitBuffer_.push_back(0);
         bitBuffer_.back() |= static_cast<uint8_t>(bit << bitPoint_++ % 8);
     }
 
-    void WriteNode(const Node& node) {
+    void _writeNodeToBitBuffer(const Node& node) {
         if (!node.left_) {
-            WriteBit(1);
-            for (int i = 0; i < 8; ++i) WriteBit(node.value_ >> i & 1);
+            _writeBit(1);
+            for (int i = 0; i < 8; ++i) _writeBit(node.value_ >> i & 1);
             return;
         }
         for (const Node* child : {node.left_, node.right_}) {
-            WriteBit(0);
-            WriteNode(*child);
+            _writeBit(0);
+            _writeNodeToBitBuffer(*child);
         }
     }
 
@@ -104,7 +104,7 @@ private:
     void WriteCode(const Node& node) {
         if (!node.parent_) return;
         WriteCode(*node.parent_);
-        WriteBit(node.parent_->left_ == &node ? 0 : 1);
+        _writeBit(node.parent_->left_ == &node ? 0 : 1);
     }
 
     Bytes data_;
@@ -121,7 +121,7 @@ public:
 
     Bytes ReadBlock() {
         const int64_t end = HEADER_BITS + int64_t{EncodeUtil::ByteAryToInt(bitBuffer_, true)};
-        const Node* root = ReadNode(0);
+        const Node* root = _readNodeFromBitBuffer(0);
         // Its codes would have no bits, and so no end.
         if (!root->left_) throw FormatException(u"the code tree is a single leaf");
         if (end < bitPoint_) throw FormatException(u"the block ends within its code tree");
@@ -132,27 +132,27 @@ public:
     }
 
 private:
-    int ReadBit() {
+    int _readBit() {
         const int bit = bitBuffer_[static_cast<int>(bitPoint_ / 8)] >> bitPoint_ % 8 & 1;
         ++bitPoint_;
         return bit;
     }
 
-    Node* ReadNode(int depth) {
+    Node* _readNodeFromBitBuffer(int depth) {
         if (depth > BYTE_VALUES) throw FormatException(u"the code tree is too deep");
         Node* node = &nodes_.emplace_back();
-        if (ReadBit() == 1) {
-            for (int i = 0; i < 8; ++i) node->value_ |= ReadBit() << i;
+        if (_readBit() == 1) {
+            for (int i = 0; i < 8; ++i) node->value_ |= _readBit() << i;
             return node;
         }
-        node->left_ = ReadNode(depth + 1);
-        if (ReadBit() == 0) node->right_ = ReadNode(depth + 1);
+        node->left_ = _readNodeFromBitBuffer(depth + 1);
+        if (_readBit() == 0) node->right_ = _readNodeFromBitBuffer(depth + 1);
         return node;
     }
 
     int ReadCode(const Node* node) {
         while (node->left_) {
-            node = ReadBit() == 1 ? node->right_ : node->left_;
+            node = _readBit() == 1 ? node->right_ : node->left_;
             if (!node) ThrowNullReference();
         }
         return node->value_;

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "framework/cfg/Config.h"
 #include "framework/compat/JThread.h"
-#include "framework/system/TavroBase.h"
-#include "support/LoopbackServer.h"
-#include "support/TestApplication.h"
+#include "support/ServiceTest.h"
+#include "support/VirtualClock.h"
 
 namespace {
 
@@ -41,18 +41,54 @@ TEST(ClockTime, TheCounterIgnoresChangesOfTheDeviceDate) {
     EXPECT_EQ(JThread::RunningCount(), 0);
 }
 
-TEST(ClockTime, TheUpdateRetriesUntilTheScriptIsSaidToBeMissing) {
-    LoopbackServer server;
-    server.UseForAllServices();
-    server.On("login.php", LoopbackServer::Reply{"", 500});
-    TestApplication app([] { Config::MOBILE_EDITOR = true; });
-    const auto attempts = [&] { return server.Requests().size(); };
+// Off the device, where the counter keeps the time.
+class ServerTimeUpdate : public ServiceTest {
+protected:
+    ServerTimeUpdate() {
+        Config::MOBILE_EDITOR = true;
+        ClockTime::SetTime(5000, 10);
+    }
 
-    ClockTime::SetTime(5000, 10);
+    // Time runs at no more than the real speed, so that no transfer times out.
+    bool RunUntil(const std::function<bool()>& condition) {
+        for (int step = 0; step < 400 && !condition(); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            clock_.Advance(10);
+        }
+        return condition();
+    }
+    static bool HasEnded() { return JThread::RunningCount() == 1; }
+    size_t Attempts() const { return server_.Requests("time.php").size(); }
+
+    VirtualClock clock_;
+};
+
+TEST_F(ServerTimeUpdate, RetriesAfterGrowingWaitsUntilItGetsTheTime) {
+    server_.On("time.php", LoopbackServer::Reply{"", 500});
     ClockTime::UpdateServerTime();
     ClockTime::UpdateServerTime();
-    EXPECT_EQ(JThread::RunningCount(), 2);
-    ASSERT_TRUE(app.StepUntil([&] { return attempts() >= 1; }));
+
+    size_t attempts = 0;
+    for (const int wait : {5'000, 15'000, 30'000, 60'000, 60'000}) {
+        SCOPED_TRACE(wait);
+        ++attempts;
+        ASSERT_TRUE(RunUntil([&] { return Attempts() == attempts; }));
+        const int64_t asked = clock_.MonotonicMillis();
+        RunUntil([&] { return clock_.MonotonicMillis() >= asked + 200; });  // lets the answer arrive
+        clock_.Advance(wait - 400);
+        RunUntil([&] { return clock_.MonotonicMillis() >= asked + wait - 100; });
+        ASSERT_EQ(Attempts(), attempts);
+    }
+    server_.On("time.php", LoopbackServer::Ok("9000000"));
+    ASSERT_TRUE(RunUntil(HasEnded));
+    EXPECT_EQ(Attempts(), 6u);
+    EXPECT_NEAR(ClockTime::GetTime(), 9'000'000, 1000);
+}
+
+TEST_F(ServerTimeUpdate, GivesUpWhenTheScriptIsMissing) {
+    ClockTime::UpdateServerTime();
+    ASSERT_TRUE(RunUntil(HasEnded));
+    EXPECT_EQ(Attempts(), 1u);
 }
 
 }  // namespace
