@@ -37,6 +37,8 @@ bool StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Looking for a Wayland desktop that is not there prints a complaint of its own. SDL_VIDEODRIVER overrides this.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const bool headless = started && IsHeadlessDriver(SDL_GetCurrentVideoDriver());
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
