@@ -150,6 +150,8 @@ void MeshManager::UpdateLayerMeshes(bool changedOnly) {
                 if (offscreen_ && group->IndexCount() > 0) MeshBuilder::ConvertMesh(*group);
             }
             if (layer->GetIndexCount() == 0) continue;
+            // A material that has not been used yet counts as broken, and would cost a static batch its content.
+            if (!dynamic_) material->GetMaterial();
             layerMeshes_.push_back({material, layer, material->RenderQueue() + layer->layer * QUEUES_PER_LAYER});
         }
     }
