@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Floor.h"
+#include "framework/graphics/GraphicsScopes.h"
 #include "framework/graphics/Offscreen.h"
 #include "support/Drawing.h"
 #include "support/TestApplication.h"
@@ -38,9 +39,12 @@ public:
             width = VIEW_WIDTH * 100 / 60 + 1;
             height = VIEW_HEIGHT * 100 / 60 + 1;
         };
-        world_ = Offscreen::CreateOffscreen([this](Graphics& g, Offscreen&) { return DrawWorld(g); }, nullptr, layout, 0);
+        world_ =
+            Offscreen::CreateOffscreen([this](Graphics& g, Offscreen&) { return DrawWorld(g); }, nullptr, layout, 0);
         app.form->onDraw = [this](Graphics& g) { DrawScreen(g); };
     }
+
+    ~BusyScene() { world_->Dispose(); }
 
     TestApplication app;
 
@@ -75,11 +79,13 @@ private:
         g.DrawImage(world_->GetImage(), 0, 0, 0, 0, VIEW_WIDTH, VIEW_HEIGHT);
         // In runs of five, as the digits of a number or the pieces of a frame come.
         for (int i = 0; i < OVERLAY_IMAGE_COUNT; ++i) {
-            g.DrawImage(images_[i / 5], i % 15 * ICON_SIDE, i / 15 * 40, i % 4 * SPRITE_SIDE + 4, 4, ICON_SIDE, ICON_SIDE);
+            g.DrawImage(images_[i / 5], i % 15 * ICON_SIDE, i / 15 * 40, i % 4 * SPRITE_SIDE + 4, 4, ICON_SIDE,
+                        ICON_SIDE);
         }
         g.SetColor(Graphics::WHITE);
         for (int i = 0; i < TEXT_COUNT; ++i) {
-            g.DrawString(Concat(u"Visitors: ", frame_ % 1000 + i), 40 + i % 3 * 80, 20 + i / 3 * 40, Graphics::ANCHOR_CENTER);
+            g.DrawString(Concat(u"Visitors: ", frame_ % 1000 + i), 40 + i % 3 * 80, 20 + i / 3 * 40,
+                         Graphics::ANCHOR_CENTER);
         }
     }
 
@@ -89,36 +95,52 @@ private:
     int frame_ = 0;
 };
 
-// A process can start only one application.
-TestApplication& BusyApplication() {
-    static BusyScene& scene = *new BusyScene;
-    return scene.app;
-}
-
 void BusyFrame(benchmark::State& state) {
-    TestApplication& app = BusyApplication();
+    BusyScene scene;
+    TestApplication& app = scene.app;
     MeasureAgainstFloor(state, app.window, [&] { app.Step(); });
 }
 BENCHMARK(BusyFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
 
+// Windows and balloons each draw under a clip of their own, and every new clip rewrites the stencil.
+void BusyFrameWithTwentyClips(benchmark::State& state) {
+    BusyScene scene;
+    TestApplication& app = scene.app;
+    app.form->onDraw = [drawScene = app.form->onDraw](Graphics& g) {
+        drawScene(g);
+        for (int i = 0; i < 20; ++i) {
+            const ClipScope clip(g, i, i * 10, 200, 200);
+            g.FillRect(i, i * 10, 40, 12);
+        }
+    };
+    MeasureAgainstFloor(state, app.window, [&] { app.Step(); });
+}
+BENCHMARK(BusyFrameWithTwentyClips)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
 void BusyFrameWithoutRasterising(benchmark::State& state) {
-    TestApplication& app = BusyApplication();
+    BusyScene scene;
+    TestApplication& app = scene.app;
     platform::gpu::SetRasterising(false);
     for (auto _ : state) app.Step();
     platform::gpu::SetRasterising(true);
 }
-BENCHMARK(BusyFrameWithoutRasterising)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyFrameWithoutRasterising)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 void BusyFrameMemory(benchmark::State& state) {
-    TestApplication& app = BusyApplication();
+    BusyScene scene;
+    TestApplication& app = scene.app;
     const auto heapKilobytes = [] {
-        platform::gpu::Finish();
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
     };
-    app.Step(1000);
+    // Nothing paces these frames, so without the wait the driver's queue would grow to its limit.
+    const auto frame = [&] {
+        app.Step();
+        platform::gpu::Finish();
+    };
+    for (int i = 0; i < 1000; ++i) frame();
     const double before = heapKilobytes();
-    for (auto _ : state) app.Step();
+    for (auto _ : state) frame();
     state.counters["heap_growth_kB"] = heapKilobytes() - before;
 }
 BENCHMARK(BusyFrameMemory)->Unit(benchmark::kMillisecond)->Iterations(10000);
