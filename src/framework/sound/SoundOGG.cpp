@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float FULL_VOLUME = 255;
+constexpr std::u16string_view ASSET_FOLDER = u"Data/";
 
 // A sound that fails is only silent.
 void Report(const std::exception& e) {
@@ -18,8 +19,9 @@ void Report(const std::exception& e) {
 
 // Touches no shared state, so a loading thread need not wait for the UI thread.
 std::shared_ptr<const platform::AudioClip> LoadClip(const String& path) {
+    const String name = path.StartsWith(ASSET_FOLDER) ? path.Substring(static_cast<int>(ASSET_FOLDER.size())) : path;
     try {
-        auto ogg = platform::files::ReadAsset(path.ToUtf8());
+        auto ogg = platform::files::ReadAsset(name.ToUtf8() + ".ogg");
         return ogg ? std::make_shared<platform::AudioClip>(std::move(*ogg)) : nullptr;
     } catch (const std::exception& e) {
         Report(IOException(Concat(path, u": ", ExceptionMessage(e))));
@@ -69,7 +71,8 @@ void SoundOGG::StartOnPort(int volume, bool mute) {
 void SoundOGG::SetVolume(int volume, bool mute) {
     if (Config::MOBILE_EDITOR) volume /= 10;
     IApplication::GetCurrentApp().RunOnUiThread([&] {
-        if (platform::AudioSource* track = track_()) track->SetVolume(mute ? 0 : static_cast<float>(volume) / FULL_VOLUME);
+        if (platform::AudioSource* track = track_())
+            track->SetVolume(mute ? 0 : static_cast<float>(volume) / FULL_VOLUME);
     });
 }
 

@@ -7,7 +7,8 @@ class SoundOGG : public SoundBase {
 public:
     using SoundBase::SoundBase;
 
-    // An effect that plays once. The extension of `file` does not matter; a missing file gives a sound without data.
+    // An effect that plays once, from a path such as "Data/sound/click.ogg". The extension does not matter, and a
+    // missing file gives a sound without data.
     static Ref<SoundOGG> Load(const String& file);
 
     void Play(int volume, bool mute) override;

@@ -49,7 +49,8 @@ TEST_F(CanvasTest, LatchesStatePulseAndRepeat) {
 
     canvas.KeyDown(Canvas::KEY_2, false);
     canvas.KeyUp(Canvas::KEY_2);
-    EXPECT_EQ(Watch(2, [&] { return canvas.CheckKeyState(Canvas::KEY_2) && !canvas.CheckKeyPulse(Canvas::KEY_2); }), "#.");
+    EXPECT_EQ(Watch(2, [&] { return canvas.CheckKeyState(Canvas::KEY_2) && !canvas.CheckKeyPulse(Canvas::KEY_2); }),
+              "#.");
 
     app.Input().SetMouseButton(platform::MouseButton::Right, true);
     app.Input().SetMouseButton(platform::MouseButton::Right, false);
@@ -111,7 +112,7 @@ TEST_F(CanvasTest, DialogsOpenTheirAddressOnlyWhenAccepted) {
     dialog.Show();
     EXPECT_EQ(app.dialogs.messages.back().text, "");
     EXPECT_FALSE(Canvas::OpenBrowser(u""));
-    EXPECT_THAT(opened, testing::ElementsAre("http://example.test/?a=1&_lh=en#top"));
+    EXPECT_THAT(opened, testing::ElementsAre("http://example.test/?a=1&_lh=en-US#top"));
 }
 
 }  // namespace

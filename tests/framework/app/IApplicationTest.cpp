@@ -74,7 +74,7 @@ TEST(IApplication, QuitsThreeUpdatesLateWhenItHasJustOpenedTheBrowser) {
     EXPECT_FALSE(app.Step());
 }
 
-TEST(IApplication, FreezesWithoutFocusAndKeepsItsPicture) {
+TEST(IApplication, FreezesWithoutFocus) {
     TestApplication app;
     int updates = 0, draws = 0;
     app.form->onUpdate = [&] { return ++updates > 0; };

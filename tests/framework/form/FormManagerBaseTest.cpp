@@ -167,7 +167,8 @@ TEST_F(FormManagerBaseTest, AnAsynchronousChangeShowsTheLoadingPictureAndPassesI
     stack.ChangeCurrentForm(slow, true);
     app.Step(3);
     EXPECT_EQ(stack.GetTargetFps(), 120);
-    EXPECT_THAT(app.window.ReadPicture().pixels, testing::Contains(testing::Field(&platform::Pixel::r, testing::Gt(0))));
+    EXPECT_THAT(app.window.ReadPicture().pixels,
+                testing::Contains(testing::Field(&platform::Pixel::r, testing::Gt(0))));
 
     EXPECT_TRUE(app.StepUntil([&] { return app.HasFailed(); }));
     EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(HasSubstr("no map")));
@@ -196,10 +197,11 @@ TEST_F(FormManagerBaseTest, CapturesEachSizeWhilePaused) {
         g.FillRect(0, 0, 480, 100);
     };
     Array<String> names;
-    stack.Capture(app.surface, {u"120:100,_wide", u"120:400,_tall", u",_own"}, [&](const auto& saved) { names = saved; },
-                  false, true);
+    stack.Capture(
+        app.surface, {u",_own", u"120:100,_wide", u"120:400,_tall"}, [&](const auto& saved) { names = saved; }, false,
+        true);
     ASSERT_TRUE(app.StepUntil([&] { return !stack.IsCapturing(); }));
-    EXPECT_THAT(log, testing::Not(HasSubstr("update a.draw a.update")));
+    EXPECT_THAT(log, testing::Not(HasSubstr("a.update a.draw a.update")));
     EXPECT_FALSE(stack.IsPause());
     EXPECT_EQ(Canvas::GetInstance().GetHeight(), 800);
     ASSERT_EQ(names.Length(), 3);

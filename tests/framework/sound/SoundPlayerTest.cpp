@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <thread>
 
 #include "framework/sound/SoundOGG.h"
 #include "platform/Device.h"
@@ -29,7 +30,8 @@ double LevelOf(int hertz, const std::vector<float>& samples) {
     const size_t frames = samples.size() / Mixer::CHANNELS;
     std::complex<double> sum;
     for (size_t i = 0; i < frames; ++i) {
-        sum += 1.0 * samples[i * Mixer::CHANNELS] * std::polar(1.0, 2 * std::numbers::pi * hertz * i / Mixer::SAMPLE_RATE);
+        sum +=
+            1.0 * samples[i * Mixer::CHANNELS] * std::polar(1.0, 2 * std::numbers::pi * hertz * i / Mixer::SAMPLE_RATE);
     }
     return 2 * std::abs(sum) / frames;
 }
@@ -44,9 +46,9 @@ protected:
             pcm[i] = static_cast<int16_t>(32767 * TONE_AMPLITUDE * std::sin(2 * std::numbers::pi * hertz * i / RATE));
         }
         assets.Write("tone.raw", {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(int16_t)});
-        assets.Write("sound/tone.ogg", platform::device::RunProgram({"oggenc", "-Q", "-r", "-C1", "-R22050", "-q6", "-o",
-                                                                     "-", assets.Path("tone.raw")}));
-        return SoundOGG::Load(u"sound/tone.mld");
+        assets.Write("sound/tone.ogg", platform::device::RunProgram({"oggenc", "-Q", "-r", "-C1", "-R22050", "-q6",
+                                                                     "-o", "-", assets.Path("tone.raw")}));
+        return SoundOGG::Load(u"Data/sound/tone.mld");
     }
 
     Ref<SoundBase> Music(int hertz) {
@@ -118,9 +120,21 @@ TEST_F(SoundPlayerTest, SoundsEndInTimeWithoutADeviceAndRestartWhenPlayedAgain) 
     EXPECT_EQ(effect->GetState(), SoundBase::PAUSED);
 }
 
+TEST_F(SoundPlayerTest, AnOpenDevicePlaysASoundToItsEnd) {
+    const auto effect = Tone(1000);
+    player.Play(effect);
+    EXPECT_EQ(effect->GetState(), SoundBase::PLAYING);
+    ASSERT_TRUE(Mixer::Get().OpenDevice());
+    for (int i = 0; i < 2000 && effect->GetState() == SoundBase::PLAYING; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(effect->GetState(), SoundBase::PAUSED);
+    Mixer::Get().CloseDevice();
+}
+
 TEST_F(SoundPlayerTest, MissingAndDamagedFilesAreSilent) {
     assets.Write("sound/bad.ogg", "OggS, but no more");
-    for (const String file : {u"sound/none.ogg", u"sound/bad.ogg"}) {
+    for (const String file : {u"Data/sound/none.ogg", u"Data/sound/bad.ogg"}) {
         const auto sound = SoundOGG::Load(file);
         player.Play(sound);
         EXPECT_EQ(sound->GetState(), SoundBase::NO_DATA);
