@@ -21,8 +21,10 @@ constexpr const char* DEFAULT_FAMILY = "VL PGothic";
 // Advances are fractions of the em, never whole pixels, so that a text has the same shape in every window.
 constexpr int64_t EM = 1 << 16;
 constexpr int64_t BOLD_GAIN = EM / 24;
+// The game outlines text with copies a twelfth of an em away. Strokes thinner than that would leave gaps between them.
+constexpr int64_t STROKE_GAIN = EM / 48;
 constexpr FT_Fixed ITALIC_SLANT = EM / 5;
-constexpr float BASELINE = 0.86f;
+constexpr float BASELINE = 0.88f;
 constexpr float LINE_STEP = 1.15f;
 
 // Pen positions within one pixel that get a picture of their own; they keep small text evenly spaced.
@@ -232,13 +234,14 @@ GlyphBitmap Font::Rasterize(GlyphKey key) {
 
     constexpr int PIXEL = 64;
     FT_Outline& outline = face->glyph->outline;
-    if (request.style == FontStyle::Bold) {
-        FT_Outline_EmboldenXY(&outline, request.size * PIXEL * BOLD_GAIN / EM, 0);
-    } else if (request.style == FontStyle::Italic) {
+    const auto scaled = [&](int64_t ems) { return request.size * PIXEL * ems / EM; };
+    const int64_t widthGain = STROKE_GAIN + (request.style == FontStyle::Bold ? BOLD_GAIN : 0);
+    FT_Outline_EmboldenXY(&outline, scaled(widthGain), scaled(STROKE_GAIN));
+    if (request.style == FontStyle::Italic) {
         const FT_Matrix slant{EM, ITALIC_SLANT, 0, EM};
         FT_Outline_Transform(&outline, &slant);
     }
-    FT_Outline_Translate(&outline, request.phase * PIXEL / PHASES, 0);
+    FT_Outline_Translate(&outline, request.phase * PIXEL / PHASES - scaled(STROKE_GAIN) / 2, 0);
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT) != 0) return {};
     return CopyBitmap(*face->glyph);
 }

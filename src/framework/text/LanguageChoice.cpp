@@ -36,7 +36,7 @@ constexpr const char* KEY_LOCALE = "_language_pack_locale";  // the device's loc
 constexpr const char* KEY_LOCATION = "_language_pack_location";
 constexpr const char* KEY_SHARED = "_language_pack_send";  // 1 when the player agreed to share the downloaded pack
 
-constexpr const char16_t* TRACKING_ID = u"GV-00000000-2";
+constexpr const char16_t* TRACKING_ID = u"TV-00000000-2";
 
 String GetPreference(const char* key) {
     return String::FromUtf8(preferences::GetString(key));
@@ -194,7 +194,8 @@ void Language::BuildOffer() {
 
 void Language::ResolveOfferSettings() {
     systemLangPackSettings_.Clear();
-    for (const Row& row : systemLangPackFiles_) systemLangPackSettings_.Add(langConfig_.GetLanguageSettings(row[ROW_CODE]));
+    for (const Row& row : systemLangPackFiles_)
+        systemLangPackSettings_.Add(langConfig_.GetLanguageSettings(row[ROW_CODE]));
     for (const LanguageConfig::Settings& settings : systemLangPackSettings_) {
         langConfig_.switchable_ |= settings.Check(LanguageConfig::Switch);
         langConfig_.creatable_ |= settings.Check(LanguageConfig::Create);
@@ -251,7 +252,8 @@ bool Language::SetLanguagePack(const std::optional<String>& file, const Bytes& d
     }
     // At start-up the index stays, since the fallback that follows installs English.
     if (save) priorityLanguage_ = previousLanguage;
-    if (complaint) ShowDialog(Dialog::TYPE_INFO, u"Error", complaint->IsEmpty() ? u"An error has occurred." : *complaint);
+    if (complaint)
+        ShowDialog(Dialog::TYPE_INFO, u"Error", complaint->IsEmpty() ? u"An error has occurred." : *complaint);
     return false;
 }
 

@@ -127,7 +127,7 @@ TEST_F(TextDrawing, ShrinkingHoldsForOneTextOnly) {
                }))
             .Height();
     };
-    EXPECT_NEAR(height(true), height(false) * 0.83, 1.5);
+    EXPECT_NEAR(height(true), height(false) * 0.83, 2.5);
 }
 
 TEST_F(TextDrawing, TextInAnImageWaitsAndIsScaledWithIt) {
