@@ -8,8 +8,8 @@
 #include "framework/util/Property.h"
 #include "framework/util/StringUtil.h"
 #include "game/form/FormManager.h"
-#include "game/form/sub/CommonArt.h"
 #include "game/form/sub/SubForm.h"
+#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 
 namespace {

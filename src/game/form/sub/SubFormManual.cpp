@@ -8,8 +8,8 @@
 #include "game/data/JobData.h"
 #include "game/data/WeaponData.h"
 #include "game/form/FormManager.h"
-#include "game/form/sub/CommonArt.h"
 #include "game/form/sub/SubForm.h"
+#include "game/main/CommonArt.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 
