@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsScopes.h"
 #include "framework/image/ResourceManager.h"
+#include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/MonsterData.h"
@@ -65,6 +66,22 @@ void DrawMonsterFace(Graphics& g, int x, int y, int monsterDataId, int indent) {
     const ResourceManager& pack = *Game().resMonster_;
     SubForm::Draw_icon(g, x, y, SubForm::ICON_BACK, 0);
     AppData::DrawSeb(g, x + indent, y + 1, pack.seb[monster.faceIconSeb_], pack.img[BodyImage(monster)], 0);
+}
+
+void DrawShadow(Graphics& g, int x, int y, int size) {
+    DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00, size);
+}
+
+void DrawAdventurer(Graphics& g, int x, int y, int bodyImage, int pose, int step, int facing, int frame) {
+    UserData::SetDispPlayerData(pose, bodyImage, step, facing, frame);
+    UserData::DrawDispPlayer(g, x, y);
+}
+
+void DrawWalkingMonster(Graphics& g, int x, int y, const MonsterData& monster, int step, int facing, int frame) {
+    UserData::dispMonster_->objSize_ = monster.size_;
+    UserData::dispMonster_->bodyImg_ = BodyImage(monster);
+    UserData::SetDispMonsterData(Character2::SEB_M_WALK, BodyImage(monster), step, facing, frame);
+    UserData::DrawDispMonster(g, x, y);
 }
 
 void DrawAnnouncement(Graphics& g, const String& title, int width, int height) {

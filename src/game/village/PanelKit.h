@@ -36,6 +36,14 @@ int BodyImage(const MonsterData& monster);
 // Faces in a box whose corner is (x, y).
 void DrawFace(Graphics& g, int x, int y, const Ref<CharacterData>& adventurer);
 void DrawMonsterFace(Graphics& g, int x, int y, int monsterDataId, int indent);
+// Whole figures with their feet at (x, y). `pose` is a SEB_H_ value, and `step` the place in its animation.
+void DrawShadow(Graphics& g, int x, int y, int size = 0);
+void DrawAdventurer(Graphics& g, int x, int y, int bodyImage, int pose, int step, int facing, int frame);
+void DrawWalkingMonster(Graphics& g, int x, int y, const MonsterData& monster, int step, int facing, int frame);
+// The step of an adventurer's walk.
+constexpr int WalkStep(int frame) {
+    return frame % 16 / 4;
+}
 
 // The window of an announcement with the box for its text, and the stage above that box.
 void DrawAnnouncement(Graphics& g, const String& title, int width = 222, int height = 170);

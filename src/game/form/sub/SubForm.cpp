@@ -266,10 +266,10 @@ void SubForm::Update_scrollValue(const WindowList& list, int disp_max) {
     }
 }
 
-bool SubForm::IsDecidedAfterReveal() {
+bool SubForm::IsDecidedAfterReveal(int end) {
     if (!IsDecidePushed()) return false;
-    if (frame_ >= REVEAL_END) return true;
-    frame_ = REVEAL_END;
+    if (frame_ >= end) return true;
+    frame_ = end;
     return false;
 }
 

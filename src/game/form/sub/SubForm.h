@@ -65,6 +65,16 @@ public:
     // The window on top of the screen stack; null when that is another kind of screen.
     static Ref<SubForm> GetTopWindow();
     void InitDialog(const String& text, const String& buttons);
+    // Offers the information key if this entry of the build list has a page to show.
+    void UpdateSoftKeyBuildWIndow(int tenantDataId);
+
+    // The merchant's line under the item list. `index` is 0 for buying and 1 for selling.
+    static void SetHelpMsgInit(int index);
+    static void UpdateHelpMsg(int index);
+    static void SetHelpMsg(const String& helpMsg, int price);
+    static inline String shopMode_helpMsg;
+    static inline int shopMode_helpMsgCnt = 0;  // frames left for a passing text
+    static inline int shopMode_helpMsgMoney = 0;
 
     // What many windows do alike.
 
@@ -80,8 +90,8 @@ public:
     void ScrollToCursor(int rows = LIST_ROWS);
     // Also brings select_ back into the list, and leaves no empty rows below a long list.
     void Update_scrollValue(const WindowList& list, int disp_max);
-    // The first press of the decide key uncovers the whole text; true for a press after that.
-    bool IsDecidedAfterReveal();
+    // A press of the decide key before frame `end` skips there, which uncovers the whole text; true for a later press.
+    bool IsDecidedAfterReveal(int end = REVEAL_END);
     // How much of a text `height` high is uncovered in this frame.
     int RevealHeight(int height = 48) const;
     // Ends a window that finds at its set-up that it has nothing to show.
@@ -470,8 +480,6 @@ private:
     bool Init_shoppingTenant();
     bool Update_shoppingTenant();
     void Draw_shoppingTenant(Graphics& g);
-    bool Update_shoppingActAfter();
-    void Draw_shoppingActAfter(Graphics& g);
     bool Init_medalList();
     bool Update_medalList();
     void Draw_medalList(Graphics& g);
@@ -490,16 +498,10 @@ private:
     void Draw_monsterInfo(Graphics& g);
     bool Update_getObj();
     void Draw_getObj(Graphics& g);
-    bool Update_getObjFromChara();
-    void Draw_getObjFromChara(Graphics& g);
-    bool Update_getObjFromAward();
-    void Draw_getObjFromAward(Graphics& g);
     bool Update_getMyHome();
     void Draw_getMyHome(Graphics& g);
     bool Update_tpLockOff();
-    void Draw_tpLockOff(Graphics& g);
     bool Update_taxIncome();
-    void Draw_taxIncome(Graphics& g);
     bool Update_bossAppear();
     void Draw_bossAppear(Graphics& g);
     bool Init_manyMonsterAppear();

@@ -155,16 +155,16 @@ bool SubForm::Update2() {
         case TYPE_SHOPPING_TOP: return Update_shoppingTop();
         case TYPE_SHOPPING_ITEMSELECT: return Update_shoppingItemSelect();
         case TYPE_SHOPPING_TENANT: return Update_shoppingTenant();
-        case TYPE_SHOPPING_ACT_AFTER: return Update_shoppingActAfter();
+        case TYPE_SHOPPING_ACT_AFTER: return Pop();
         case TYPE_MEDAL_LIST: return Update_medalList();
         case TYPE_MEDAL_CELEMONY: return Update_medalCeremony();
         case TYPE_MONSTER_NEWAPPEAR: return Update_monsterNewAppear();
         case TYPE_MYHOME_TAX: return Update_myHomeTax();
         case TYPE_NEWGAME: return Update_newGame();
         case TYPE_MONSTER_INFO: return Update_monsterInfo();
-        case TYPE_GET_OBJ: return Update_getObj();
-        case TYPE_GET_OBJ_FROM_CHARA: return Update_getObjFromChara();
-        case TYPE_GET_OBJ_FROM_AWARD: return Update_getObjFromAward();
+        case TYPE_GET_OBJ:
+        case TYPE_GET_OBJ_FROM_CHARA:
+        case TYPE_GET_OBJ_FROM_AWARD: return Update_getObj();
         case TYPE_GET_MYHOME: return Update_getMyHome();
         case TYPE_TP_LOCKOFF: return Update_tpLockOff();
         case TYPE_TAX_INCOME: return Update_taxIncome();
@@ -300,19 +300,16 @@ void SubForm::_draw2_4(Graphics& g) {
         case TYPE_SHOPPING_TOP: return Draw_shoppingTop(g);
         case TYPE_SHOPPING_ITEMSELECT: return Draw_shoppingItemSelect(g);
         case TYPE_SHOPPING_TENANT: return Draw_shoppingTenant(g);
-        case TYPE_SHOPPING_ACT_AFTER: return Draw_shoppingActAfter(g);
         case TYPE_MEDAL_LIST: return Draw_medalList(g);
         case TYPE_MEDAL_CELEMONY: return Draw_medalCeremony(g);
         case TYPE_MONSTER_NEWAPPEAR: return Draw_monsterNewAppear(g);
         case TYPE_MYHOME_TAX: return Draw_myHomeTax(g);
         case TYPE_NEWGAME: return Draw_newGame(g);
         case TYPE_MONSTER_INFO: return Draw_monsterInfo(g);
-        case TYPE_GET_OBJ: return Draw_getObj(g);
-        case TYPE_GET_OBJ_FROM_CHARA: return Draw_getObjFromChara(g);
-        case TYPE_GET_OBJ_FROM_AWARD: return Draw_getObjFromAward(g);
+        case TYPE_GET_OBJ:
+        case TYPE_GET_OBJ_FROM_CHARA:
+        case TYPE_GET_OBJ_FROM_AWARD: return Draw_getObj(g);
         case TYPE_GET_MYHOME: return Draw_getMyHome(g);
-        case TYPE_TP_LOCKOFF: return Draw_tpLockOff(g);
-        case TYPE_TAX_INCOME: return Draw_taxIncome(g);
         case TYPE_BOSS_APPEAR: return Draw_bossAppear(g);
         case TYPE_MANYMONSTER_APPEAR: return Draw_manyMonsterAppear(g);
         default: return;
