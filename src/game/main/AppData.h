@@ -59,6 +59,8 @@ public:
     static constexpr int DAY_SECOND1 = 80;
     static constexpr int FRAME_TIME1 = 43200 / (DAY_SECOND1 * 20);  // game seconds in a frame
 
+    static constexpr const char16_t* NEWS_ANNOUNCEMENT = u"村の冒険だより<br>が発行されました";
+
     static constexpr int GAME_OBJECT_POOL_SIZE = 768;
     static constexpr int ZSORT_BUCKET_NUM = 720;
 
@@ -522,6 +524,9 @@ public:
     String sb_;  // for assembling a text
 
 private:
+    // The game plays no sound on such a model.
+    bool IsSilentDevice() const { return platform_.StartsWith(u"ap"); }
+
     // Work images of DrawOutline, kept between calls.
     Ref<Image> imgOutline1_;
     Ref<Graphics> graOutline1_;

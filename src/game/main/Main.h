@@ -10,6 +10,8 @@ class SoundBase;
 // error that escapes a screen into a dialog and a note in the system save.
 class Main : public IApplication {
 public:
+    static constexpr int JINGLE_WAIT = 20;  // frames of silence after a jingle
+
     Main();
     static Main& GetInstance();
 
@@ -27,6 +29,8 @@ public:
     static Ref<SoundBase> GetJingle() { return jingle_; }
 
 private:
+    static void UpdateJingle();
+
     static inline Ref<SoundBase> jingle_;
     static inline int jingleWait_ = 0;
 };

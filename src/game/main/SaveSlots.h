@@ -15,6 +15,10 @@ struct SaveSlots {
     static constexpr int RSSYS_SIZE_SYSSAME = 8192;
     static constexpr int RSSYS_SIZE_SAVE1 = 56320;
 
+    static constexpr int GameRecordOf(int slot, bool automatic) {
+        return (automatic ? RSSYS_AUTO1 : RSSYS_SAVE1) + slot;
+    }
+
     // Records of the resource store: the packaged archives.
     static constexpr int RSRES_TEST = 0;
     static constexpr int RSRES_COM = 1;
