@@ -1,0 +1,122 @@
+#include "game/system/TavroService.h"
+
+#include "framework/app/Canvas.h"
+#include "framework/app/IApplication.h"
+#include "framework/compat/JThread.h"
+#include "framework/io/RequestFailure.h"
+#include "framework/util/Log.h"
+#include "framework/util/StreamUtil.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
+#include "game/main/AppData.h"
+#include "game/system/FriendData.h"
+#include "game/system/MyLineup.h"
+#include "game/system/TavroText.h"
+#include "game/system/form/FriendForm.h"
+#include "game/system/form/LineupForm.h"
+
+namespace {
+
+void Pause(int millis) {
+    try {
+        JThread::Sleep(millis);
+    } catch (const ThreadInterruptedException&) {
+        // An interruption only shortens the pause.
+    }
+}
+
+void ShowAndWait(const Ref<FormBase>& form) {
+    FormManager::GetInstance().Push(form);
+    while (form->CheckUsable()) Pause(10);
+}
+
+}  // namespace
+
+TavroService::TavroService() {
+    apdat_ = &AppData::GetInstance();
+    friend_ = &MyFriend::GetInstance();
+    lineup_ = &MyLineup::GetInstance();
+}
+
+TavroService& TavroService::GetInstance() {
+    if (!instance_) instance_ = new TavroService;
+    return dynamic_cast<TavroService&>(*instance_);
+}
+
+void TavroService::OnInit() {
+    lineup_->Init();
+}
+
+void TavroService::OnStart() {
+    if (appliVersion_ < GetLatestVersion()) return DemandUpdate();
+
+    if (CheckUserId() && !friend_->CheckRegistFriend()) {
+        ShowAndWait(New<FriendForm>(FriendForm::TYPE_INPUT_NAME));
+        friend_->UpdateRandomFriend();
+    }
+    if (friend_->CheckRegistFriend()) RegisterFriend();
+
+    if (startCount_ > 1) lineup_->Start(1);
+    if (lineup_->CheckShowableLineup()) {
+        ShowAndWait(New<LineupForm>(LineupForm::TYPE_MAIN));
+        Pause(500);
+    }
+}
+
+// Sends the player to the store, and ends the game.
+void TavroService::DemandUpdate() {
+    IApplication& app = IApplication::GetCurrentApp();
+    ShowAndWait(app.RunOnUiThread([] { return SubForm::MakeDialog(TavroText::LT(u"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います")); }));
+    const String package = app.GetPackageName();
+    Canvas::OpenBrowser(Concat(u"market://details?id=", package,
+                               u"&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D", package,
+                               u"_lite%26utm_campaign%3Dbanner"));
+    FormManager::GetInstance().RemoveAllForms();
+}
+
+void TavroService::RegisterFriend() {
+    try {
+        friend_->CgiRegistFriend(friend_->GetFriendName(), friend_->Saved(FriendData::FRISAVEI_MINUTE_MY).Get());
+        friend_->RefreshFriendList();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        IgnoreRequestFailure(e);
+    }
+    if (friend_->friendList_.Size() < friend_->FRIEND_MAX) friend_->UpdateRandomFriend();
+}
+
+void TavroService::OnLoad(InputStream& stream) {
+    friend_->Load(StreamUtil::Read(stream, true));
+    lineup_->Load(StreamUtil::Read(stream, true));
+}
+
+void TavroService::OnWrite(OutputStream& os) {
+    StreamUtil::Write(os, friend_->Write(), true);
+    StreamUtil::Write(os, lineup_->Write(), true);
+}
+
+void TavroService::OnNewGame(bool take) {
+    friend_->NewGame(take);
+}
+
+void TavroService::OnLoadGame(InputStream& stream) {
+    friend_->LoadGame(StreamUtil::Read(stream, true));
+}
+
+void TavroService::OnWriteGame(OutputStream& os) {
+    StreamUtil::Write(os, friend_->WriteGame(), true);
+}
+
+void TavroService::Save() {
+    IApplication::GetCurrentApp().RunOnUiThread([] { apdat_->SaveSystem(); });
+}
+
+void TavroService::SaveAll() {
+    IApplication::GetCurrentApp().RunOnUiThread([] {
+        if (apdat_->save_) {
+            apdat_->SaveGame(true);
+            apdat_->SaveGame(false);
+        }
+        apdat_->SaveSystem();
+    });
+}
