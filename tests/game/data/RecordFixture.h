@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/ByteArrayOutputStream.h"
+#include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/AccessoryData.h"
@@ -20,8 +22,9 @@
 #include "game/data/WeaponData.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
+#include "support/TestApplication.h"
 
-// A bare AppData, without screens or a window, that holds a few records of each kind. Events are counted but empty.
+// A bare AppData, in Japanese and without screens, that holds a few records of each kind. Events are counted but empty.
 class RecordTest : public testing::Test {
 protected:
     enum Job { PORTER, ARCHER, TRADER, FARMER };
@@ -105,6 +108,10 @@ protected:
         return agent;
     }
 
+    TestApplication host{[] {
+        Config::LANGUAGE = Language::JAPANESE;
+        Config::MUTE_SE = false;
+    }};
     AppData& app = *(AppData::instance_ = new AppData);
     UserData& village = UserData::GetInstance();
     Ref<CharacterData> ann;  // a porter with a stick, there from the start

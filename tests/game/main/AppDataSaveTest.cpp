@@ -1,0 +1,290 @@
+#include "GameStateFixture.h"
+#include "framework/native/TavroPlugin.h"
+#include "framework/util/IllegalFileException.h"
+#include "game/data/MapchipData.h"
+#include "game/form/GameForm.h"
+#include "game/form/TitleForm.h"
+#include "game/world/DelayEvent.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/Quest.h"
+#include "game/world/SaveFields.h"
+#include "game/world/Tenant.h"
+#include "support/HexBytes.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using SystemSaveTest = GameStateTest;
+
+TEST_F(SystemSaveTest, AFreshOneHasTheDefaults) {
+    app.InitSystemSaveData();
+    EXPECT_THAT(app.sysSave_->ints, ElementsAre(206, 0, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, -1, -1, 0, 1));
+    EXPECT_THAT(app.sysSave_->strs, ElementsAre(u"記録がありません", u"記録がありません", u"", u"", u"5000", u"5000",
+                                                u"", u"", u"5000", u"5000", u"", u""));
+    Config::MUTE_SE = true;
+    app.InitSystemSaveData();
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SE_LEVEL], 0);
+}
+
+TEST_F(SystemSaveTest, AnOlderRecordKeepsTheDefaultsOfWhatItLacks) {
+    RecordStore::WriteRecord(0, 0, FromHex("00 00 00 01  00 00 00 01 00 00 00 02  00 00 00 64 00 00 00 01"));
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_THAT(app.sysSave_->ints, ElementsAre(100, 1, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, -1, -1, 0, 1));
+}
+
+TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoErrorButDamageIs) {
+    const RecordStore store(AppData::RS_SYSTEM);
+    store.RemoveAllRecord();
+    EXPECT_FALSE(app.LoadSystem());
+
+    for (int i = 0; i < 4; ++i) store.AddRecord(AppData::RSSYS_SIZE_SAVE1);
+    app.sysSave_ = nullptr;
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_VER], 206);
+
+    app.SaveSystem();
+    const Bytes stored = TavroPlugin::GetPreference(u"0000");
+    stored[20] ^= 1;
+    TavroPlugin::PutPreference(u"0000", stored);
+    EXPECT_THROW(app.LoadSystem(), IllegalFileException);
+}
+
+TEST_F(SystemSaveTest, AFailedWriteLeavesTheStoredRecord) {
+    app.SetHighScore(77);
+    app.SaveSystem();
+    app.sysSave_ = nullptr;
+    app.SaveSystem();
+    EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+    app.LoadSystem();
+    EXPECT_EQ(app.GetHighScore(), 77);
+}
+
+// A map of 16 by 14 cells whose town is fenced from (2, 2) to (14, 11), with a gate at (7, 11) and no entrances.
+class GameSaveTest : public GameStateTest {
+protected:
+    enum MoreFacilities { ENTRANCE_LEFT = BOARDWALK + 1, ENTRANCE_RIGHT, GATE_LEFT, GATE_RIGHT, FACILITY_NUM };
+    static constexpr int WIDTH = 16;
+    static constexpr int HEIGHT = 14;
+
+    GameSaveTest() {
+        AddFacilitiesAndChips();
+        app.frmTitle_ = New<TitleForm>();
+        app.frmGame_ = New<GameForm>();
+        app.map_ = New<Map>();
+        app.map_->LoadMap(MapFile());
+    }
+    ~GameSaveTest() override { Map::DropGrid(); }
+
+    static Ref<Tenant> Build(int facility, Int2 address, int inversion = 0) {
+        return TenantData::Build(address, facility, inversion, true, false);
+    }
+    static int FacilityAt(int x, int y) {
+        const Ref<Tenant> tenant = Map::CellAt(x, y).tenant_;
+        return tenant ? tenant->tenantDataId_ : -1;
+    }
+    std::string Section(int section) const { return ToHex(app.save_->bins[section]); }
+    // Saves, has `change` tamper with the record, and loads it.
+    void Reload(const std::function<void(Property&)>& change = [](Property&) {}) {
+        app.SaveGame();
+        change(*app.save_);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, app.save_->ToByteArray());
+        app.LoadGame(0);
+    }
+
+private:
+    // Chip n shows facility n.
+    void AddFacilitiesAndChips() {
+        Vector<Ref<TenantData>> kinds;
+        for (const Ref<TenantData>& kind : app.tenantData_) kinds.Add(kind);
+        for (const auto* columns : {u"8|EntranceL|0|4|3|0|0|0|0|0|0|2", u"9|EntranceR|0|4|3|0|0|0|0|0|0|3",
+                                    u"10|GateL|0|5|4|0|0|0|0|0|0|2", u"11|GateR|0|5|4|0|0|0|0|0|0|3"}) {
+            kinds.Add(Parse<TenantData>(Concat(columns, u"|0|0|0|0|0|0|0|0|0|0|0|0|0|0|||||||-1|||0")));
+            kinds.LastElement()->NewGame();
+        }
+        app.tenantData_ = Array<Ref<TenantData>>::CopyOf(kinds);
+        app.mapchipData_ = Array<Ref<MapchipData>>(FACILITY_NUM);
+        for (int id = 0; id < FACILITY_NUM; ++id) {
+            app.tenantData_[id]->mapchipDataId_ = id;
+            app.mapchipData_[id] = Parse<MapchipData>(Concat(id, u"|Chip|-1|0|0|", id, u"|0"));
+        }
+        TenantData::tenantData_plain = app.tenantData_[GROUND];
+        TenantData::tenantData_road = app.tenantData_[ROAD];
+        TenantData::tenantData_entranceLeft = app.tenantData_[ENTRANCE_LEFT];
+        TenantData::tenantData_gateLeft = app.tenantData_[GATE_LEFT];
+        TenantData::tenantData_myhomes = {app.tenantData_[HOUSE]};
+    }
+
+    // Its rows run from the last to the first.
+    static Bytes MapFile() {
+        ByteArrayOutputStream os;
+        world::WritePair(os, {WIDTH, HEIGHT});
+        for (int y = HEIGHT - 1; y >= 0; --y) {
+            for (int x = 0; x < WIDTH; ++x) world::WritePair(os, {x == 7 && y == 11 ? int{GATE_LEFT} : int{GROUND}, 0});
+        }
+        for (const int value : {1, 2, 2, 14, 11, /* nests */ 0, /* ways in */ 2, 11, 13, 12, 13}) {
+            StreamUtil::WriteShort(os, value);
+        }
+        return os.ToByteArray();
+    }
+};
+
+TEST_F(GameSaveTest, ANewGameStartsFromTheTemplates) {
+    app.AddMoney(1, UserData::RECORD_ID_ELSE);
+    app.ExecEvent(5);
+    app.AddPopupMessage(UserData::PUPID_CHARA);
+    app.NewGame(1, u"Oak");
+
+    EXPECT_THAT(app.save_->ints, ElementsAre(0, 0, 3, 0, 0, 0, 0, 0, 255, -1, 0, 0, 1, 0, 0, 0));
+    EXPECT_THAT(app.save_->lngs, ElementsAre(5000, 0, 20));
+    EXPECT_FALSE(app.CheckAlreadyEvent(5));
+    EXPECT_TRUE(app.popupMessages_.IsEmpty());
+    app.LoadSystem();
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_CURRENT_SAVE], 1);
+
+    host.Resize(720, 1280);
+    host.Step(2);
+    app.NewGame(0, u"Oak");
+    EXPECT_EQ(SaveInt(AppData::SAVEI_QUALITY), 0);
+}
+
+TEST_F(GameSaveTest, SectionsHaveTheirStoredLayout) {
+    Build(ARMOURY, {5, 6}, 1);
+    app.delayEvents_.Add(New<DelayEvent>(1000, 1, 5, -1, 2, u"A", nullptr));
+    app.jobData_[ARCHER]->ChangeState(JobData::STATE_FINDED);
+    app.jobData_[PORTER]->new_ = false;
+    app.magicPotRecipe_[0]->state_ = -2;
+    app.popularBonus_[1]->ChangeState(PopularBonus::STATE_FINDED);
+    app.accessoryData_[0]->haveNum_ = 258;
+    app.SaveGame();
+
+    EXPECT_EQ(Section(0),
+              "00 00 00 01 00 00 03 E8 00 00 00 01 00 00 00 05 FF FF FF FF 00 00 00 02 00 00 00 01 41 00 00 00 00");
+    EXPECT_EQ(Section(1), "00 00 00 01 02");
+    EXPECT_EQ(Section(6), "00 01 00 00 01 01 00 00 00 00 00 00");
+    EXPECT_EQ(Section(7), "FF FE 00");
+    EXPECT_EQ(Section(9), "00 00 00 00 01 01");
+    EXPECT_EQ(Section(11), "");
+    for (int list = 15; list <= 20; ++list) EXPECT_EQ(Section(list), "00 00 00 00") << list;
+    EXPECT_EQ(Section(22), "00 00 00 03 00 0A 00 07 00 0B 00 00 00 0B 00 08 00 0B 00 00 00 06 00 05 00 06 00 01");
+    EXPECT_EQ(app.save_->bins[23].Length(), WIDTH * HEIGHT * 10);
+    EXPECT_THAT(Section(24), testing::StartsWith("00 00 00 03 00 07 00 0B"));
+    EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 1)), ToHex(app.save_->ToByteArray()));
+    EXPECT_EQ(app.saveLine_, 32);
+}
+
+TEST_F(GameSaveTest, EachSlotAndKindHasItsRecordAndSummary) {
+    AppData::currentSaveSlot_ = 1;
+    SaveInt(AppData::SAVEI_YEAR) = 2;
+    SaveInt(AppData::SAVEI_MONTH) = 11;
+    SaveInt(AppData::SAVEI_WEEK) = 3;
+    Money() = -40;
+    app.SaveGame(true);
+
+    app.LoadSystem();
+    EXPECT_THAT(app.sysSave_->ints, ElementsAre(206, 0, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, 21103, -1, 0, 1));
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Elm");
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_MONEY], u"-40");
+    EXPECT_TRUE(RecordStore(0).ExistRecord(4));
+    EXPECT_THROW(app.LoadGame(1, false), EOFException);
+    app.LoadGame(1, true);
+    EXPECT_EQ(Money(), -40);
+}
+
+TEST_F(GameSaveTest, AFailedSaveNamesItsStepAndKeepsTheOldRecord) {
+    app.SaveGame();
+    const std::string stored = ToHex(RecordStore::ReadRecord(0, 1));
+    Money() = 1;
+    app.map_ = nullptr;
+    EXPECT_THROW(app.SaveGame(), NullReferenceException);
+    EXPECT_EQ(app.saveLine_, 126);
+    EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 1)), stored);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY], u"5000");
+}
+
+TEST_F(GameSaveTest, ALoadedGameSavesToTheSameBytes) {
+    Build(SHOP, {9, 8}, 1)->treasureLv_ = 7;
+    Build(HALL, {4, 4});
+    Build(ARMOURY, {7, 6}, 1);
+    app.ExecEvent(200);
+    app.ExecuteScript(app.popularBonus_[0]->execsScript_, true, u"Elm", nullptr, 0);
+    app.AddMoney(123, UserData::RECORD_ID_SHOP);
+    bo->ChangeState(CharacterData::STATE_FINDED);
+    village.medalNum_ = 3;
+    app.SaveGame();
+    const Property before = *app.save_;
+
+    TenantData::DestructTenant({9, 8}, false);
+    Build(FLOWERS, {11, 4});
+    app.LoadGame(0);
+    EXPECT_TRUE(app.CheckAlreadyEvent(200));
+    EXPECT_EQ(Map::CellAt(9, 8).tenant_->treasureLv_, 7);
+    EXPECT_EQ(FacilityAt(11, 4), -1);
+
+    app.SaveGame();
+    for (int section = 0; section < AppData::SAVEB_END; ++section) {
+        EXPECT_EQ(Section(section), ToHex(before.bins[section])) << section;
+    }
+    EXPECT_EQ(ToHex(FirstBytes(app.save_->ToByteArray(), 1200)), ToHex(FirstBytes(before.ToByteArray(), 1200)));
+}
+
+TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {
+    EXPECT_THROW(Reload([](Property& save) { save.bins[AppData::SAVEB_JOB] = Bytes(11); }), EOFException);
+    EXPECT_THROW(Reload([](Property& save) { save.pros[0]->ints = Array<int>(999); }), Exception);
+}
+
+TEST_F(GameSaveTest, EveryLoadDropsOverlapsAndQuestsWithoutADungeon) {
+    Build(HALL, {5, 5});
+    Build(SHOP, {9, 8});
+    Quest::GenerateQuest(app.questData_[0], {0, 0});
+    bo->state_ = CharacterData::STATE_FINDED;
+    bo->ChangeMyHomeState(CharacterData::MYHOME_STATE_NOTHAVE);
+    village.tpClear_[0][0] = {4, 6};
+    // The saved map gets flowers on a cell that the hall covers.
+    const Int2 offset = TenantData::SETMAPCHIP_ADDRESS[2][0][0];
+    const Int2 covered = {5 + offset[0], 5 + offset[1]};
+    ASSERT_NE(covered, (Int2{5, 5}));
+    Build(FLOWERS, covered);
+    Reload();
+
+    EXPECT_EQ(FacilityAt(5, 5), -1);
+    EXPECT_EQ(FacilityAt(covered[0], covered[1]), -1);
+    EXPECT_EQ(village.tenantList_.Size(), 3);
+    EXPECT_TRUE(app.quests_.IsEmpty());
+    EXPECT_EQ(app.tenantData_[HOUSE]->haveNum_, 1);
+    EXPECT_EQ(SaveInt(AppData::SAVEI_YEAR), 0);
+}
+
+TEST_F(GameSaveTest, FacilitiesThatDoNotMatchTheMapAreRebuiltWithTheProgress) {
+    Build(HALL, {5, 5});
+    Build(HOUSE, {9, 4});
+    ann->myHouse_ = {9, 8, CharacterData::MYHOME_STATE_HAVE, 0};
+    bo->niconicoValue_ = 5;
+    village.tpClear_[0][0] = {4, 6};
+    village.tpClear_[1][2] = {3, 11};
+    village.nowRank_ = 1;
+    village.townPopuarPoint_ = 100;
+    village.mpotParam_[UserData::MPOTP_KNOWLEDGE] = 10;
+    Map::CellAt(9, 4).tenant_->myHomeCharaDataId_ = -1;
+    Reload([](Property& save) { save.bins[AppData::SAVEB_TENANT] = FromHex("00 00 00 01 00 01 00 01"); });
+    EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+
+    EXPECT_THAT((FixedArray{FacilityAt(5, 5), FacilityAt(9, 4), FacilityAt(9, 8)}), ElementsAre(HALL, -1, HOUSE));
+    EXPECT_EQ(Map::CellAt(9, 8).tenant_->myHomeCharaDataId_, ann->id_);
+    EXPECT_THAT((FixedArray{FacilityAt(11, 2), FacilityAt(12, 2), FacilityAt(7, 11), FacilityAt(8, 11)}),
+                ElementsAre(ENTRANCE_LEFT, ENTRANCE_RIGHT, GATE_LEFT, GATE_RIGHT));
+    EXPECT_EQ(Map::CellAt(8, 11).mapchipDoor_, 3);
+    EXPECT_EQ(village.tenantList_.Size(), 6);
+
+    EXPECT_THAT((Int2{SaveInt(AppData::SAVEI_YEAR), SaveInt(AppData::SAVEI_MONTH)}), ElementsAre(4, 6));
+    EXPECT_EQ(app.tenantData_[HALL]->state_, TenantData::STATE_HAVE);
+    for (const BaseData* record : std::initializer_list<BaseData*>{
+             bo.Get(), app.asEventData_[0].Get(), app.asEventData_[1].Get(), app.magicPotRecipe_[0].Get(),
+             app.weaponData_[1].Get(), app.armourData_[1].Get(), app.accessoryData_[0].Get()}) {
+        EXPECT_EQ(record->state_, BaseData::STATE_FINDED) << record->name_;
+    }
+    EXPECT_EQ(app.characterData_[2]->state_, BaseData::STATE_UNFINDED);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "GameStateFixture.h"
+#include "framework/text/TextLayout.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
+#include "game/world/DelayEvent.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ScriptTest : public GameStateTest {
+protected:
+    ScriptTest() {
+        AppData::talks_ = {u"greeting\t0\t-1\t-1\tHello, <0>.", u"warning\t0\t2\t-1\tMind the gap."};
+        app.newsTypes_ = {0};
+        app.newsTitles_ = {u"Headline"};
+        app.newsTexts_ = {u"News from <0>"};
+        stack.ChangeCurrentForm(screen);
+        stack.ExecuteInitAndFinish();
+    }
+
+    // As the running screen's own code, which leaves the new windows uninitialised on the stack.
+    void InScreen(const std::function<void()>& action) {
+        screen->onDraw = [&](Graphics&) { action(); };
+        host.Draw([&](Graphics& g) { stack.Draw(g); });
+        screen->onDraw = nullptr;
+    }
+    Ref<SubForm> Run(const String& source, const Array<int>& argi = nullptr) {
+        return app.ExecuteScript(EventData::ReadScript(source), true, u"Elm", argi, 0);
+    }
+    void Define(int eventId, const String& source) {
+        app.eventData_[eventId]->execsScript_ = EventData::ReadScript(source);
+    }
+    // In the order in which the player meets them.
+    std::vector<int> WindowTypes() const {
+        std::vector<int> types;
+        for (int i = stack.GetFormsNum() - 1; i > 0; --i) types.push_back(RefCast<SubForm>(stack.GetForm(i))->type_);
+        return types;
+    }
+    std::vector<int> PopupKinds() const {
+        std::vector<int> kinds;
+        for (const auto& popup : app.popupMessages_) kinds.push_back(popup->kind);
+        return kinds;
+    }
+
+    FormManager& stack = FormManager::GetInstance();
+    const Ref<TestForm> screen = New<TestForm>();
+};
+
+TEST_F(ScriptTest, ChangesMoneyFlagsAndTheVillage) {
+    village.townPopuarPointStock_ = 30;
+    EXPECT_EQ(Run(u"0,-500&0,1500&9,15&8,257&29&18,4&22&23,7&19&41&-1"), nullptr);
+
+    EXPECT_EQ(Money(), 6000);
+    EXPECT_THAT(village.records_[3][UserData::RECORD_ID_ELSE], ElementsAre(1500, 500));
+    EXPECT_EQ(SaveInt(AppData::SAVEI_FLAG), 0x1F1);
+    EXPECT_EQ(village.medalNum_, 1);
+    EXPECT_EQ(ann->niconicoValue_, 4);
+    EXPECT_EQ(bo->niconicoValue_, 0);
+    EXPECT_EQ(village.townPopuarPointStock_, 0);
+    EXPECT_THAT((Int2{village.addTPPList_[1][1], village.addTPPList_[0][1]}), ElementsAre(30, 7));
+    EXPECT_THAT(PopupKinds(), ElementsAre(34, 21, 9));
+    EXPECT_THAT(app.popupMessages_[0]->text->GetText().ToUtf8(), testing::HasSubstr("1,500"));
+}
+
+TEST_F(ScriptTest, UnlocksRecordsAndAnnouncesEachKindOnce) {
+    Run(u"20,2");
+    EXPECT_THAT(PopupKinds(), ElementsAre());
+
+    app.asEventData_[1]->state_ = AsEventData::STATE_FINISH;
+    Run(u"20,3&20,5&17,0&17,1&31,1");
+    EXPECT_THAT(PopupKinds(), ElementsAre(8, 6));
+    EXPECT_EQ(app.eventNum_[AppData::EVENT_FIRST_ASEVENT_DISCOVER], 1);
+    const auto stateOf = [](const BaseData& record) { return Int2{record.state_, record.new_}; };
+    EXPECT_THAT(stateOf(*app.tenantData_[HALL]), ElementsAre(2, true));
+    EXPECT_THAT(stateOf(*app.asEventData_[0]), ElementsAre(1, true));
+    EXPECT_THAT(stateOf(*app.asEventData_[1]), ElementsAre(1, false));
+    EXPECT_THAT(stateOf(*app.jobData_[ARCHER]), ElementsAre(1, true));
+}
+
+TEST_F(ScriptTest, OpensTheWindowOfEachReward) {
+    village.questRank_ = 3;
+    struct Case {
+        const char16_t* line;
+        FixedArray<int, 3> typeKindAndValue;
+    };
+    for (const auto& [line, expected] : {Case{u"24,3", {94, 3, 3}},
+                                         {u"25,2", {94, 5, 2}},
+                                         {u"26,1", {94, 6, 1}},
+                                         {u"27,4", {94, 7, 4}},
+                                         {u"28,5", {94, 8, 5}},
+                                         {u"30", {95, 9, 0}},
+                                         {u"31,2", {95, 4, 2}},
+                                         {u"32", {95, 10, 0}},
+                                         {u"33,1", {95, 11, 1}},
+                                         {u"34,6", {95, 3, 6}},
+                                         {u"38", {95, 0, 10000}},
+                                         {u"39", {95, 1, 200}},
+                                         {u"15", {87, 0, 0}},
+                                         {u"16", {49, 0, 0}},
+                                         {u"35", {97, 0, 0}},
+                                         {u"37", {98, 0, 0}}}) {
+        SCOPED_TRACE(String(line));
+        const Ref<SubForm> window = Run(line);
+        EXPECT_EQ((FixedArray{window->type_, window->getObjType_, window->getObjValue_}), expected);
+        EXPECT_TRUE(app.IsTopForm(window));
+    }
+
+    const Ref<SubForm> arrival = Run(u"21,1,4");
+    EXPECT_THAT((FixedArray{arrival->type_, arrival->value1_, arrival->value2_, bo->state_}), ElementsAre(59, 1, 4, 1));
+    EXPECT_EQ(Run(u"40,2"), nullptr);
+    shop->icon_ = 3;
+    const Ref<SubForm> bonus = Run(u"40,2");
+    EXPECT_THAT((Int2{bonus->type_, bonus->value1_}), ElementsAre(82, 1));
+    EXPECT_EQ(bonus->tenantData_, shop);
+}
+
+TEST_F(ScriptTest, WindowsComeUpInLineOrder) {
+    Define(AppData::EVENT_SHOP_OPEN1, u"2,0");
+    Define(AppData::EVENT_SHOP_OPEN2, u"7,5");
+    InScreen([&] { EXPECT_EQ(Run(u"4,0&36&11&13&14"), nullptr); });
+
+    EXPECT_THAT(WindowTypes(), ElementsAre(SubForm::TYPE_DIALOG, SubForm::TYPE_NEWS, SubForm::TYPE_TALK, 83,
+                                           SubForm::TYPE_WAIT, 55, 56, 57));
+    EXPECT_TRUE(village.ChEventFlg(UserData::EVENTFLG_SHOP));
+}
+
+TEST_F(ScriptTest, NewsIsAnnouncedFirstAndMenusCloseBeneathIt) {
+    const auto menu = New<SubForm>(SubForm::TYPE_MAIN_MENU);
+    app.Push(menu);
+    app.ShowNews(0, std::nullopt);
+    EXPECT_THAT(WindowTypes(), ElementsAre(SubForm::TYPE_DIALOG, SubForm::TYPE_NEWS, SubForm::TYPE_MAIN_MENU));
+
+    app.RemoveAllMenuForms();
+    for (int i = 0; i < stack.GetFormsNum(); ++i)
+        EXPECT_EQ(stack.CheckUsable(stack.GetForm(i)), stack.GetForm(i) != menu);
+}
+
+TEST_F(ScriptTest, AnEventIsCountedAndSpeaksOfTheVillage) {
+    Define(5, u"1,6");
+    Define(6, u"2,0");
+    EXPECT_EQ(app.ExecEvent(5)->textAry_[0], u"Hello, Elm.");
+    EXPECT_EQ(app.ExecEvent(5, u"Bo")->textAry_[0], u"Hello, Bo.");
+    EXPECT_EQ(app.eventNum_[6], 2);
+
+    EventData::stringTable_ = {u"unused", u"people of <0>"};
+    EXPECT_EQ(Run(u"2,0,1")->textAry_[0], u"Hello, people of Elm.");
+
+    app.eventData_[7] = nullptr;
+    for (const int id : {-1, 7, app.eventData_.Length()}) {
+        EXPECT_EQ(app.ExecEvent(id), nullptr);
+        EXPECT_FALSE(app.CheckAlreadyEvent(id));
+    }
+}
+
+TEST_F(ScriptTest, TheSpeakerFillsInOnlyForTalksWithoutOne) {
+    const auto talk = [&](const char16_t* line) {
+        return app.ExecuteScript(EventData::ReadScript(line), true, u"", nullptr, 0, SubForm::TALK_TYPE_CHARA, 1);
+    };
+    const auto speakerOf = [](const SubForm& window) { return Int2{window.humanCharaType_, window.humanCharaIndex_}; };
+    EXPECT_THAT(speakerOf(*talk(u"2,0")), ElementsAre(1, 1));
+    EXPECT_THAT(speakerOf(*talk(u"2,1")), ElementsAre(0, 2));
+    EXPECT_THAT(speakerOf(*talk(u"3,0,2,0")), ElementsAre(2, 0));
+    EXPECT_EQ(talk(u"2,1")->charaData_, bo);
+}
+
+TEST_F(ScriptTest, ADelayPutsTheRestAsideWithItsArguments) {
+    Define(9, u"2,0&6,3,12&0,-2147483647");
+    SaveInt(AppData::SAVEI_RIDE_TALK_CHARA) = 4;
+    const Array<int> argi = {7, 9};
+    EXPECT_EQ(app.ExecEvent(9, std::nullopt, argi)->type_, SubForm::TYPE_TALK);
+    argi[1] = 1000;
+    EXPECT_EQ(Money(), 5000);
+
+    ASSERT_EQ(app.delayEvents_.Size(), 1);
+    const DelayEvent& rest = *app.delayEvents_[0];
+    EXPECT_THAT((FixedArray{rest.delayId_, rest.line_, rest.wait_, rest.hour_, rest.rideChara_}),
+                ElementsAre(9, 2, 3, 12, 4));
+    EXPECT_EQ(rest.args_, u"Elm");
+    app.ExecuteScript(app.GetDelayScript(rest.delayId_), true, rest.args_, rest.argi_, rest.line_);
+    EXPECT_EQ(Money(), 5009);
+}
+
+TEST_F(ScriptTest, DelayIdsNameScriptsByIdentity) {
+    const EventScript bonus = app.popularBonus_[0]->execsScript_;
+    shop->execsScript_ = EventData::ReadScript(u"6,1");
+    EXPECT_EQ(app.GetDelayId(bonus), 1000);
+    EXPECT_EQ(app.GetDelayId(shop->execsScript_), 2002);
+    EXPECT_EQ(app.GetDelayId(bonus.Clone()), -1);
+    EXPECT_TRUE(app.GetDelayScript(1000) == bonus && app.GetDelayScript(2002) == shop->execsScript_);
+    for (const int id : {-1, -1000, 3000}) EXPECT_FALSE(app.GetDelayScript(id));
+}
+
+TEST_F(ScriptTest, ABadLineStopsTheRunAndKeepsWhatWasDone) {
+    EXPECT_THROW(Run(u"0,1&0&0,1"), IndexOutOfRangeException);
+    EXPECT_EQ(Money(), 5001);
+    EXPECT_THROW(Run(u"20,99"), IndexOutOfRangeException);
+    EXPECT_THROW(Run(u"8,-2147483648"), NullReferenceException);
+    EXPECT_NO_THROW(Run(u"9,-2147483548"));
+    EXPECT_TRUE(host.dialogs.messages.empty());
+
+    Config::DEBUG = true;
+    EXPECT_THROW(Run(u"8,-2147483549", {1, 2}), IndexOutOfRangeException);
+    ASSERT_EQ(host.dialogs.messages.size(), 1u);
+    EXPECT_THAT(host.dialogs.messages[0].text, testing::EndsWith("99/2"));
+}
+
+}  // namespace
