@@ -5,6 +5,10 @@
 // The effects that ride on an agent. Use them through Character2; AppData's world effects have other values under
 // some of the same names.
 struct AgentEffectKinds {
+    // Every record begins with its kind and a counter of ticks.
+    static constexpr int EFP_KIND = 0;
+    static constexpr int EFP_CNT = 1;
+
     static constexpr int EFF_DAMAGE = 0;
     static constexpr int EFF_DAMAGE2 = 1;
     static constexpr int EFF_DAMAGE3 = 2;
@@ -46,6 +50,7 @@ struct AgentEffectKinds {
     static constexpr int EFF_CHARA_EFTUSE_TIIME = 40;
     static constexpr int EFF_CHARA_EFTUSE_DY = -20;
     static constexpr int EFF_LVUP_TIME = 48;
+    static constexpr int EFF_HIT_TIME = 16;  // of the floating damage total, after the last blow
     static constexpr FixedArray<int, 3> EFF_DAMAGE_DIS_Y = {34, 40, 34};
     static constexpr FixedArray<int, 2> EFF_DAMAGE_TIME = {12, 32};
     static constexpr FixedArray<int, 2> EFF_DAMAGE2_DIS_Y = {32, 36};

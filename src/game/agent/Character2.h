@@ -9,8 +9,6 @@
 #include "game/agent/AgentRemarks.h"
 #include "game/agent/AgentStates.h"
 
-class AppData;
-class Canvas;
 class CharacterData;
 class Graphics;
 class InputStream;
@@ -24,7 +22,6 @@ class OutputStream;
 class QuestData;
 class Tenant;
 class TenantData;
-class UserData;
 class WeaponData;
 
 // An agent on the map: an adventurer or a monster. In every tick it decides (Control) and then moves (Update); timed
@@ -56,6 +53,11 @@ public:
     bool Check(int bits) const { return (flag_ & bits) != 0; }
     void FlagOn(int bits) { flag_ |= bits; }
     void FlagOff(int bits) { flag_ &= ~bits; }
+    bool IsCarrying() const { return haveObj_ != HAVEOBJ_NONE; }
+    // Whether the adventurer belongs to the party of a quest.
+    bool JoinsQuest() const;
+    // The cell that it is heading for.
+    Int2 GetGoalAddress() const { return {useTenant_[USET_AX], useTenant_[USET_AY]}; }
 
     Ref<CharacterData> GetCharacterData() const;
     Ref<MonsterData> GetMonsterData() const;
@@ -335,10 +337,6 @@ public:
 
     // --- Shared by all agents ---
 
-    // Set by every Init.
-    static inline AppData* apdat_ = nullptr;
-    static inline Canvas* canvas_ = nullptr;
-    static inline UserData* udat_ = nullptr;
     static inline int E_LINE = 0;  // logged when Control fails
     // The last move-area test: its probes, and 0 inside, 1 off the map, 2 not walkable, 3 too far from the nest.
     static inline FixedArray<Vector3D, 4> HIT_POS;
@@ -478,4 +476,118 @@ public:
     int campCnt_ = 0;
     int monsterArmyDataId_ = 0;
     bool flg_tmepBoss = false;
+
+private:
+    // What an adventurer could do to its enemy now.
+    struct Options {
+        bool weapon = false;
+        bool attackMagic = false;
+        bool healing = false;
+
+        bool AnyMagic() const { return attackMagic || healing; }
+        // The row of ACT_TYPE.
+        int Situation() const { return weapon ? 2 : AnyMagic() ? 1 : 0; }
+    };
+    // How a command leaves the run of the queue.
+    enum class Run { NEXT, STOP, LEAVE_WORLD };
+
+    // Steps that several topics share.
+    void StartSeb(int seb);
+    void SetOff(int goMode);
+    void MarchOnTown();
+    void LeaveFacility();
+    void QueueCannonShot();
+    bool Touches(const Vector3D& point, int collisionId) const;
+    void Face(const Character2& other) { direct_ = GetDirect(screen_pos_, other.screen_pos_); }
+    void PlaySeHere(int se);
+    int ScaleStrength(int value) const;
+    static int Scatter(int value);
+    static bool IsEnemyArea(Int2 address);
+
+    // Changes of state
+    void Celebrate();
+    void PrepareForBattle();
+
+    // Control
+    void UpdateRescueLink();
+    void ControlBattle();
+    void ControlBattlePrepare();
+    void ControlDown();
+    bool ControlDying();
+    void PayBounty();
+    void ControlOutWalk();
+    bool IsTiredOfWalking() const;
+    void ControlAppear();
+    void ControlGoItem();
+    void OpenTreasure(ItemObj& box);
+    void ControlGetItem();
+    void ControlGoRescue();
+    void ControlRescued();
+    void ControlTenantUse();
+    void ControlCannonFlight();
+    void ControlDungeonOut();
+    void Land();
+
+    // Update
+    void UpdateTimers();
+    void Fall();
+    void KeepInMoveArea();
+    void UpdateAddress();
+    bool HasLingered();
+    void SendHomeIfAstray();
+
+    // Commands
+    Run RunCommand(const Array<int>& command);
+    bool RunTimedCommand(const Array<int>& command);
+    void RunInstantCommand(const Array<int>& command);
+    bool RunWait(const Array<int>& command);
+    Run RunGoTenant(int goMode);
+    void AimCannon();
+
+    // Destinations, routes and facilities
+    bool TraceRoute(const Ref<Mapchip>& start, const Ref<Mapchip>& goal);
+    void FaceFirstStep();
+    Ref<Mapchip> FindUrgentGoal(const Vector<Ref<Mapchip>>& candidates, int goMode);
+    Ref<Mapchip> ChooseErrand(const Vector<Ref<Mapchip>>& candidates);
+    Ref<Mapchip> ChooseOuting(const Vector<Ref<Mapchip>>& candidates);
+    Ref<Mapchip> ChooseWayHome() const;
+    void JoinBattle();
+    bool ReachGoal();
+    void CountVisit(const TenantData& data);
+    std::optional<int> ChoosePurchase(int distinction);
+    void Pay(Tenant& tenant, int amount);
+    void EnterFacility();
+    void QueueFortRest();
+    void StepOutOf(const Tenant& tenant);
+    void LeaveShop(const Ref<Tenant>& shop);
+    void QueueNewWeapon();
+    void QueueNewArmour(int effId, int slot, int id);
+    bool QueueStrollMove();
+    void QueueStroll();
+
+    // Battle
+    bool BindToNest();
+    bool OpenQuestBattle();
+    void ActAsMonster(const Ref<Character2>& target, bool isStrike);
+    Options GetOptions() const;
+    void CastSpell(const Options& options);
+    bool BeginStep();
+    void StepTo(int block);
+    void AimLunge(const Character2& enemy);
+    void PlanSwings();
+    void BeginAction();
+    void QueueActionEnd();
+    bool Strike(const Ref<Character2>& target);
+    Ref<Character2> FindLungeVictim() const;
+    bool FinishSpell();
+    void Die(const Ref<Character2>& slayer);
+    void GoDown(const Character2& monster);
+
+    // Drawing
+    void SubmitAppearing(int index, int depth);
+    void SubmitPinchMark(int depth) const;
+    void SubmitAura(int index, int depth) const;
+    Int2 GetBodyOffset() const { return {draw_param[DRAW_BODY_OX], draw_param[DRAW_BODY_OY]}; }
+    Int2 GetBodyPos() const;
+    void DrawOverlays(Graphics& g, int x, int y);
 };

@@ -63,7 +63,6 @@ TEST_F(VillageRules, ThoseAwayTheLongestArriveFirst) {
         adventurer->state_ = adventurer->id_ == 4 ? CharacterData::STATE_UNFINDED : CharacterData::STATE_FINDED;
     }
     const Ref<Character2> present = New<Character2>();
-    Character2::apdat_ = &game;
     present->charaDataId_ = 5;
     game.humans_.AddElement(present);
 
