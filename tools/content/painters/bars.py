@@ -56,7 +56,7 @@ def quest_labels(image):
     def label(words, y):
         return Picture(*image["cell"]).paste(text(words, "small", "WWC", "D"), 0, y)
 
-    points = side_plate(*image["cell"]).paste(grid(image["points_icon"]), 4, 1)
+    points = side_plate(*image["cell"]).paste(inlay(40, 16), 20, 2).paste(grid(image["points_icon"]), 3, 1)
     return sheet_of(image, [label("SEARCH", 4), label("MONSTERS", 4), points, label("LEFT", 0)])
 
 

@@ -1,8 +1,8 @@
 """The digit sheets. The code takes a glyph by its frame number, so all sheets share one layout."""
-from packer.pictures import Picture, grid
+from packer.pictures import CLEAR, Picture, grid
 
 from .craft import centred, sheet_of
-from .lettering import ringed, text
+from .lettering import text
 
 COMMA, COIN, POINTS = 10, 11, 13
 SIGNS = {14: "+", 15: "-", 16: "x", 19: "x", 20: "G"}
@@ -22,8 +22,7 @@ def sheet(image):
     for frame, sign in SIGNS.items():
         cells[frame] = glyph(sign, "figures")
     # It has no room of its own, and hangs between two digits.
-    comma = Picture(1, 2, colours[-1])
-    cells[COMMA].paste(ringed(comma, outline) if outline else comma.cropped(-1, -1, 3, 4), 0, height - 4)
+    cells[COMMA].fill(0, height - 3, 3, 3, outline or CLEAR).fill(1, height - 3, 1, 2, colours[-1])
     centred(cells[COIN], grid("shared/gold_piece"))
     cells[POINTS].paste(text("PT", "small", "d"), 0, 3)
     return sheet_of(image, cells)
@@ -31,6 +30,6 @@ def sheet(image):
 
 def units(image):
     """Percent, monsters, pieces, a slash, people, and a slash between dark digits."""
-    signs = [text(sign, "figures", "WC", "D") for sign in "%x/"]
+    signs = [text(sign, "figures", "d", "W") for sign in "%x/"]
     pieces = [signs[0], grid("common/beast_unit"), signs[1], signs[2], grid("common/person_unit"), text("/", "figures", "d")]
     return sheet_of(image, [centred(Picture(*image["cell"]), piece) for piece in pieces])

@@ -48,7 +48,8 @@ def ivy(picture, x, top, bottom):
     for y in range(top, bottom):
         picture.set(x + round(2 * np.sin(y / 4)), y, "F")
     for number, y in enumerate(range(top, bottom - 5, 6)):
-        picture.paste(grid("shared/ivy_leaf"), x - (7 if number % 2 else 0), y)
+        leaf = grid("shared/ivy_leaf")
+        picture.paste(leaf.mirrored() if number % 2 else leaf, x - 6 * (number % 2), y)
 
 
 def dial_key(name, lit):
