@@ -227,6 +227,7 @@ public:
     // The build cursor
 
     static void ChangeTBMode(int nextMode);
+    static bool IsDemolishing() { return tenantBuildMode >= TBMODE_D_TENANT && tenantBuildMode <= TBMODE_D_ROAD2; }
     static void SetHelpMsgInit();
     static void SetHelpMsg(const String& helpMsg);
     static void UpdateHelpMsg();

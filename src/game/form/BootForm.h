@@ -7,6 +7,7 @@
 #include "framework/compat/Types.h"
 #include "game/form/MyFormBase.h"
 
+class JarInflater;
 class ResourceManager;
 
 // The first screen. It makes sure that there is a system save, loads the tables, texts and packs on a worker thread
@@ -63,4 +64,17 @@ public:
     Ref<JThread> th_;
     Ref<ResourceManager> resLoad_;
     int anime_cnt = 0;
+
+private:
+    static Bytes ReadPackagedFile(const String& name);  // throws when it is missing
+    bool TryToLoad();
+    void PauseOnFullBar();
+    void ReportError();
+
+    void LoadTables(JarInflater& archive);
+    void LoadTexts(JarInflater& archive);
+    void LoadPacks();
+
+    // AppData::resCom_ has finished loading and has not been disposed since, so a window can be drawn. UI thread only.
+    bool commonPackReady_ = false;
 };

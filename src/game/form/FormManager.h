@@ -2,6 +2,8 @@
 
 #include "framework/form/FormManagerBase.h"
 
+class SubForm;
+
 // The game's screen stack. It runs at 20 frames a second, and guards a talk window against taps that were meant for the
 // screen below it and against input while the speaker changes.
 class FormManager : public FormManagerBase {
@@ -19,5 +21,7 @@ public:
     int loopCounter_ = 0;  // completed update passes
 
 private:
+    void GuardTalkWindow(SubForm& window) const;
+
     inline static FormManager* instance_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 class Offscreen;
 class Quest;
+class Tenant;
 class UserData;
 
 // The main screen: the village map with its bars, the game tick and the calendar. There is one, AppData::frmGame_.
@@ -32,6 +33,7 @@ public:
 
     static constexpr int MANYAPPEARHUMAN_TIME = 500;  // ticks
     static constexpr int PINCH_SACLE_PADDING = 40;    // the pinch values over which the zoom rests at 100 %
+    static constexpr int PINCH_VALUE_MAX = 240;
     static constexpr int BOTTOM_INFO_BAR = 22;
     static constexpr FixedArray<int, 4> MENU_BACK = {168, 255, 214, 127};  // RGBA of the veil under a menu
 
@@ -217,4 +219,65 @@ public:
     Int2 buildEffectAddress;  // the cell that glows at the end of a planned road
     String build_btmMessage = u"どこに建てますか";
     int build_btmCnt = 0;
+
+private:
+    // What follows the work of a state in a tick.
+    enum class TickEnd {
+        Tail,      // the pop-ups, the menu key and the clock
+        NextTick,  // nothing more in this tick
+        NextFrame  // nor any more ticks in this frame, because a window has opened
+    };
+
+    void SetSoftKeys(int left, int right);  // AppData::SOFT_ numbers
+    void SetStateSoftKeys(int state);
+    void SettleQuestContinuation();
+    int CountTicks() const;
+    void ReadDeveloperKeys();
+    void MoveCamera();
+
+    TickEnd TickState();
+    TickEnd TickMain();
+    TickEnd TickUser();
+    TickEnd TickQuestBoard();
+    TickEnd TickQuestGlide();
+    TickEnd TickChaseChara();
+    TickEnd TickChaseTenant();
+    bool FinishTick(bool worldTicked);
+    TickEnd OpenWindow(const Ref<SubForm>& window);
+    TickEnd ActOnSelection();
+    TickEnd ActOnFacility(const Ref<Tenant>& tenant);
+    TickEnd ActOnQuestMarker(const Ref<Quest>& quest);
+
+    void TurnWeek(int week);
+    void CountQuestWeek();
+
+    void DrawStatePanels(Graphics& g);
+    void DrawReadOuts(Graphics& g) const;
+    void DrawEdgeArrows(Graphics& g) const;
+    void DrawDragHint(Graphics& g) const;
+    void AddTouchAreas(Graphics& g) const;
+    bool IsDraggingBuildCursor() const;
+
+    TickEnd TickBuild();
+    TickEnd ConfirmBuild();
+    void StepBackInBuild();
+    void RestartBuildStep(int mode);  // back to the first step of a TenantData::TBMODE_
+    void LeaveBuildMode();
+    void BuildFacility(Int2 address, int inversion);
+    void StartRoad(Int2 address);
+    void LayRoad(Int2 address);
+    void PickFacilityToMove(Int2 address);
+    void MoveFacility(Int2 address, int inversion);
+    bool CanMoveTo(const Tenant& tenant, Int2 address);
+    bool PlaceOnCell(Int2 address);  // sets buildTenant_cpos; false off the map
+    void DrawRoadPlan(Graphics& g);
+
+    struct MapTouch;
+    void BeginTouch(const MapTouch& touch);
+    void GrabBuildCursor(const MapTouch& touch);
+    void SelectUnderFinger(const MapTouch& touch);
+    void EndTouch(const MapTouch& touch);
+    void Tap(const MapTouch& touch);
+    void Drag(const MapTouch& touch);
+    void Pinch(int change);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "framework/compat/Types.h"
 #include "framework/form/FormBase.h"
 
@@ -58,6 +60,8 @@ public:
     using FormBase::Pop;
     bool Pop(int result);
 
+    // The step of a counter that runs for ever: it starts again at 0 and is never negative.
+    static constexpr int NextCount(int count) { return (count + 1) % std::numeric_limits<int>::max(); }
     static constexpr bool Check(int flag, int bit) { return (flag & bit) != 0; }
     // A touch value from its kind and a 16-bit value.
     static constexpr int Tv(int type, int value) { return type | (value & 0xFFFF); }

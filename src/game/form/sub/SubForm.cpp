@@ -2,8 +2,6 @@
 #include "game/form/sub/SubForm.h"
 
 #include <algorithm>
-#include <climits>
-
 #include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
 #include "framework/compat/JSystem.h"
@@ -85,10 +83,6 @@ constexpr auto softLabels_ = [] {
          S::TYPE_MANYMONSTER_APPEAR});
     return rows;
 }();
-
-int NextCount(int counter) {
-    return (counter + 1) % INT_MAX;
-}
 
 // Puts the origin back, and takes away the touch areas of a window that must not be touched yet.
 class DrawEnding {

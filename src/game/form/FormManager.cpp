@@ -1,0 +1,44 @@
+#include "game/form/FormManager.h"
+
+#include "framework/compat/JSystem.h"
+#include "game/form/GameForm.h"
+#include "game/form/sub/SubForm.h"
+
+namespace {
+
+constexpr int FRAMES_PER_SECOND = 20;
+constexpr int SPEAKER_CHANGE_FRAMES = 5;
+
+}  // namespace
+
+FormManager::FormManager() {
+    SetTargetFps(FRAMES_PER_SECOND);
+}
+
+FormManager& FormManager::GetInstance() {
+    if (!instance_) instance_ = new FormManager;
+    return *instance_;
+}
+
+void FormManager::PreUpdate() {
+    FormManagerBase::PreUpdate();
+    const Ref<FormBase> top = GetTopForm();
+    if (!top) return;
+    if (const Ref<SubForm> window = RefCast<SubForm>(top)) {
+        if (window->type_ == SubForm::TYPE_TALK) GuardTalkWindow(*window);
+        lastTopFormType_ = window->type_;
+        lastTopFormChara_ = window->humanCharaIndex_;
+    }
+    lastTopFormId_ = top->GetId();
+}
+
+void FormManager::GuardTalkWindow(SubForm& window) const {
+    const bool followsTalk = lastTopFormId_ == SubForm::FORM_ID && lastTopFormType_ == SubForm::TYPE_TALK;
+    if (followsTalk && window.humanCharaIndex_ != lastTopFormChara_) window.wait_ = SPEAKER_CHANGE_FRAMES;
+    else if (lastTopFormId_ == GameForm::FORM_ID) window.touchInvalidTime_ = JSystem::CurrentTimeMillis();
+}
+
+void FormManager::Updated() {
+    loopCounter_ = MyFormBase::NextCount(loopCounter_);
+    FormManagerBase::Updated();
+}

@@ -1,0 +1,265 @@
+// Build mode: building, demolishing and moving facilities and roads at the cursor.
+#include "framework/app/Canvas.h"
+#include "framework/util/BitUtil.h"
+#include "game/data/CharacterData.h"
+#include "game/form/GameForm.h"
+#include "game/form/sub/SubForm.h"
+#include "game/surface/GameView.h"
+#include "game/surface/TouchEffect.h"
+#include "game/village/RecordSearch.h"
+#include "game/world/Camera.h"
+#include "game/world/Map.h"
+#include "game/world/RouteSearch.h"
+#include "game/world/Tenant.h"
+#include "game/world/WorldAccess.h"
+
+using world::App;
+
+namespace {
+
+constexpr int SE_BUILD = AppData::RESSOUND_SND_SE_BU;
+constexpr int SE_DEMOLISH = AppData::RESSOUND_SND_SE_07;
+
+TenantData& ChosenKind() {
+    return *App().tenantData_[TenantData::tenantBuildId];
+}
+
+// The cells that the chosen facility covers when it stands at `base`.
+Vector<Int2> Footprint(Int2 base, int inversion) {
+    Vector<Int2> cells;
+    for (const Int2& offset : TenantData::SETMAPCHIP_ADDRESS[ChosenKind().mapchipPattern_][inversion]) {
+        cells.AddElement({base[0] + offset[0], base[1] + offset[1]});
+    }
+    return cells;
+}
+
+bool IsOccupied(const Mapchip& cell) {
+    return cell.state_ == Mapchip::STATE_TENANT || cell.state_ == Mapchip::STATE_MAPCHIPOBJ ||
+           cell.state_ == Mapchip::STATE_ITEMCOLLECT;
+}
+
+// What the player must have to confirm. For a road that is the price of one cell.
+int MoneyNeeded() {
+    if (TenantData::IsDemolishing()) return 0;
+    const int mode = TenantData::tenantBuildMode;
+    const bool moving = mode == TenantData::TBMODE_M_TENANT1 || mode == TenantData::TBMODE_M_TENANT2;
+    return moving ? TenantData::COST_MOVE : ChosenKind().GetBuildCost();
+}
+
+void Pay(int cost) {
+    App().SubMoney(cost, UserData::RECORD_ID_TENANT);
+}
+
+void Report(const String& message, int sound) {
+    TenantData::SetHelpMsg(message);
+    App().PlaySe(sound);
+}
+
+// A new house goes to the first adventurer who has lost theirs.
+void HouseTheHomeless(const Ref<Tenant>& home, const TenantData& kind) {
+    const Ref<CharacterData> homeless = FindFirst(App().characterData_, [](const CharacterData& adventurer) {
+        return IsFound(adventurer) &&
+               adventurer.myHouse_[CharacterData::MHP_STATE] == CharacterData::MYHOME_STATE_NOTHAVE;
+    });
+    home->firstMyHome_ = 0;
+    if (!homeless) return;
+    TenantData::ReleaseTenant(kind.id_);
+    TenantData::SetMyHomeParam(home, homeless);
+}
+
+void Evict(const Ref<Tenant>& home) {
+    if (home->myHomeCharaDataId_ != -1) {
+        const Ref<CharacterData> resident = App().characterData_[home->myHomeCharaDataId_];
+        if (const Ref<SubForm> talk = App().ExecEvent(AppData::EVENT_DESTRUCT_MYHOME1)) {
+            talk->humanCharaType_ = SubForm::TALK_TYPE_CHARA;
+            talk->humanCharaIndex_ = resident->id_;
+        }
+        App().ExecEvent(AppData::EVENT_DESTRUCT_MYHOME2);
+    }
+    TenantData::RemoveMyHomeParam(home);
+}
+
+// On a road this only chooses the first cell of the stretch.
+void Demolish(Int2 address) {
+    const Mapchip& cell = Map::CellAt(address);
+    const Ref<Tenant> tenant = cell.tenant_;
+    if (tenant && tenant->GetTenantData()->type_ == TenantData::TYPE_MYHOME) Evict(tenant);
+
+    if (cell.state_ == Mapchip::STATE_ROAD) {
+        TenantData::DestructRoadFirstSelect(address);
+        TenantData::ChangeTBMode(TenantData::TBMODE_D_ROAD2);
+    } else if (cell.state_ == Mapchip::STATE_TENANT || cell.state_ == Mapchip::STATE_MAPCHIPOBJ) {
+        TenantData::SetDestructTownPopular(tenant);
+        TenantData::DestructTenant(address, true);
+        Report(TenantData::TBMODE_HELPMSG_DESTRUCT, SE_DEMOLISH);
+        Pay(TenantData::COST_DESTRUCT);
+        Camera::GetInstance().subTenant_ = nullptr;
+        RouteSearch::GetInstance().SetTenantRoute();
+    }
+}
+
+void DemolishRoad(Int2 address) {
+    TenantData::DestructRoad(address);
+    TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
+    Report(TenantData::TBMODE_HELPMSG_DESTRUCT, SE_DEMOLISH);
+    Pay(TenantData::COST_DESTRUCT);
+    TenantData::UpdateTenantAroundBonus(true);
+}
+
+bool IsMovable(const TenantData& kind) {
+    return IsShopOrObject(kind) || kind.type_ == TenantData::TYPE_MYHOME || kind.type_ == TenantData::TYPE_RESIDENT;
+}
+
+}  // namespace
+
+bool GameForm::ChBuild(int ax, int ay) {
+    return ChBuild(ax, ay, TenantData::tenantBuildMode, true);
+}
+
+bool GameForm::ChBuild(int ax, int ay, int tenantBuildMode, bool updateHelpMsg) {
+    return ChBuild(Int2{ax, ay}, tenantBuildMode, updateHelpMsg);
+}
+
+bool GameForm::ChBuild(Int2 address, int tenantBuildMode, bool updateHelpMsg) {
+    const auto refuse = [updateHelpMsg](const String& reason) {
+        if (updateHelpMsg) TenantData::SetHelpMsg(reason);
+        return false;
+    };
+    if (!Map::InMap(address)) return false;
+    switch (tenantBuildMode) {
+        case TenantData::TBMODE_B_TENANT:
+            if (IsOccupied(Map::CellAt(address))) return refuse(TenantData::TBMODE_HELPMSG_EXISTTENANT);
+            [[fallthrough]];
+        case TenantData::TBMODE_B_ROAD1:
+        case TenantData::TBMODE_D_TENANT: return Map::IsInTown(address) || refuse(TenantData::TBMODE_HELPMSG_OUTTOWN);
+        default: return true;
+    }
+}
+
+GameForm::TickEnd GameForm::TickBuild() {
+    TenantData::UpdateHelpMsg();
+    for (const Ref<Tenant>& tenant : udat_->tenantList_) tenant->Update_fukidashi();
+
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return ConfirmBuild();
+    if (apdat_->IsPushSoftLabel(AppData::SOFT_MODORU) || apdat_->IsPushSoftLabel(AppData::SOFT_DISCONTINUE)) {
+        StepBackInBuild();
+    } else if (apdat_->IsPushSoftLabel(AppData::SOFT_INVERSION)) {
+        TenantData::tenantBuildInversion = 1 - TenantData::tenantBuildInversion;
+    }
+    return TickEnd::Tail;
+}
+
+GameForm::TickEnd GameForm::ConfirmBuild() {
+    const Int2 cursor = Camera::camera_address;
+    const int inversion = TenantData::tenantBuildInversion;
+    for (const Int2& cell : TenantData::IsDemolishing() ? Vector<Int2>{cursor} : Footprint(cursor, inversion)) {
+        if (!ChBuild(cell[0], cell[1])) return TickEnd::Tail;
+    }
+    // What is free can be had in debt.
+    if (const int cost = MoneyNeeded(); cost >= 1 && !apdat_->ChPayMoney(cost)) {
+        apdat_->ExecEvent(AppData::EVENT_NONE_MONEY);
+        return TickEnd::NextTick;
+    }
+    ProcBuild(cursor, inversion);
+    return TickEnd::Tail;
+}
+
+void GameForm::StepBackInBuild() {
+    switch (TenantData::tenantBuildMode) {
+        case TenantData::TBMODE_B_ROAD2: return RestartBuildStep(TenantData::TBMODE_B_ROAD1);
+        case TenantData::TBMODE_D_ROAD2: return TenantData::ChangeTBMode(TenantData::TBMODE_D_TENANT);
+        case TenantData::TBMODE_M_TENANT2: return RestartBuildStep(TenantData::TBMODE_M_TENANT1);
+        default: return LeaveBuildMode();
+    }
+}
+
+void GameForm::RestartBuildStep(int mode) {
+    TenantData::ChangeTBMode(mode);
+    SetStateSoftKeys(STATE_BUILD);
+}
+
+void GameForm::LeaveBuildMode() {
+    ChangeState(STATE_MAIN);
+    ForEachCell(App().mapchip_, [](Mapchip& cell) { cell.flag_ = BitUtil::Off(cell.flag_, Mapchip::FLG_BUILDABLE); });
+}
+
+void GameForm::ProcBuild(Int2 address, int inversion) {
+    switch (TenantData::tenantBuildMode) {
+        case TenantData::TBMODE_B_TENANT: return BuildFacility(address, inversion);
+        case TenantData::TBMODE_B_ROAD1: return StartRoad(address);
+        case TenantData::TBMODE_B_ROAD2: return LayRoad(address);
+        case TenantData::TBMODE_D_TENANT: return Demolish(address);
+        case TenantData::TBMODE_D_ROAD2: return DemolishRoad(address);
+        case TenantData::TBMODE_M_TENANT1: return PickFacilityToMove(address);
+        case TenantData::TBMODE_M_TENANT2: return MoveFacility(address, inversion);
+        default: break;
+    }
+}
+
+void GameForm::BuildFacility(Int2 address, int inversion) {
+    TenantData& kind = ChosenKind();
+    const Ref<Tenant> tenant = TenantData::Build(address, TenantData::tenantBuildId, inversion, true, true);
+    Report(TenantData::TBMODE_HELPMSG_BUILD, SE_BUILD);
+    Pay(kind.GetBuildCost());
+    if (kind.type_ == TenantData::TYPE_MYHOME) {
+        HouseTheHomeless(tenant, kind);
+        if (kind.haveNum_ <= 0) {
+            kind.haveNum_ = 0;
+            LeaveBuildMode();
+        }
+    }
+    RouteSearch::GetInstance().SetTenantRoute();
+    view_->AddEffect(TouchEffect::ID_MAPCHIP, 0, 0, -1, nullptr)->arg_ =
+        TouchEffect::Facility{Camera::camera_address, kind.mapchipDataId_};
+}
+
+void GameForm::StartRoad(Int2 address) {
+    TenantData::BuildRoadFirstSelect(address);
+    TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD2);
+    SetSoftKeys(AppData::SOFT_NONE, AppData::SOFT_DISCONTINUE);
+}
+
+// A long road can take the village into debt.
+void GameForm::LayRoad(Int2 address) {
+    const int cells = TenantData::BuildRoad(address, TenantData::tenantBuildId);
+    RestartBuildStep(TenantData::TBMODE_B_ROAD1);
+    Pay(cells * ChosenKind().GetBuildCost());
+    Report(TenantData::TBMODE_HELPMSG_BUILD_ROAD, SE_BUILD);
+    TenantData::UpdateTenantAroundBonus(true);
+}
+
+void GameForm::PickFacilityToMove(Int2 address) {
+    const Ref<Tenant> tenant = Map::CellAt(address).tenant_;
+    if (!tenant) return;
+    TenantData::tenantBuildInversion = tenant->inversion_;
+    const Ref<TenantData> kind = tenant->GetTenantData();
+    if (!IsMovable(*kind)) return;
+
+    TenantData::tenantBuildId = kind->id_;
+    TenantData::MoveTenantFirstSelect(address);
+    TenantData::ChangeTBMode(TenantData::TBMODE_M_TENANT2);
+    if (kind->Check(TenantData::FLAG_INVERSION)) SetSoftKeys(AppData::SOFT_INVERSION, softLabels_[STATE_BUILD][1]);
+}
+
+// A place that overlaps the present one is refused without a message.
+bool GameForm::CanMoveTo(const Tenant& tenant, Int2 address) {
+    const Vector<Int2> present = Footprint(tenant.baseAddress_, tenant.inversion_);
+    for (const Int2& cell : Footprint(address, TenantData::tenantBuildInversion)) {
+        if (present.Contains(cell) || !ChBuild(cell, TenantData::TBMODE_B_TENANT, true)) return false;
+    }
+    return true;
+}
+
+void GameForm::MoveFacility(Int2 address, int inversion) {
+    const Ref<Tenant> tenant = Map::CellAt(TenantData::firstSelectAddress).tenant_;
+    if (!tenant || !CanMoveTo(*tenant, address)) return;
+
+    tenant->inversion_ = TenantData::tenantBuildInversion;
+    TenantData::ProcMoveTenant1(tenant);
+    TenantData::DestructTenant(TenantData::firstSelectAddress, false);
+    TenantData::ProcMoveTenant2(TenantData::Build(address, TenantData::tenantBuildId, inversion, true, true));
+    RestartBuildStep(TenantData::TBMODE_M_TENANT1);
+    apdat_->PlaySe(SE_BUILD);
+    RouteSearch::GetInstance().SetTenantRoute();
+    Pay(TenantData::COST_MOVE);
+}
