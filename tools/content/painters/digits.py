@@ -29,7 +29,7 @@ def sheet(image):
 
 
 def units(image):
-    """Percent, monsters, pieces, a slash, people, and a slash between dark digits."""
+    """Percent, monsters, pieces, a slash, people, and a slash again."""
     signs = [text(sign, "figures", "d", "W") for sign in "%x/"]
-    pieces = [signs[0], grid("common/beast_unit"), signs[1], signs[2], grid("common/person_unit"), text("/", "figures", "d")]
+    pieces = [signs[0], grid("common/beast_unit"), signs[1], signs[2], grid("common/person_unit"), signs[2]]
     return sheet_of(image, [centred(Picture(*image["cell"]), piece) for piece in pieces])
