@@ -43,6 +43,14 @@ public:
     float scale2_ = 1;  // the scale of the image that a waiting balloon is drawn from
 
 private:
+    struct Layout;
+
+    void Queue(Graphics& g, float x, float y) const;
+    Layout Measure(int textWidth) const;
+    RectangleF ClipRegion(const Layout& layout, float x, float y, const platform::Matrix4& matrix) const;
+    void DrawFrame(Graphics& g, const Layout& layout) const;
+    void DrawText(Graphics& g, const Layout& layout) const;
+
     String text_;
     int textColor_ = COLOR_BLACK;
     float scale_ = 1;

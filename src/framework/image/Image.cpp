@@ -196,6 +196,17 @@ void Image::Dispose() {
     });
 }
 
+Image::Result Image::SetImageAtlasId(int id) {
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    if (!atlases.enable_) return Result::Failure;
+    CheckUse();
+    const Ref<Image> self = RefOf(*this);
+    atlases.AtlasToImage(self);
+    imageAtlasId_ = id;
+    if (id == -1) return Result::Success;
+    return image_ ? atlases.ImageToAtlas(id, self) : Result::Failure;
+}
+
 void Image::LeaveAtlas() {
     if (imageAtlasId_ == -1) return;
     ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();

@@ -27,6 +27,9 @@ public:
     };
 
     explicit ImageAtlas(int id) : id_(id) {}
+    ImageAtlas(const ImageAtlas&) = delete;
+    ImageAtlas& operator=(const ImageAtlas&) = delete;
+    ~ImageAtlas() { DisposeRegions(); }
     // The sides are rounded up to powers of two.
     static Ref<ImageAtlas> CreateImageAtlas(int id, int width, int height, Image::Format format,
                                             Image::Filter filterMode);
@@ -54,12 +57,27 @@ public:
     void UnregistBSP(const Ref<AtlasRegion>& region);
 
 private:
+    using Cell = Vector<Ref<AtlasRegion>>;
+
+    template <class Visit>
+    bool ForEachCell(int x, int y, int width, int height, Visit visit) const;
+    bool PlaceByHint(AtlasRegion& region);
+    Ref<AtlasRegion> FindSpace(const AtlasRegion& region) const;
+    void PlaceInSpace(const Ref<AtlasRegion>& region, const Ref<AtlasRegion>& space);
+    bool PlaceOnSkyline(const Ref<AtlasRegion>& region);
+    bool IsFree(int x, int y, int width, int height) const;
+    void MovePixelsIn(AtlasRegion& region, int x, int y);
+    void LeaveSpace(const Ref<AtlasRegion>& region);
+    void ParseHints(const String& data);
+    void ClearHints();
+    void DisposeRegions();
+
     int id_ = 0;
     std::unordered_map<const Image*, Ref<AtlasRegion>> regions_;  // a region keeps its key alive
     Vector<Ref<AtlasRegion>> spaces_;
     Ref<Image> imgAtlas_;
     std::vector<HeightPoint> heightMap_;
-    Array<Array<Vector<Ref<AtlasRegion>>>> bspMap_;  // [row][column]
+    Array<Array<Cell>> bspMap_;  // [row][column]
     std::unordered_map<String, Ref<AtlasRegion>> hintRegions_;
     std::vector<HeightPoint> hintHeightMap_;
 };

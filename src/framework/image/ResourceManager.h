@@ -78,6 +78,8 @@ public:
     int rcId_ = -1;
 
 private:
+    class Loader;
+
     static constexpr int yieldTime_ = 150;  // milliseconds
 
     void _init(bool keepFileList = false);

@@ -23,7 +23,7 @@ public:
     static constexpr int SP_TRANS_Y = 7;
     static constexpr int SP_REVERS_U = 8;
     static constexpr int SP_REVERS_V = 9;
-    static constexpr int SP_BLEND = 10;  // 0 none, 1 translucent, 2 additive, 3 subtractive
+    static constexpr int SP_BLEND = 10;
     static constexpr int SP_COLOR = 11;
     static constexpr int SP_END = 12;
 
@@ -33,6 +33,11 @@ public:
     static constexpr int TEXID_LINE = -4;
     static constexpr int TEXID_HIDELINE = -8;
     static constexpr int TEXID_HIDERECT = -9;
+
+    static constexpr int BLEND_NONE = 0;
+    static constexpr int BLEND_TRANSLUCENT = 1;
+    static constexpr int BLEND_ADD = 2;
+    static constexpr int BLEND_SUBTRACT = 3;
 
     // A sprite's values by SP index, or no sprite. It is a value; indexing an absent one throws.
     class Sprite {
@@ -82,9 +87,10 @@ public:
     // Absent before the layer's first key sprite and after its last.
     Sprite GetSprite(int frameNo, int lineNo);
     Sprite GetSpriteLocal(int frameNo, int lineNo) { return GetSprite(frameNo, lineNo); }
-    // One for each layer.
+    // One for each layer. The next call on this animation overwrites the array.
     Array<Sprite> GetSprites(int frameNo);
-    Array<Sprite> GetSpritesLocal(int frameNo) { return GetSprites(frameNo); }
+    // The same in an array that the calling thread shares among all animations with as many layers.
+    Array<Sprite> GetSpritesLocal(int frameNo);
     Bounds GetBoundingRect() const;
     Bounds GetBoundingRect(int frame) const;
 
@@ -102,11 +108,18 @@ public:
     WeakRef<ResourceManager> manager_;
 
 private:
-    struct Data;  // the packed key sprites and rectangles
+    class Data;  // the packed key sprites and rectangles
+
+    Sprite Mirror(Sprite sprite) const;
+    Bounds Mirror(Bounds bounds) const;
+    Sprite ComputeSprite(int frameNo, int lineNo) const;
+    Array<Sprite> FillSprites(Array<Sprite>& sprites, int frameNo);
 
     String name_;
     int maxFrame_ = 0;
     Ref<const Data> data_;
     int8_t flip_ = 0;
-    std::vector<std::vector<Sprite>> cache_;  // for each layer, the most recent first
+    int cacheSize_ = 0;
+    Array<std::vector<Sprite>> cache_;  // for each layer, the most recent first; null without a cache
+    Array<Sprite> result_;              // of GetSprites
 };
