@@ -1,0 +1,1 @@
+"""Reads, checks and compiles the tables, the story and the map."""

@@ -1,0 +1,37 @@
+"""All the tables and the story, compiled and checked together."""
+from . import events, facilities, goods, people, progress, unlocks
+from .story import Story
+from .table import FILES, pack_table, read_tables
+
+RECORDS = {
+    "chip": facilities.chip_record,
+    "facility": facilities.facility_record,
+    "job": people.job_record,
+    "weapon": goods.weapon_record,
+    "adventurer": people.adventurer_record,
+    "monster": people.monster_record,
+    "village event": progress.village_event_record,
+    "item": goods.item_record,
+    "armour": goods.armour_record,
+    "accessory": goods.accessory_record,
+    "rank": progress.rank_record,
+    "reward": progress.reward_record,
+    "quest": progress.quest_record,
+    "recipe": goods.recipe_record,
+}
+
+
+class Game:
+    def __init__(self):
+        self.tables = read_tables()
+        self.story = Story(self.tables)
+
+    def id_of(self, noun, key, user):
+        return self.tables[noun].find(key, user.place).id
+
+    def pack(self):
+        """The entries of the archive."""
+        entries = {FILES[noun]: pack_table([record(row, self) for row in self.tables[noun]]) for noun, record in RECORDS.items()}
+        for module in (facilities, people, goods, progress, events, unlocks):
+            module.check(self)
+        return entries | self.story.pack()

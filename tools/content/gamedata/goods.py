@@ -1,0 +1,96 @@
+"""Equipment, items and the magic pot's recipes."""
+from . import text
+from .table import choose, parse_number
+from .vocabulary import ABILITIES, ITEM_KINDS, SPELLS, TOP_RANK
+
+WEAPON_KINDS = {"sword": 0, "staff": 0, "bow": 1, "spear": 2, "greatsword": 3}
+ARMOUR_KINDS = ["head", "shield", "body"]
+ACCESSORY_KIND = 3
+STYLES = ["martial", "arcane", "plain", "showy", "splendid", "neutral"]
+FLAGS = {"start": 1, "quest": 2}
+WEAPON_FLAGS = FLAGS | {"first_prize": 16, "great": 32}
+EQUIPMENT = ["weapon", "armour", "accessory"]
+TOP_TREASURE = 10  # the last chest of the richest dungeon
+SHORTEST_REACH = 70  # fighters keep each other this far apart
+SELL, POT, RECOVER, SPELL = range(6, 10)
+PLAIN_EFFECTS = {"sell": SELL, "cheer": SELL, "pot": POT}
+PRODUCTS = ["item", *EQUIPMENT, "facility"]
+LISTED_RECIPE = 2
+
+
+def list_order(row):
+    """Lists show equipment by rank, and no two pieces may tie."""
+    return row.number("rank", 1, TOP_TREASURE) * 1000 + row.id
+
+
+def weapon_record(row, game):
+    row.require(not (row.has("start") and row.has("great")), "a great weapon would make the news before the game starts")
+    return [
+        row.id, text.cell(row, "name", text.NAME), row.number("icon"), row.number("image"), 0, row.number("rank"),
+        row.choice("kind", WEAPON_KINDS), row.number("reach", SHORTEST_REACH), row.number("hits", 1), *row.span("misses", 0, 99),
+        row.number("price"), *row.numbers("adds", 4), row.choice("style", STYLES), list_order(row), row.flags(WEAPON_FLAGS),
+    ]
+
+
+def worn_record(row, kind):
+    return [row.id, text.cell(row, "name", text.NAME), kind, row.number("icon"), row.number("rank"), row.number("price"),
+            *row.numbers("adds", 4), row.choice("style", STYLES), list_order(row), row.flags(FLAGS)]
+
+
+def armour_record(row, game):
+    return worn_record(row, row.choice("kind", ARMOUR_KINDS))
+
+
+def accessory_record(row, game):
+    return worn_record(row, ACCESSORY_KIND)
+
+
+def item_effect(row):
+    """The kind of effect, the spell taught, the ability's gain and the health restored."""
+    effect = row["effect"]
+    row.require((effect == "cheer") == (row["kind"] == "keepsake"), "the effect cheer and the kind keepsake go together")
+    if effect in PLAIN_EFFECTS:
+        return PLAIN_EFFECTS[effect], 0, 0, 0
+    if effect in SPELLS:
+        return SPELL, SPELLS.index(effect), 0, 0
+    name, amount = row.words("effect", 2)
+    amount = parse_number(row.place, "the effect", amount, 1)
+    return (RECOVER, 0, 0, amount) if name == "recover" else (choose(row.place, "the effect", name, ABILITIES), 0, amount, 0)
+
+
+def item_record(row, game):
+    effect, spell, gain, recovery = item_effect(row)
+    stock = row.number("stock", 1) if row["sold"] else 0
+    return [
+        row.id, text.cell(row, "name", text.NAME), 0, row.choice("kind", ITEM_KINDS), effect, row.number("icon", 0, 88), spell,
+        row.number("sold", 0, TOP_RANK, empty=-1), row.number("rank", 1, 9), *row.numbers("improves", 3),
+        *row.numbers("elements", 4), gain, row.number("held", 0, 999), stock if row.has("start") else 0, row.number("price"),
+        stock, recovery, row.id, text.cell(row, "text", text.CAPTION), row.flags(FLAGS),
+    ]
+
+
+def product(row, game):
+    noun, key = row.words("makes", 2)
+    choose(row.place, "what a recipe makes", noun, PRODUCTS)
+    return game.tables[noun].find(key, row.place)
+
+
+def recipe_record(row, game):
+    made = product(row, game)
+    return [row.id, made["name"], PRODUCTS.index(made.table.noun), made.id, row.number("knowledge", 1, 999),
+            *row.numbers("elements", 4, 0, 999), LISTED_RECIPE]
+
+
+def check(game):
+    for noun in EQUIPMENT:
+        table = game.tables[noun]
+        table.rows[0].require(table.rows[0].has("start"), f'the first {noun} needs the flag "start": shops fall back on it')
+        rank = 0
+        for row in sorted(table, key=list_order):
+            row.require(row.number("rank") <= rank + 2, f"nobody can buy this: there is no {noun} of the two ranks below it")
+            rank = row.number("rank")
+    game.tables["weapon"].require_one(lambda row: row.has("first_prize"), 'a weapon with the flag "first_prize"')
+    game.tables["armour"].require_one(lambda row: row["kind"] == "body", "some body armour")
+    game.tables["armour"].require_one(lambda row: row["kind"] != "body", "a helmet or a shield")
+    game.tables["item"].require_one(lambda row: row.has("quest") and row.number("rank") == 1,
+                                    'an item of rank 1 with the flag "quest" for the first dungeon')
