@@ -1,0 +1,135 @@
+"""Breaks copies of the sources in content/ and expects the packer to say where and why."""
+import re
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+from unittest import mock
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(ROOT / "tools/content"))
+
+from gamedata import events
+from gamedata.game import Game
+from packer import sources
+from packs import map as map_pack, xls
+
+
+def set_cell(key, column, value):
+    def edit(lines):
+        header = [cell.strip() for cell in next(line for line in lines if not line.startswith("#")).split("|")]
+        number = next(number for number, line in enumerate(lines) if line.split("|")[0].strip() == key)
+        cells = lines[number].split(" #")[0].split("|")
+        cells[header.index(column)] = value
+        lines[number] = "|".join(cells)
+        return number + 1
+    return edit
+
+
+def append(*added, blamed=-1):
+    def edit(lines):
+        lines.extend(added)
+        return len(lines) + 1 + blamed
+    return edit
+
+
+def set_event(name, *body, blamed=0):
+    """Replaces an event's lines, or takes the event out when there are none. The blame counts from its heading."""
+    def edit(lines):
+        start = lines.index(f"[event {name}]")
+        lines[start:lines.index("", start)] = [lines[start], *body] if body else []
+        return start + 1 + blamed
+    return edit
+
+
+def substitute(pattern, replacement):
+    def edit(lines):
+        number = next(number for number, line in enumerate(lines) if re.search(pattern, line))
+        lines[number] = re.sub(pattern, replacement, lines[number], count=1)
+        return number + 1
+    return edit
+
+
+# The file, an edit that returns the line to blame, and the reason.
+MISTAKES_ON_A_LINE = [
+    ("tables/item.txt", append("pear | Pear"), "has 2 columns, but the header has 14"),
+    ("tables/item.txt", set_cell("loaf", "key", "apple"), 'the key "apple" is used twice'),
+    ("tables/item.txt", set_cell("apple", "icon", "89"), "icon must be from 0 to 88, not 89"),
+    ("tables/item.txt", set_cell("apple", "price", "cheap"), 'price must be a number, not "cheap"'),
+    ("tables/monster.txt", set_cell("puddlet", "text", "Wet. " * 12), "too long: a one-line description"),
+    ("tables/monster.txt", set_cell("king_turnip", "rank", "0"), "would roam the dungeons"),
+    ("tables/character.txt", set_cell("tilly", "job", "pirate"), 'there is no job "pirate"'),
+    ("tables/character.txt", set_cell("tilly", "equipment", "pitchfork pot_lid - -"), "wrong slot"),
+    ("tables/character.txt", set_cell("tilly", "wish", "delay 5"), "an adventurer's script cannot wait"),
+    ("tables/tenantData.txt", set_cell("bakery", "charm", "0-10"), "nobody visits a place without charm"),
+    ("tables/tenantData.txt", set_cell("cave", "cells", "4"), "a dungeon must be one cell"),
+    ("tables/tenantData.txt", set_cell("florist", "sold", ""), '"florist" can never be unlocked'),
+    ("tables/weapon.txt", set_cell("sabre", "flags", ""), '"sabre" can never be unlocked'),
+    ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6"), "exactly 4 terms"),
+    ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6 homes 1 quests 1 build castle"), "cannot be had before"),
+    ("tables/popularBonus.txt", append("50 | award_medal"), "popularity must rise"),
+    ("tables/popularBonus.txt", append("99999 | gift_item apple"), "no adventurer here"),
+    ("story/village.txt", set_event("MEDAL_GET1", "speaker: Thanks!", "money 5"), 'must end in a talk by "speaker"'),
+    ("story/village.txt", set_event("ITEM_NONE", "lina: None.", "minister: Quite."), "exactly one window"),
+    ("story/village.txt", set_event("TP_LOCKOFF", "money 5"), "must hold the command unfreeze_gauge"),
+    ("story/village.txt", set_event("NONE_MONEY", "when year 2", "lina: No."), 'must have no "when"'),
+    ("story/village.txt", set_event("NONE_MONEY", "lina: Ask <1>.", blamed=1), "nothing to put in place of <1>"),
+    ("story/village.txt", set_event("NONE_MONEY", "start NONE_MONEY"), "starts itself"),
+    ("story/news.txt", append("[event speech]", "when year 2", "lina: " + "Words. " * 30), "too long: a page of a talk"),
+    ("story/news.txt", append("[event aside]", "when year 2", "lina: Salt & pepper"), "must not hold '&'"),
+    ("story/news.txt", append("[event guest]", "when year 2", "visitor nobody"), 'there is no adventurer "nobody"'),
+    ("story/news.txt", append("[event orphan]", "lina: Hello?", blamed=-2), "orphan never happens"),
+    ("texts/text.txt", append("no tab here"), "a text, one tab and its English"),
+    ("map/game.txt", substitute(r"^(row 20 .*) \S$", r"\1"), "24 cells, not 23"),
+    ("map/game.txt", substitute(r"^(row  4 .*)= =", r"\1~ ="), "would end up inside the town"),
+    ("map/game.txt", substitute(r"^monsters \d+ \d+", "monsters 4 12"), "two rows above the largest town"),
+]
+
+# Something is missing, so no line of its own is to blame.
+OMISSIONS = [
+    ("story/village.txt", set_event("NONE_MONEY"), "the game starts [event NONE_MONEY], but no file here has it"),
+    ("tables/questData.txt", set_cell("turnip_uprising", "rank", "1"), "the game needs a boss of rank 0"),
+    ("tables/job.txt", set_cell("cleric", "mastery", "luck 1"), "a job whose mastery is healing"),
+    ("map/game.txt", substitute(r"^arrival.*", ""), "two arrival points"),
+]
+
+
+class GameDataTest(unittest.TestCase):
+    def error_after(self, name, edit):
+        """The packer's message, and the place of the edit."""
+        with tempfile.TemporaryDirectory() as folder, mock.patch.object(sources, "CONTENT", Path(folder)):
+            for part in ("tables", "story", "texts", "map"):
+                shutil.copytree(ROOT / "content" / part, Path(folder, part))
+            path = Path(folder, name)
+            lines = path.read_text(encoding="utf-8").split("\n")
+            line = edit(lines)
+            path.write_text("\n".join(lines), encoding="utf-8")
+            with self.assertRaises(sources.ContentError) as caught:
+                (map_pack if name.startswith("map/") else xls).build(mock.Mock())
+            return str(caught.exception), f"{path}:{line}: "
+
+    def test_a_mistake_is_reported_with_its_file_line_and_reason(self):
+        for name, edit, reason in MISTAKES_ON_A_LINE:
+            with self.subTest(reason):
+                message, place = self.error_after(name, edit)
+                self.assertIn(reason, message)
+                self.assertIn(place, message)
+
+    def test_an_omission_is_reported(self):
+        for name, edit, reason in OMISSIONS:
+            with self.subTest(reason):
+                self.assertIn(reason, self.error_after(name, edit)[0])
+
+    def test_the_packer_knows_every_event_that_the_code_names(self):
+        story = Game().story
+        required = {event.id for event in events.named(story, events.STARTED)}
+        for path in (ROOT / "src/game").rglob("*.cpp"):
+            for name in re.findall(r"\bEVENT_(\w+)", path.read_text(encoding="utf-8")):
+                if name in story.known_ids:
+                    self.assertTrue(story.known_ids[name] in required, f"{path} names EVENT_{name}")
+
+
+if __name__ == "__main__":
+    unittest.main()
