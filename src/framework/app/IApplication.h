@@ -62,6 +62,7 @@ public:
     bool IsTermination() const { return termination_; }
     // Whether it was an error that ended the application.
     bool HasFailed() const { return failed_; }
+    void MarkFailed() { failed_ = true; }
     bool Visibe() const { return visible_; }
     bool HasWindowFocus() const { return isFocus_; }
     bool Focus() const { return visible_ && isFocus_; }

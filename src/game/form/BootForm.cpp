@@ -192,6 +192,7 @@ void BootForm::ReportError() {
         dialog.SetText(error_);
         dialog.Show();
     }
+    app_->MarkFailed();
     formMan_->RemoveAllForms();
     if (Check(canvas_->GetKeypadState(), Canvas::KEY_POUND)) formMan_->Push(New<SpForm>(e_));
 }

@@ -73,6 +73,7 @@ void RecordCrash(const std::exception& e, const FormManager& stack) {
 void CloseAfterError(const std::exception& e, FormManager& stack) {
     Log::Info(e);
     Swallow(e);
+    Main::GetInstance().MarkFailed();
     RecordCrash(e, stack);
 
     const String text = u"エラーが発生しました。";

@@ -1,0 +1,268 @@
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "framework/compat/JRandom.h"
+#include "framework/compat/ScopeExit.h"
+#include "framework/util/Property.h"
+#include "game/form/FormManager.h"
+#include "game/form/TitleForm.h"
+#include "game/surface/GameView.h"
+#include "game/world/GameUtil.h"
+#include "platform/Files.h"
+#include "platform/Gpu.h"
+
+using platform::Key;
+
+namespace {
+
+constexpr int MONTHS = 12;
+// Enough for the longest ceremony, and for many talks in a row.
+constexpr int MAX_DISMISS_PRESSES = 5000;
+
+[[noreturn]] void GiveUp(const std::string& what) {
+    throw std::runtime_error("gave up waiting for " + what + "; the screens are " + GameHarness::Screens().ToUtf8());
+}
+
+// The middle of that unit of the game view.
+platform::Point ToPixels(Int2 position) {
+    const GameView& view = GameView::GetInstance();
+    const auto convert = [&](int origin, int units) {
+        return static_cast<float>(origin) + (static_cast<float>(units) + 0.5f) * view.GetScaleRatio() / 100;
+    };
+    return {convert(view.GetX(), position[0]), convert(view.GetY(), position[1])};
+}
+
+bool IsRunning(const Ref<FormBase>& screen) {
+    return screen && screen->IsAlive() && GameHarness::TopScreen() == screen;
+}
+
+bool IsTalk(const SubForm& window) {
+    return window.type_ == SubForm::TYPE_TALK || window.type_ == SubForm::TYPE_EVENT ||
+           window.type_ == SubForm::TYPE_NEWS || window.type_ == SubForm::TYPE_WAIT;
+}
+
+// Never returns into the test that forked it.
+[[noreturn]] void RunSession(const std::function<void()>& session) {
+    try {
+        session();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "uncaught: " << e.what();
+    }
+    for (const std::string& error : TakeSwallowedErrors()) ADD_FAILURE() << "swallowed: " << error;
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+}  // namespace
+
+GameHarness::GameHarness(const GameOptions& options) : TestHost(options.size) {
+    if (AppData::instance_) throw std::logic_error("a process can run the game only once: use ctest, or InOwnProcess");
+    if (!options.dataFolder.empty()) platform::files::SetDataFolder(options.dataFolder);
+    platform::gpu::SetRasterising(options.rasterise);
+    MyConfig::DEBUG = options.debug;
+    GameUtil::random.SetSeed(options.seed);
+    engine.Start(game);
+}
+
+GameHarness::~GameHarness() {
+    engine.Finish();
+}
+
+void GameHarness::Quit() {
+    window.RequestClose();
+    Step();
+    engine.Finish();
+}
+
+void GameHarness::BootToTitle() {
+    Await("the title", [] { return IsRunning(App().frmTitle_); });
+    if (App().frmTitle_->titleFrame_ < GameUtil::GetLast(TitleForm::title_anime)) PressSelect();
+}
+
+void GameHarness::OpenSlot(int slot, bool automatic) {
+    BootToTitle();
+    const TitleForm& title = *App().frmTitle_;
+    if (title.state_ == TitleForm::STATE_MENU) {
+        if (title.selMenu_ != TitleForm::MENU_START) PressKey(Key::UpArrow);
+        PressSelect();
+    }
+    if (title.selectSave_ != slot) PressKey(Key::RightArrow);
+    const int kind = automatic ? 0 : 1;
+    if (title.selectSaveType_ != kind) PressKey(Key::UpArrow);
+    if (title.selectSaveType_ != kind) throw std::runtime_error("the slot has no automatic save");
+    PressSelect();
+}
+
+void GameHarness::StartNewGame(int slot) {
+    OpenSlot(slot, false);
+    AwaitWindow(SubForm::TYPE_NEWGAME);
+    PressKey(Key::UpArrow);  // round to the start button
+    PressSelect();
+    Await("the village", [] { return Screen().IsAlive(); });
+}
+
+void GameHarness::ContinueGame(int slot, bool automatic) {
+    OpenSlot(slot, automatic);
+    if (automatic) return;
+    AwaitWindow(SubForm::TYPE_SAVE_MENU);
+    PressSelect();
+    StepUntil([] { return Screen().IsAlive() || IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+}
+
+void GameHarness::HoldKey(Key key, int frames) {
+    Input().SetKey(key, true);
+    Step(frames);
+    Input().SetKey(key, false);
+    Step();
+}
+
+void GameHarness::Tap(Int2 position) {
+    Swipe(position, position, 0);
+}
+
+void GameHarness::Swipe(Int2 from, Int2 to, int steps) {
+    Drag(ToPixels(from), ToPixels(to), steps);
+}
+
+// The wheel acts as two fingers, which lift a while after its last turn.
+void GameHarness::TurnWheel(Int2 position, float notches) {
+    Input().MoveMouse(ToPixels(position));
+    Input().TurnWheel(notches);
+    Step(20);
+}
+
+void GameHarness::TapArea(int id, int value) {
+    const GameView& view = GameView::GetInstance();
+    const Ref<TouchComponent> area = view.GetComponent(id, value);
+    if (!area) GiveUp("touch area " + std::to_string(id) + " with value " + std::to_string(value));
+    const auto middle = [](int start, int size, int limit) {
+        return (std::max(start, 0) + std::min(start + size, limit)) / 2;
+    };
+    Tap({middle(area->x, area->width, view.GetGameWidth()), middle(area->y, area->height, view.GetGameHeight())});
+}
+
+Int2 GameHarness::InWindow(int x, int y) {
+    const GameView& view = GameView::GetInstance();
+    return {x + (view.GetGameWidth() - 240) / 2, y + (view.GetGameHeight() - 240) / 2};
+}
+
+Ref<FormBase> GameHarness::TopScreen() {
+    return FormManager::GetInstance().GetTopForm();
+}
+
+bool GameHarness::IsOnTop(int windowType) {
+    const Ref<SubForm> top = TopWindow();
+    return top && top->IsAlive() && top->type_ == windowType;
+}
+
+String GameHarness::Screens() {
+    const FormManager& stack = FormManager::GetInstance();
+    String text = u"[";
+    for (int i = 0; i < stack.GetFormsNum(); ++i) text += Concat(i > 0 ? u" | " : u"", stack.GetForm(i)->ToString());
+    return text + u"]";
+}
+
+void GameHarness::Await(const std::string& what, const std::function<bool()>& condition, int maxFrames) {
+    if (!StepUntil(condition, maxFrames)) GiveUp(what);
+}
+
+Ref<SubForm> GameHarness::AwaitWindow(int type, int maxFrames) {
+    Await("window " + std::to_string(type), [type] { return IsOnTop(type); }, maxFrames);
+    return TopWindow();
+}
+
+void GameHarness::Open(const Ref<SubForm>& form) {
+    FormManager::GetInstance().Push(form);
+    Step(2);
+}
+
+void GameHarness::DismissWhile(const std::function<bool(const SubForm&)>& goOn) {
+    for (int presses = 0; presses < MAX_DISMISS_PRESSES; ++presses) {
+        const Ref<SubForm> top = TopWindow();
+        if (!top || !goOn(*top)) return;
+        if (!top->IsAlive()) {
+            Step();
+        } else if (!onWindow || !onWindow(*top)) {
+            const bool canGoBack = top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU];
+            PressKey(canGoBack ? Key::S : Key::Return);
+        }
+    }
+    GiveUp("the windows to close");
+}
+
+void GameHarness::DismissTalks() {
+    DismissWhile(IsTalk);
+}
+
+void GameHarness::DismissWindows() {
+    DismissWhile([](const SubForm&) { return true; });
+}
+
+void GameHarness::PlayUntil(const std::function<bool()>& condition, int maxTicks) {
+    const int end = TicksSinceYearZero() + maxTicks;
+    int stalledFrames = 0;
+    while (!condition()) {
+        const int before = TicksSinceYearZero();
+        if (before >= end) GiveUp("a condition, for " + std::to_string(maxTicks) + " ticks");
+        if (TopWindow()) DismissWindows();
+        // An event has opened the quest board, which stops the clock.
+        else if (Screen().state_ == GameForm::STATE_DUNGEON_SELECT) PressRightSoftKey();
+        else if (!Step()) GiveUp("a game that has ended");
+        stalledFrames = TicksSinceYearZero() == before ? stalledFrames + 1 : 0;
+        if (stalledFrames > TICKS_PER_WEEK) GiveUp("the clock to run");
+    }
+}
+
+void GameHarness::PlayTicks(int ticks) {
+    const int end = TicksSinceYearZero() + ticks;
+    PlayUntil([end] { return TicksSinceYearZero() >= end; }, ticks);
+}
+
+void GameHarness::SetDate(int year, int month, int week, int tick) {
+    const Array<int>& save = App().save_->ints;
+    save[AppData::SAVEI_YEAR] = year;
+    save[AppData::SAVEI_MONTH] = month;
+    save[AppData::SAVEI_WEEK] = week;
+    save[AppData::SAVEI_TIME] = tick * AppData::FRAME_TIME1;
+    Village().monthCnt_ = week * TICKS_PER_WEEK + tick;
+}
+
+int GameHarness::TicksSinceYearZero() {
+    const Array<int>& save = App().save_->ints;
+    const int months = save[AppData::SAVEI_YEAR] * MONTHS + save[AppData::SAVEI_MONTH];
+    const int weeks = months * AppData::ONE_DAY_WEEK + save[AppData::SAVEI_WEEK];
+    return weeks * TICKS_PER_WEEK + save[AppData::SAVEI_TIME] / AppData::FRAME_TIME1;
+}
+
+int64_t& GameHarness::Money() {
+    return App().save_->lngs[AppData::SAVEL_MONEY];
+}
+
+platform::Picture GameHarness::Screenshot() {
+    const ScopeExit restore([was = platform::gpu::IsRasterising()] { platform::gpu::SetRasterising(was); });
+    platform::gpu::SetRasterising(true);
+    Step();
+    return window.ReadPicture();
+}
+
+void GameHarness::SaveScreenshot(const std::string& path) {
+    platform::files::Write(path, Screenshot().EncodePng());
+}
+
+void InOwnProcess(const std::function<void()>& session) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) RunSession(session);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) throw std::runtime_error("the session died of signal " + std::to_string(WTERMSIG(status)));
+    if (WEXITSTATUS(status) != EXIT_SUCCESS) throw std::runtime_error("the session failed, as reported above");
+}

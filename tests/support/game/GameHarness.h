@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/compat/Types.h"
+#include "game/form/GameForm.h"
+#include "game/form/sub/SubForm.h"
+#include "game/main/AppData.h"
+#include "game/main/Main.h"
+#include "game/village/UserData.h"
+#include "support/TestHost.h"
+
+struct GameOptions {
+    int64_t seed = 1;
+    platform::WindowSize size = TestHost::DEFAULT_SIZE;
+    std::string dataFolder = "";  // empty for a temporary one
+    bool debug = false;           // as the --debug option
+    bool rasterise = false;       // the game draws every frame either way; this decides whether pixels are filled
+};
+
+// The whole game with its packaged data, played through its window one frame at a time. The same seed and the same
+// input give the same game. What does not happen in time throws std::runtime_error, and a swallowed error fails the
+// test unless the test takes it with TakeSwallowedErrors.
+//
+// The game's singletons outlive it, so a process can have only one. To start the game twice, see InOwnProcess.
+class GameHarness : public TestHost {
+public:
+    static constexpr int TICKS_PER_WEEK = AppData::WEEK_SECOND / AppData::FRAME_TIME1;
+
+    // Launches the game, and returns before its first frame.
+    explicit GameHarness(const GameOptions& options = {});
+    ~GameHarness();
+
+    // Each goes on from the launch or from the title's menu, by the keys that a player would press.
+    void BootToTitle();  // up to the menu, past the intro
+    void StartNewGame(int slot = 0);  // up to the first frame in the village; the slot must be empty
+    void ContinueGame(int slot = 0, bool automatic = false);  // as far as it gets: a failed load stays on the title
+    // As when the window is closed.
+    void Quit();
+
+    // Keys. Each runs the frames in which the game answers.
+    void PressSelect() { PressKey(platform::Key::Return); }
+    void PressLeftSoftKey() { PressKey(platform::Key::A); }
+    void PressRightSoftKey() { PressKey(platform::Key::S); }
+    void HoldKey(platform::Key key, int frames);
+
+    // The mouse, in the game view's units.
+    void Tap(Int2 position);
+    void Swipe(Int2 from, Int2 to, int steps = 4);
+    void TurnWheel(Int2 position, float notches);
+    // The middle of a touch area that the last frame registered: a GameView::ID_ and its value.
+    void TapArea(int id, int value);
+    // Where a point of a window's centred 240 x 240 layout lies in the view.
+    static Int2 InWindow(int x, int y);
+
+    // The screens.
+    static Ref<FormBase> TopScreen();
+    static Ref<SubForm> TopWindow() { return SubForm::GetTopWindow(); }  // null when the top is no window
+    static bool IsOnTop(int windowType);
+    static String Screens();  // the stack from the bottom, for messages
+    void Await(const std::string& what, const std::function<bool()>& condition, int maxFrames = 2000);
+    Ref<SubForm> AwaitWindow(int type, int maxFrames = 200);
+    // Pushes a window over the top screen, and runs until it has been updated and drawn.
+    void Open(const Ref<SubForm>& window);
+
+    // Reads on through talks, messages and news until something else is on top.
+    void DismissTalks();
+    // Closes every window: by its back key if it has one, else by the select key.
+    void DismissWindows();
+    // Let the village live, closing whatever opens. They count the calendar's ticks, not frames.
+    void PlayUntil(const std::function<bool()>& condition, int maxTicks);
+    void PlayTicks(int ticks);
+    void PlayWeeks(int weeks) { PlayTicks(weeks * TICKS_PER_WEEK); }
+    // Sets the calendar, without running anything that would have fallen due. Months and weeks count from 0.
+    static void SetDate(int year, int month, int week, int tick = 0);
+    static int TicksSinceYearZero();
+
+    // Both run one more frame, with rasterising on.
+    platform::Picture Screenshot();
+    void SaveScreenshot(const std::string& path);
+
+    static AppData& App() { return AppData::GetInstance(); }
+    static UserData& Village() { return UserData::GetInstance(); }
+    static GameForm& Screen() { return *App().frmGame_; }
+    static int64_t& Money();
+
+    // Offered each window that is about to be dismissed, once a press. True says that it has dealt with the window.
+    std::function<bool(SubForm&)> onWindow;
+    Main game;
+
+private:
+    void OpenSlot(int slot, bool automatic);
+    void DismissWhile(const std::function<bool(const SubForm&)>& goOn);
+};
+
+// Runs `session` in a process of its own and waits for it; its failures fail the test. With one TempDir as the
+// dataFolder of several sessions, a test quits the game and starts it again. A session hands results on as files. Call
+// it before the test itself makes a window or a thread.
+void InOwnProcess(const std::function<void()>& session);
