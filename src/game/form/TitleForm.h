@@ -14,6 +14,10 @@ public:
     static constexpr int MENU_START = 0;
     static constexpr int MENU_RANKING = 1;
 
+    // The two kinds of record in a slot.
+    static constexpr int SAVETYPE_SUSPEND = 0;  // written each week
+    static constexpr int SAVETYPE_SAVE = 1;     // written by the player
+
     // The images of the title pack.
     static constexpr int RESTITLE_IMG_TITLE00 = 0;
     static constexpr int RESTITLE_IMG_WINDOW = 1;
@@ -44,7 +48,7 @@ public:
     // The left and right soft key of each state, as indexes of AppData::softLabels_.
     static const Table<int, 2, 2> softLabels_;
 
-    // Where the house banner leads: the store, or the portal in the AMAZON edition.
+    // Where the house banner leads: the store or, in the AMAZON edition, a page of the portal that the settings name.
     static const String tavroAdUrl_jp;
     static const String tavroAdUrl_en;
     static const String tavroAdAmazonUrl_jp;
@@ -79,7 +83,7 @@ public:
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;
     int selectSave_ = 0;      // the slot, 0 or 1
-    int selectSaveType_ = 0;  // 0 is its suspend data, 1 its save data
+    int selectSaveType_ = 0;  // a SAVETYPE_
     String newGameName_;      // the new-game window edits it
     int titleFrame_ = 0;      // frames since Init; does not wrap
     int frame_ = 0;
@@ -88,6 +92,47 @@ public:
     int tavroAdClickNum_ = 0;
 
     Table<int, HOBJ_MAX, HOBJP_END> ta_data;
-    int APPEAR_TIME = 0;  // updates between two figures
+    FixedArray<Int2, HOBJ_MAX> zsort_mhobj;  // a row of ta_data and its y, the farthest first
+    int APPEAR_TIME = 0;                     // updates between two figures
     int apeear_cnt = 0;
+
+private:
+    // The logo starts this far above the bottom of the view, and slides down from there.
+    static constexpr int LOGO_START = 432;
+    static constexpr int LOGO_SLIDE = 181;
+
+    // What the system save says of a record in the selected slot.
+    struct SlotSummary {
+        bool IsEmpty() const { return date == -1; }
+
+        int date = -1;  // year * 10000 + month * 100 + week, each from 0
+        String name;
+        String money;
+    };
+    SlotSummary GetSummary(int saveType) const;
+
+    void ApplyVolumes();
+    // Returns the updates for which "#" was held, if it has just been released.
+    int CountPoundKey();
+    // These two give Update's result when it is to end there.
+    std::optional<bool> UpdateMenu(int poundReleasedAfter);
+    std::optional<bool> UpdateSaveSlot();
+    void TakeSlotMenuResult();
+    void DeleteSelectedRecord();
+    bool RestartFromBoot();
+
+    // For support and for developers.
+    void SendSaveToSupport();
+    bool OfferReDownload();
+    bool ResetDownloadedData();
+    void DownloadSave();
+
+    void DrawLogo(Graphics& g, int viewHeight);
+    void DrawSubtitle(Graphics& g, int y);
+    void DrawMenu(Graphics& g, int viewHeight);
+    void DrawSlotWindow(Graphics& g, int top);
+    void DrawSlotRow(Graphics& g, int saveType, int y);
+    void DrawEmptySlotRow(Graphics& g, int saveType, int y);
+    void DrawHouseBanner(Graphics& g, int viewHeight);
+    void OnTapHouseBanner();
 };

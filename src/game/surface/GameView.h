@@ -64,6 +64,8 @@ public:
     int Get(int type);
     static int Get(TouchValueAccessor& va, int type);
     static int Join(int type, int v);  // `type` is a VALUE_ kind or its number
+    static constexpr int KindOf(int value) { return value & ~0xFFFF; }
+    static constexpr int LowHalf(int value) { return static_cast<int16_t>(value); }
     static int GetKey(const Ref<TouchComponent>& c, int defaultKey);
 
     // A row that takes part in marking is marked by a first tap and chosen by a second.
@@ -82,12 +84,41 @@ public:
     static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int row);
     void AddDelayPaintBuffer(Graphics& g, const FixedArray<int, 5>& paint);  // kind (0 is a marker), x, y, w, h
 
-    inline static Array<Ref<Image>> images_;  // by FILENAMES; null where the file is missing
-    int64_t markComponentKey_ = -1;           // the marked area, or -1
+    inline static Array<Ref<Image>> images_ =
+        Array<Ref<Image>>(FILENAMES.Length());  // by FILENAMES; null where the file is missing
+    int64_t markComponentKey_ = -1;             // the marked area, or -1
     int markComponentFrame_ = 0;
     int loopFrame_ = 0;  // completed registration passes
 
 private:
+    static constexpr float SHEET_SCALE = 0.75f;  // game units in a unit of TEXTURES
+    static constexpr int PAINT_MARKER = 0;
+
+    struct Area;  // one on its way to being registered
+
+    // The steps of registration.
+    void DrawAids(Graphics& g, Area& area);
+    void DrawScrollBar(Graphics& g, Area& area);
+    void DrawTrackBar(Graphics& g, Area& area);
+    bool IsDrawingFormTouchable() const;
+    void Decorate(Graphics& g, const Area& area, Int2 origin);
+    void AdjustByKind(Area& area) const;
+    void ShareOverlaps(TouchComponent& added);
+    void CompleteScrollList();
+    void AddScrollButtons(const TouchComponent& bar, const Vector<Ref<TouchComponent>>& topRows,
+                          const Vector<Ref<TouchComponent>>& bottomRows);
+
+    void DrawForms(Graphics& g);
+    void DrawTouchCross(Graphics& g) const;
+    void DrawMeters(Graphics& g) const;
+    void DrawDelayedPaints(Graphics& g);
+    void DrawMarker(Graphics& g, int x, int y, int w, int h);
+
+    void ClickKey(const TouchEvent& e, int defaultKey);
+    // Writes the value of a key area if it has a kind. Otherwise gives the key that it stands for.
+    std::optional<int> WriteOrGetKey(int v, const TouchEvent& e);
+    bool IsPendingOnScrollBar(int type) const;
+
     // One for each kind of area. `type` is the event's, `v` the area's whole value.
     void OnTouchTitleMenu(int type, int v, TouchEvent& e);
     void OnTouchDlgPage(int type, int v, TouchEvent& e);

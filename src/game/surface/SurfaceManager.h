@@ -27,6 +27,13 @@ public:
     inline static GameBanner* gban_ = nullptr;
 
 private:
+    SurfaceManager();
+
+    // `room` is the pixels that a square view leaves below it.
+    static int ChoosePadMode(int room);
+    static int GetPadHeight(int room);
+    void PlaceView(int side, int canvasWidth, int canvasHeight, int padHeight) const;
+
     bool wide_ = false;        // the screen was wider than tall at Setup
     bool layoutMode_ = false;  // developer toggle: the view is no taller than the application's viewport
 };

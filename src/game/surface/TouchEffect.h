@@ -3,10 +3,10 @@
 #include <variant>
 
 #include "framework/compat/Types.h"
+#include "game/surface/SheetPiece.h"
 
 class Character2;
 class Graphics;
-class Image;
 class SurfaceBase;
 class TouchComponent;
 
@@ -19,12 +19,8 @@ public:
     static constexpr int ID_MAPCHIP = 3;
     static constexpr int ID_BTMBAR = 4;
 
-    // What ID_BUTTON shows: its size in surface units, and its source rectangle in pixels of the image.
-    struct Button {
-        Ref<Image> image;
-        float w = 0, h = 0;
-        float sx = 0, sy = 0, sw = 0, sh = 0;
-    };
+    // What ID_BUTTON shows.
+    using Button = SheetPiece;
     // What ID_MAPCHIP shows: the cell on which a facility was built, and its map chip.
     struct Facility {
         Int2 address;
@@ -48,4 +44,12 @@ public:
     int64_t time_ = 0;       // the start, in milliseconds
     int64_t lastFrameTime_ = 0;
     Int2 camera_pos;
+
+private:
+    // `step` counts the 50 ms since the start.
+    void DrawButton(Graphics& g, int step) const;
+    void DrawBuildTab(Graphics& g, int step) const;
+    void DrawAgent(Graphics& g, int step);
+    void DrawFacility(Graphics& g, int step) const;
+    void DrawGrown(Graphics& g, const SheetPiece& piece, float x, float y, float growth) const;
 };
