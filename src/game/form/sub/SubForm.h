@@ -45,6 +45,8 @@ public:
     // Without an argument the placeholder is the village's name.
     static Ref<SubForm> MakeNews(int id, const std::optional<String>& arg);
     static Ref<SubForm> MakeWait(int wait);
+    // The information on a kind of facility, without anything that can be done to it.
+    static Ref<SubForm> MakeTenantPreview(const Ref<TenantData>& tenantData);
 
     bool Init() override;
     bool Update() override;
