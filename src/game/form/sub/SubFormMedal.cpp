@@ -1,4 +1,6 @@
 // The medal ceremony: the list of those who could be decorated, and the award itself.
+#include <utility>
+
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
 #include "game/form/sub/SubFormList.h"

@@ -2,7 +2,6 @@
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
-#include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
 #include "game/form/sub/SubFormList.h"
 #include "game/main/AppData.h"
@@ -129,28 +128,6 @@ void DrawSparkle(Graphics& g, int frame) {
     if (flown == SPARKLE_BEGIN) AppData::GetInstance().PlaySe(AppData::RESSOUND_SND_SE_KIRAN1);
 }
 
-void DrawShopScene(Graphics& g, const TenantData& shop) {
-    g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_ITEMGET_BACK), 30, 68);
-    g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_BACKMINI02), 77, 71);
-    const ClipScope clip(g, 80, 74, 80, 64);
-    MapchipData::DrawMapchip2(g, 120, 105, shop.mapchipDataId_, 0);
-}
-
-void DrawParamsBefore(Graphics& g, const TenantData& shop) {
-    const EnglishFontSize size(g, 9);
-    for (int param = 0; param < TenantData::PARAMID_MAX; ++param) {
-        const int y = 161 + 18 * param;
-        const int value = TenantData::tenantItemParam[UserData::CHANGE_BEFORE][param];
-        DrawBlueLabel(g, TenantData::TENANTITEM_NAME[param], ByLanguage(48, 39), y - ByLanguage(3, 2));
-        if (value >= shop.GetTenantParamLimit(param)) DrawMaxMark(g, 72, y);
-        if (param == TenantData::PARAMID_PRICE) {
-            AppData::GetInstance().Draw_money(g, 134, y - 3, value, panel::DIGITS_PLAIN);
-        } else {
-            panel::DrawNumber(g, 134, y - 3, value, panel::DIGITS_PLAIN);
-        }
-    }
-}
-
 }  // namespace
 
 bool SubForm::Init_tenantItemSelect() {
@@ -191,7 +168,8 @@ bool SubForm::Update_tenantAnime1() {
 
 void SubForm::Draw_tenantAnime1(Graphics& g) {
     panel::DrawAnnouncement(g, TITLE);
-    DrawShopScene(g, *tenantData_);
+    // The result panel as it stands before its count-up begins.
+    UserData::Draw_tenantStrength(g, tenantData_, 0, false);
     DrawSparkle(g, frame_);
     {
         const ClipScope clip(g, 30, 0, 180, 240);
@@ -199,7 +177,6 @@ void SubForm::Draw_tenantAnime1(Graphics& g) {
         DrawGiver(g, giver, frame_);
         DrawGift(g, *itemData_, giver, frame_);
     }
-    DrawParamsBefore(g, *tenantData_);
     AddTouchAnywhere();
 }
 
