@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "framework/util/Property.h"
+#include "game/form/BootForm.h"
+#include "platform/Files.h"
+#include "support/LoopbackServer.h"
+#include "support/game/GameHarness.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// The packaged data, all but one file.
+class AssetsWithout {
+public:
+    explicit AssetsWithout(const std::string& missing) {
+        for (const auto& entry : std::filesystem::directory_iterator(packaged_)) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with(missing)) std::filesystem::create_symlink(entry.path(), folder_.Path(name));
+        }
+    }
+
+private:
+    const std::string packaged_ = platform::files::AssetFolder();
+    TempAssetDir folder_;
+};
+
+TEST(BootForm, AFirstStartReachesTheTitleWithoutARequestToTheService) {
+    LoopbackServer server;
+    server.UseForAllServices();
+    GameHarness play;
+    play.BootToTitle();
+    EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
+    EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_VER], 206);
+    for (const auto& request : server.Requests()) EXPECT_FALSE(request.script.ends_with(".php")) << request.path;
+}
+
+TEST(BootForm, WithoutTheCommonPackTheDevicesDialogReportsTheFailure) {
+    const AssetsWithout assets("common.dat");
+    GameHarness play;
+    play.Await("the end", [&] { return play.game.IsTermination(); });
+    EXPECT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(play.game.HasFailed());
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
+}
+
+TEST(BootForm, ALaterFailureIsReportedInAWindow) {
+    const AssetsWithout assets("amazonbnr.dat");
+    GameHarness play;
+    play.AwaitWindow(SubForm::TYPE_DIALOG);
+    play.DismissWindows();
+    play.Await("the end", [&] { return play.game.IsTermination(); });
+    EXPECT_TRUE(play.dialogs.messages.empty());
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("amazonbnr.dat")));
+}
+
+TEST(BootForm, TakesEarlierScoresFromTheService) {
+    LoopbackServer server;
+    server.UseForAllServices();
+    GameHarness play;
+    play.BootToTitle();
+    const auto fetch = [&](const std::string& scores) {
+        server.On("get_score.php", LoopbackServer::OkRecords({"scores\n" + scores}));
+        play.App().frmBoot_->UpdateScoreFromNetwork();
+        return play.App().sysSave_->lngs;
+    };
+    EXPECT_THAT(fetch(",123"), ElementsAre(0, 0, 123, 123));
+    EXPECT_THAT(fetch("7,,9"), ElementsAre(7, 7, 5000, 0));
+}
+
+TEST(BootForm, SplitsAFileIntoItsBlocks) {
+    using namespace std::string_view_literals;
+    const TempAssetDir assets;
+    assets.Write("two.dat", "\0\0\0\2ab\0\0\0\0"sv);
+    assets.Write("cut.dat", "\0\0\0\3ab"sv);
+    EXPECT_THAT(BootForm::DivServerData(u"two.dat"), ElementsAre(ElementsAre('a', 'b'), ElementsAre()));
+    EXPECT_FALSE(BootForm::DivServerData(u"cut.dat"));
+    EXPECT_FALSE(BootForm::DivServerData(u"none.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "GameScreenFixture.h"
+
+namespace {
+
+class BuildModeTest : public GameScreenTest {
+protected:
+    void Choose(int mode, int facility) {
+        TenantData::tenantBuildId = facility;
+        TenantData::ChangeTBMode(mode);
+        screen.ChangeState(GameForm::STATE_BUILD);
+    }
+    void Confirm(Int2 address) {
+        Camera::camera_address = address;
+        Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+        Canvas::GetInstance().DecideKeyState();
+        screen._update(0);
+        Canvas::GetInstance().DecideKeyState();
+    }
+};
+
+TEST_F(BuildModeTest, RefusesWhatCannotBeBuilt) {
+    Build(SHOP, {5, 5});
+    Choose(TenantData::TBMODE_B_TENANT, SHOP);
+    Confirm({5, 5});
+    EXPECT_EQ(TenantData::tbmode_helpMsg, u"建設物があります");
+    Confirm({0, 0});
+    EXPECT_EQ(TenantData::tbmode_helpMsg, u"街内を選択してください");
+    EXPECT_EQ(Money(), 5000);
+
+    Money() = shop->GetBuildCost() - 1;
+    Confirm({6, 6});
+    EXPECT_EQ(Runs(AppData::EVENT_NONE_MONEY), 1);
+    EXPECT_EQ(FacilityAt(6, 6), -1);
+}
+
+TEST_F(BuildModeTest, ARoadCanLeadIntoDebtAndIsRemovedForNothing) {
+    Money() = 10;
+    Choose(TenantData::TBMODE_B_ROAD1, ROAD);
+    Confirm({4, 5});
+    Confirm({7, 6});
+    EXPECT_EQ(Money(), -30);
+    EXPECT_EQ(Map::CellAt(7, 5).state_, Mapchip::STATE_ROAD);
+
+    Choose(TenantData::TBMODE_D_TENANT, ROAD);
+    Confirm({5, 5});
+    Confirm({7, 5});
+    EXPECT_EQ(Money(), -30);
+    EXPECT_EQ(Map::CellAt(4, 5).state_, Mapchip::STATE_ROAD);
+    EXPECT_EQ(Map::CellAt(7, 5).state_, Mapchip::STATE_PLAIN);
+}
+
+TEST_F(BuildModeTest, AMoveCostsItsFeeAndMayNotOverlapTheOldPlace) {
+    Build(HALL, {5, 5});
+    Choose(TenantData::TBMODE_M_TENANT1, GROUND);
+    Confirm({5, 5});
+    Confirm({6, 5});
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT2);
+    EXPECT_EQ(Money(), 5000);
+
+    Confirm({9, 7});
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT1);
+    EXPECT_EQ(Money(), 4700);
+    EXPECT_EQ(FacilityAt(5, 5), -1);
+    EXPECT_EQ(FacilityAt(9, 7), HALL);
+}
+
+}  // namespace

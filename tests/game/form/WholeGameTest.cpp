@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "game/world/Camera.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+TEST(WholeGame, AMonthPassesAndItsLastWeekCanBeContinuedAfterARestart) {
+    const TempDir saves;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(4);
+        EXPECT_FALSE(play.App().humans_.IsEmpty());
+        saves.Write("ticks", std::to_string(play.TicksSinceYearZero()));
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.ContinueGame(0, true);
+        EXPECT_NEAR(play.TicksSinceYearZero(), std::stoi(saves.Read("ticks")), 5);
+        EXPECT_FALSE(play.App().humans_.IsEmpty());
+    });
+}
+
+TEST(WholeGame, ADragScrollsTheMapAndTheWheelZoomsIt) {
+    GameHarness play;
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+
+    const float before = Camera::pos.x_;
+    play.Swipe({100, 150}, {160, 150});
+    EXPECT_LE(Camera::pos.x_, before - 60);
+
+    play.DismissWindows();
+    play.TurnWheel({120, 150}, 20);
+    EXPECT_GT(play.Screen().scale_, 100);
+}
+
+}  // namespace
