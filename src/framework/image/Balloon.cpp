@@ -87,7 +87,7 @@ void Balloon::Draw(Graphics& g, float x, float y, const platform::Matrix4& matri
     float localY = y;
     const LocalCoordinationScope origin(g, localX, localY);
     const FontScope font(g, fontSize_);
-    const Layout layout = Measure(g.GetFont().StringWidth(text_));
+    const Layout layout = Measure(IsTagged() ? g.font_.StringWidth2(nullptr, text_) : g.font_.StringWidth(text_));
     const RectangleF region = ClipRegion(layout, x, y, matrix);
     const ClipScope clip(g, region.left * scale_, region.top * scale_, region.Width() * scale_,
                          region.Height() * scale_);
@@ -157,9 +157,8 @@ void Balloon::DrawFrame(Graphics& g, const Layout& layout) const {
 void Balloon::DrawText(Graphics& g, const Layout& layout) const {
     const float x = layout.box.left + layout.leftWidth - (layout.textWidth - layout.bodyWidth) / 2.0f;
     const float y = -layout.box.Height() + 2 + (DEFAULT_FONT_SIZE - fontSize_) / 2.0f;
-    const bool tagged = text_.Contains(u'<');
     const auto draw = [&](const String& text, float drop) {
-        if (tagged) g.DrawString2(text, x, y + drop);
+        if (IsTagged()) g.DrawString2(text, x, y + drop);
         else g.DrawString(text, x, y + drop);
     };
     {

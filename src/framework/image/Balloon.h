@@ -45,6 +45,7 @@ public:
 private:
     struct Layout;
 
+    bool IsTagged() const { return text_.Contains(u'<'); }
     void Queue(Graphics& g, float x, float y) const;
     Layout Measure(int textWidth) const;
     RectangleF ClipRegion(const Layout& layout, float x, float y, const platform::Matrix4& matrix) const;

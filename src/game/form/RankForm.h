@@ -30,4 +30,9 @@ public:
     int frame_ = 0;
     int page_ = 0;                          // 0 shows the clear score, 1 the money
     Vector<Ref<CharacterData>> charaList_;  // the adventurers who walk below it
+
+private:
+    void ChooseAdventurers();
+    void DrawAdventurers(Graphics& g) const;
+    void DrawScore(Graphics& g) const;
 };

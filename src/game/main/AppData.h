@@ -142,6 +142,8 @@ public:
     void NewGame(int slot, const String& name);
     void SaveGame(bool automatic = false);
     void LoadGame(int slot, bool automatic = false);
+    // Notes in the system save what the title screen shows of a saved game.
+    void UpdateSummary(const Property& save, int slot, bool automatic);
     void InitSystemSaveData();
     // False when the store is empty.
     bool LoadSystem();

@@ -162,16 +162,6 @@ void BuildSections(AppData& game) {
     }
 }
 
-// What the title screen shows of a save.
-void UpdateSummary(Property& system, const Property& save, int slot, bool automatic) {
-    system.ints[(automatic ? AppData::SYSSAVEI_AUTO1_DATE : AppData::SYSSAVEI_SAVE1_DATE) + slot] =
-        save.ints[AppData::SAVEI_YEAR] * 10000 + save.ints[AppData::SAVEI_MONTH] * 100 + save.ints[AppData::SAVEI_WEEK];
-    system.strs[(automatic ? AppData::SYSSAVES_AUTO1_MONEY : AppData::SYSSAVES_SAVE1_MONEY) + slot] =
-        Concat(save.lngs[AppData::SAVEL_MONEY]);
-    system.strs[(automatic ? AppData::SYSSAVES_AUTO1_NAME : AppData::SYSSAVES_SAVE1_NAME) + slot] =
-        save.strs[AppData::SAVES_NAME];
-}
-
 void LogSaved(const Property& system, int slot, int size) {
     Log::Info(Concat(u"■AppData saveGame() currentSaveSlot_ = ", slot,
                      u", sysSave_.ints[SYSSAVEI_SAVE1_DATE+currentSaveSlot_] = ",
@@ -180,6 +170,13 @@ void LogSaved(const Property& system, int slot, int size) {
 }
 
 }  // namespace
+
+void AppData::UpdateSummary(const Property& save, int slot, bool automatic) {
+    sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] =
+        save.ints[SAVEI_YEAR] * 10000 + save.ints[SAVEI_MONTH] * 100 + save.ints[SAVEI_WEEK];
+    sysSave_->strs[(automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot] = Concat(save.lngs[SAVEL_MONEY]);
+    sysSave_->strs[(automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot] = save.strs[SAVES_NAME];
+}
 
 void AppData::NewGame(int slot, const String& name) {
     currentSaveSlot_ = sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
@@ -215,7 +212,7 @@ void AppData::SaveGame(bool automatic) {
     RecordStore::WriteRecord(RS_SYSTEM, GameRecordOf(currentSaveSlot_, automatic), payload);
     saveLine_ = LINE_RECORD_WRITTEN;
 
-    UpdateSummary(*sysSave_, *save_, currentSaveSlot_, automatic);
+    UpdateSummary(*save_, currentSaveSlot_, automatic);
     saveLine_ = LINE_SUMMARY_UPDATED;
     SaveSystem();
     LogSaved(*sysSave_, currentSaveSlot_, payload.Length());

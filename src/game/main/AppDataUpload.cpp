@@ -15,7 +15,7 @@
 #include "framework/io/ScratchPad.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
-#include "framework/util/StringUtil.h"
+#include "framework/util/TimeStamp.h"
 #include "game/main/AppData.h"
 #include "platform/Window.h"
 
@@ -28,16 +28,6 @@ constexpr int SEND_SCRATCH_PADS = 2;
 
 constexpr int PART_SIZE = 61440;  // bytes
 constexpr int POLL_MILLIS = 100;
-
-// "2015.03.09_07.05.02"
-String DateStamp() {
-    const JCalendar now;
-    const auto two = [&](int field, int offset = 0) {
-        return StringUtil::FormatString(Concat(now.Get(field) + offset), 2, u'0');
-    };
-    return Concat(now.Get(JCalendar::YEAR), u".", two(JCalendar::MONTH, 1), u".", two(JCalendar::DAY_OF_MONTH), u"_",
-                  two(JCalendar::HOUR_OF_DAY), u".", two(JCalendar::MINUTE), u".", two(JCalendar::SECOND));
-}
 
 // False when the player closes the window.
 bool PollInput() {
@@ -193,7 +183,7 @@ private:
     AppData& game_;
     const int type_;
     const String info_;
-    const String date_ = DateStamp();
+    const String date_ = FormatDottedTimeStamp(JCalendar());
     String marker_;  // tells the service which kind of data follows
     Step step_ = Step::Reading;
 };

@@ -9,6 +9,7 @@
 #include "framework/cfg/Config.h"
 #include "framework/text/Language.h"
 #include "platform/Preferences.h"
+#include "support/Archives.h"
 #include "support/TempDir.h"
 
 inline Bytes BytesOf(const std::string& text) {
@@ -22,7 +23,7 @@ inline std::string TextOf(const Bytes& bytes) {
 // An English installation with a small set of data files, templates and formats, whose packs the tests supply.
 class LanguageFixture : public testing::Test {
 protected:
-    using Entries = std::vector<std::pair<std::string, std::string>>;
+    using Entries = ArchiveEntries;
 
     static constexpr const char* ADDRESS = "http://example.test/pack.csv";
     static constexpr const char* SENTENCE = "Adventurers come to the village when it has something to offer.";
@@ -70,17 +71,7 @@ protected:
     }
 
     void WriteArchive(const std::string& name, const Entries& entries) const {
-        const auto number = [](size_t n) { return std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)}; };
-        std::string names, offsets, sizes, block;
-        for (const auto& [entry, content] : entries) {
-            names += number(entry.size()) + entry;
-            offsets += number(block.size());
-            sizes += number(content.size());
-            block += number(content.size()) + content;
-        }
-        const std::string flags(entries.size(), '\0');
-        assets_.Write(
-            name, number(0) + number(block.size()) + number(entries.size()) + names + offsets + sizes + flags + block);
+        assets_.Write(name, PackArchive(entries));
     }
 
     TempDataDir data_;
