@@ -21,7 +21,7 @@ protected:
         app.platform_ = u"ap-silent";
         app.asEventData_ = ParseAll<AsEventData>({u"0|Fair|0|0|0|0|10|5|-1|||0", u"1|Feast|0|0|0|0|10|5|1|||0"});
         app.popularBonus_ = ParseAll<PopularBonus>({u"0|First|100|0|0|6,5&8,1|4", u"1|Second|200|0|-1||0"});
-        app.magicPotRecipe_ = ParseAll<MagicPotRecipe>({u"0|Tonic|0|0|10|1&1&1&1|0"});
+        app.magicPotRecipe_ = ParseAll<MagicPotRecipe>({u"0|Tonic|0|0|10|1|1|1|1|0"});
         app.questData_ = {New<QuestData>()};
         app.itemData_ = Array<Ref<ItemData>>(0);
         app.rankUpTerm_ = Array<Ref<RankUpTerm>>(0);
