@@ -22,7 +22,8 @@ namespace {
 Ref<SecureProperty> NewSaveRecord() {
     return New<SecureProperty>(Array<Ref<SecureProperty>>(FriendData::FRISAVEP_END),
                                Array<int>(FriendData::FRISAVEI_END), Array<int64_t>(FriendData::FRISAVEL_END),
-                               Array<String>(FriendData::FRISAVES_END), Array<Bytes>(FriendData::FRISAVEB_END));
+                               Array<String>(FriendData::FRISAVES_END),
+                               NewArray2<uint8_t>(FriendData::FRISAVEB_END, 0));
 }
 
 template <class Entry>
