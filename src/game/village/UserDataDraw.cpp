@@ -58,18 +58,6 @@ void ChooseSprite(Character2& chara, int seb) {
     chara.SetDrawParam(chara.bodyImg_, seb, chara.animeIndex_, chara.sebCnt_);
 }
 
-int WeaponPose(int seb) {
-    switch (seb) {
-        case Character2::SEB_H_SLASH:
-        case Character2::SEB_H_ROTATTESLASH: return Character2::WEAPOINANIME_SLASH;
-        case Character2::SEB_H_BOW: return Character2::WEAPOINANIME_BOW;
-        case Character2::SEB_H_SPEAR: return Character2::WEAPOINANIME_SPEAR;
-        case Character2::SEB_H_MAGIC:
-        case Character2::SEB_H_RELAX: return Character2::WEAPOINANIME_MAGIC;
-        default: return Character2::WEAPOINANIME_WALK;
-    }
-}
-
 }  // namespace
 
 void UserData::Draw(Graphics& g) {
@@ -111,8 +99,8 @@ void UserData::DrawDispPlayer(Graphics& g, int x, int y, int weaponId, int anime
     Character2& human = *dispHuman_;
     ChooseSprite(human, human.seb_);
     if (weaponId != -1 && human.IsHuman()) {
-        Character2::Draw_weapon(g, x, y, human.direct_, human.seb_, weaponId, animeIndex, WeaponPose(human.seb_),
-                                false);
+        Character2::Draw_weapon(g, x, y, human.direct_, human.seb_, weaponId, animeIndex,
+                                Character2::GetWeaponAnimeIndex(human.seb_), false);
     }
     human.Draw_human(g, x, y, 0);
 }

@@ -1,0 +1,228 @@
+// The command queue, the choice of a destination, visits, and the ways out of the world.
+#include <set>
+
+#include "AgentFixture.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class AgentErrand : public AgentTest {
+protected:
+    AgentErrand() { app.tenantData_[HALL]->role_ = TenantData::ROLE_INN; }
+
+    Vector<Ref<Mapchip>> Cells(std::initializer_list<Int2> addresses) const {
+        Vector<Ref<Mapchip>> cells;
+        for (const Int2& address : addresses) cells.AddElement(app.mapchip_[address[1]][address[0]]);
+        return cells;
+    }
+
+    // The columns of the goals that many choices come to; -1 for none.
+    static std::set<int> GoalColumns(const Ref<C>& agent, const Vector<Ref<Mapchip>>& candidates, int goMode) {
+        std::set<int> columns;
+        for (int i = 0; i < 200; ++i) {
+            const Ref<Mapchip> goal = agent->DecideNextPoint(candidates, goMode);
+            columns.insert(goal ? goal->address_[0] : -1);
+        }
+        return columns;
+    }
+
+    int64_t Money() const { return app.save_->lngs[AppData::SAVEL_MONEY]; }
+
+    Ref<C> human = AddHuman({3, 4});
+};
+
+TEST_F(AgentErrand, CommandsRunUntilOneWaits) {
+    human->AddCommandWait(1);
+    human->AddCommandChangeDirect(2);
+    human->AddCommandWait(3, false);
+    human->AddCommandChangeState(C::STATE_HUMAN_WIN);
+    human->AddCommandChangeDirect(1);
+    human->Script();
+    EXPECT_EQ(human->direct_, 2);
+    human->Script();
+    EXPECT_EQ(human->state_, C::STATE_GOTENANT);
+
+    // The change of state drops what stood behind it, and its own commands start at once.
+    human->Script();
+    EXPECT_EQ(human->direct_, 2);
+    EXPECT_THAT(human->GetFirstScript(), ElementsAre(C::SCR_WAIT, 4, 0));
+    EXPECT_TRUE(human->Check(C::FLG_NOTDISP));
+
+    human->ClearScript();
+    human->AddCommand({99});
+    human->AddCommandReturnTown();
+    EXPECT_FALSE(human->Script());
+    EXPECT_EQ(human->script_.Size(), 2);
+}
+
+TEST_F(AgentErrand, OnlyAnAdventurerWhoLeavesMarksItsRecord) {
+    const Ref<C> monster = AddMonster({5, 10});
+    monster->AddCommandReturnTown();
+    EXPECT_TRUE(monster->Script());
+    EXPECT_EQ(ann->comeBackMonth_, 0);
+
+    human->AddCommandReturnTown();
+    EXPECT_TRUE(human->Script());
+    EXPECT_EQ(ann->comeBackMonth_, 1);
+}
+
+TEST_F(AgentErrand, AMonsterWithNoWayHomeLeavesAtOnce) {
+    const Ref<C> monster = AddMonster({-3, 10});
+    monster->GoHome();
+    EXPECT_TRUE(monster->Script());
+}
+
+TEST_F(AgentErrand, AnAdventurerOffTheMapLeavesAtItsSecondTry) {
+    Put(human, {-350, 0, 450});
+    human->useTenant_ = {human->address_[0], human->address_[1], SHOP, 0};
+    human->ChangeState(C::STATE_OUTWALK);
+    int ticks = 1;
+    while (ticks < 1000 && !human->Control() && !human->Update()) ++ticks;
+    EXPECT_EQ(ticks, 30 + 120);
+}
+
+TEST_F(AgentErrand, AMonsterNeverMakesForAnAdventurersHouse) {
+    AddFacility(HOUSE, {8, 3});
+    ann->SetMyHome({8, 3}, CharacterData::MYHOME_STATE_HAVE);
+    const auto candidates = Cells({{8, 3}});
+    EXPECT_THAT(GoalColumns(human, candidates, C::GOMODE_GOHOME), ElementsAre(5, 6, 8));
+    EXPECT_THAT(GoalColumns(AddMonster({3, 4}), candidates, C::GOMODE_GOHOME), ElementsAre(5, 6));
+    // Nor does its owner, from the same row.
+    EXPECT_THAT(GoalColumns(AddHuman({3, 3}), candidates, C::GOMODE_GOHOME), ElementsAre(5, 6));
+    EXPECT_THAT(GoalColumns(AddMonster({6, 0}), candidates, C::GOMODE_GOHOME), ElementsAre(5));
+}
+
+TEST_F(AgentErrand, PastVisitsDecideWhatIsOnOffer) {
+    constexpr int SHOP_X = 2, INN_X = 3, GATE_X = 4, EXIT_X = 5, OTHER_EXIT_X = 6;
+    app.tenantData_[FLOWERS]->role_ = TenantData::ROLE_OUTTOWN;
+    AddFacility(SHOP, {SHOP_X, 2});
+    AddFacility(HALL, {INN_X, 2});
+    AddFacility(FLOWERS, {GATE_X, 2});
+    const auto candidates = Cells({{SHOP_X, 2}, {INN_X, 2}, {GATE_X, 2}});
+    const auto goals = [&](int visits, int outings) {
+        human->cntUsePlace_[C::USE_TENANT] = visits;
+        human->cntUsePlace_[C::USE_OUTTOWN] = outings;
+        return GoalColumns(human, candidates, C::GOMODE_FREE);
+    };
+    EXPECT_THAT(goals(0, 0), ElementsAre(SHOP_X, INN_X, GATE_X));
+    EXPECT_THAT(goals(1, 1), ElementsAre(SHOP_X, INN_X, EXIT_X, OTHER_EXIT_X));
+    EXPECT_THAT(goals(5, 0), ElementsAre(EXIT_X, OTHER_EXIT_X));
+
+    human->FlagOn(C::FLG_FIRSTCHARA);
+    EXPECT_THAT(goals(0, 0), ElementsAre(SHOP_X, INN_X));
+    EXPECT_THAT(goals(1, 0), ElementsAre(SHOP_X, INN_X, GATE_X));
+    EXPECT_THAT(goals(2, 0), ElementsAre(GATE_X));
+    EXPECT_THAT(goals(9, 1), ElementsAre(SHOP_X, INN_X, EXIT_X, OTHER_EXIT_X));
+}
+
+TEST_F(AgentErrand, OnlyOneSetsOutForADownedComrade) {
+    AddFacility(SHOP, {2, 2});
+    const auto candidates = Cells({{2, 2}, {7, 9}});
+    AddHuman({7, 9}, 1)->ChangeState(C::STATE_HUMAN_DOWN);
+    EXPECT_THAT(GoalColumns(human, candidates, C::GOMODE_FREE), ElementsAre(7));
+    AddHuman({3, 4}, 2)->SetCharaUseTenantData(candidates[1]);
+    EXPECT_THAT(GoalColumns(human, candidates, C::GOMODE_FREE), ElementsAre(2));
+}
+
+TEST_F(AgentErrand, AVisitorPaysAtTheEdgeOfTheShopsCell) {
+    shop->useTime_ = 40;
+    const Ref<Tenant> tenant = AddFacility(SHOP, {5, 4});
+    SendAlongRow(human, 5);
+    EXPECT_EQ(TickUntil(human, [&] { return human->state_ == C::STATE_TENANTUSE; }), 24);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(tenant->GetRecordIncome(), 100);
+    EXPECT_THAT(tenant->tenantUserList_.List(), ElementsAre(human));
+
+    human->Proc_finishTenantUse();
+    EXPECT_FALSE(human->Check(C::FLG_NOTDISP));
+    EXPECT_TRUE(tenant->tenantUserList_.IsEmpty());
+    EXPECT_THAT(Opcodes(human), ElementsAre(C::SCR_GOTENANT));
+}
+
+TEST_F(AgentErrand, AGoToTakesOverARouteOnlyIfItLeadsAllTheWay) {
+    AddFacility(SHOP, {3, 2});
+    human->AddCommandGoTenant(C::GOMODE_FREE);
+    human->AddCommandChangeDirect(1);
+    human->Script();
+    EXPECT_THAT(human->routeData_.List(), ElementsAre(Int2{3, 3}, Int2{3, 2}));
+    EXPECT_EQ(human->direct_, 2);
+
+    for (const Int2& exit : app.map_->appearPoint_) Map::CellAt(exit).routeState_ = Mapchip::ROUTESTATE_NOTIN;
+    human->GoHome();
+    EXPECT_FALSE(human->Script());
+    EXPECT_TRUE(human->routeData_.IsEmpty());
+    EXPECT_THAT(Opcodes(human), ElementsAre(C::SCR_WAIT, C::SCR_GOTENANT));
+}
+
+TEST_F(AgentErrand, AMonsterBuysNothing) {
+    const Ref<C> monster = AddMonster({5, 4}, nullptr, WARDEN);
+    app.characterData_ = {ann};
+    monster->Arrive(AddFacility(ARMOURY, {5, 4}), app.tenantData_[ARMOURY]);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(AgentErrand, AShopThatWasReplacedOnTheWaySendsItsVisitorHome) {
+    AddFacility(SHOP, {4, 4});
+    SendAlongRow(human, 4);
+    AddFacility(SHOP, {4, 4});
+    TickUntil(human, [&] { return human->address_[0] == 4; });
+    human->Control();
+    EXPECT_EQ(human->state_, C::STATE_GOHOME);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(AgentErrand, ARescuerHandsItsLoadToTheInnAndOnlyTheGuestPays) {
+    AddFacility(HALL, {6, 4});
+    village.isExistInn_ = true;
+    const Ref<C> downed = AddHuman({4, 4}, 1);
+    downed->ChangeState(C::STATE_HUMAN_DOWN);
+    downed->isInTown_ = true;
+    while (!human->Control() && !human->IsCarrying()) human->Update();
+    EXPECT_EQ(downed->state_, C::STATE_RESCUED);
+    EXPECT_THAT(human->GetFirstScript(), ElementsAre(C::SCR_GOTENANT, C::GOMODE_INN));
+
+    human->ClearScript();
+    SendAlongRow(human, 6);
+    TickUntil(human, [&] { return human->address_[0] == 6; });
+    human->Control();
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(bo->year_record_[CharacterData::YEARRECORD_MONEY], 100);
+    EXPECT_THAT(Opcodes(human), ElementsAre(C::SCR_FLAG_ON, C::SCR_TENANTUSE, C::SCR_FINISHTENANTUSE));
+
+    downed->SetHp(1);
+    EXPECT_EQ(TickUntil(downed, [&] { return downed->GetHp() == downed->GetHpMax(); }), 171);
+    EXPECT_TRUE(downed->Check(C::FLG_HOSPITAL));
+}
+
+TEST_F(AgentErrand, TheMoveAreaEndsAtTheMapAndInBattleAroundTheNest) {
+    const auto reason = [&](float x, float z) {
+        Put(human, {x, 0, z});
+        human->ChIsInMoveArea();
+        return C::CH_LINE;
+    };
+    human->maa_ = AddNest({5, 10});
+    Map::CellAt(3, 3).routeState_ = Mapchip::ROUTESTATE_NOTIN;
+    EXPECT_THAT((FixedArray{reason(-60, 50), reason(-110, 50), reason(1199.5f, 50), reason(299.5f, 350)}),
+                ElementsAre(0, 1, 1, 2));
+    human->state_ = C::STATE_BATTLE;
+    EXPECT_THAT((FixedArray{reason(650, 950), reason(750, 1050)}), ElementsAre(0, 3));
+}
+
+TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
+    app.monsterData_ = Array<Ref<MonsterData>>(8);
+    for (int id = 0; id < app.monsterData_.Length(); ++id) {
+        app.monsterData_[id] = Parse<MonsterData>(Concat(id, u"|Grub|0|0|0|0|0|10|2|1|10|1|5|7|||1"));
+        app.monsterData_[id]->state_ = id < 6 ? MonsterData::STATE_FINDED : MonsterData::STATE_UNFINDED;
+    }
+    const auto kinds = [&](int kills) {
+        app.monsterData_[5]->dieCnt_total_ = kills;
+        std::set<int> ids;
+        for (int i = 0; i < 100; ++i) ids.insert(C::GetAppearMonsterDataId());
+        return ids;
+    };
+    EXPECT_THAT(kinds(7), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(kinds(8), ElementsAre(2, 3, 4, 5, 6));
+}
+
+}  // namespace
