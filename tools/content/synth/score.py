@@ -41,7 +41,7 @@ class Score:
         self.step_seconds, self.bar_steps = 0.25, 8
         for place, line in read_lines(path):
             try:
-                self.read(place, *line.split())
+                self.read(place, *line.split(" #")[0].split())
             except (LookupError, TypeError, ValueError) as error:
                 raise ContentError(place, f"cannot read this line: {error}") from None
 
