@@ -84,8 +84,8 @@ TEST_F(CalendarTest, ResidentsPayTaxOnceAYear) {
 
     TurnInto(1, 3);
     EXPECT_THAT(WindowTypes(), ElementsAre(SubForm::TYPE_MYHOME_TAX));
-    EXPECT_EQ(ann->taxMoney_, 590);
-    EXPECT_EQ(trader->taxMoney_, 1190);
+    EXPECT_EQ(ann->taxMoney_, 1190);  // her job pays double
+    EXPECT_EQ(trader->taxMoney_, 590);
     EXPECT_EQ(bo->taxMoney_, 0);
     EXPECT_EQ(Runs(AppData::EVENT_NEWS_ALL_MYHOME), 0);
 }
