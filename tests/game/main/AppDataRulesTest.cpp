@@ -81,7 +81,7 @@ TEST_F(TermTest, ComparesMoneyDatesAndEvents) {
 TEST_F(PopupTest, TwoAreUnderWayAndTheRestWait) {
     for (const auto* name : {u"Inn", u"Mill", u"Well"}) app.AddPopupMessage(UserData::PUPID_TENANT, name);
     app.AddPopupMessage(UserData::PUPID_BOSS_APPEAR1);
-    EXPECT_EQ(app.popupMessages_[1]->text->GetText(), u"<co=0064FF>Mill</co> を建設可能になりました");
+    EXPECT_EQ(app.popupMessages_[1]->text->GetText(), u"<co=0064ff>Mill</co> を建設可能になりました");
 
     const auto countersAfter = [&](int ticks) {
         while (ticks-- > 0) app.UpdatePopupMessage();
@@ -103,7 +103,7 @@ TEST_F(PopupTest, ALevelUpShowsAtOnceAndKeepsItsOwnGains) {
     gains[0][1] = 99;
 
     const PopupMessage& popup = *app.popupMessages_[0];
-    EXPECT_EQ(popup.text->GetText(), u"Ann Lv.<co=0064FF>2</co>");
+    EXPECT_EQ(popup.text->GetText(), u"Ann Lv.<co=0064ff>2</co>");
     EXPECT_EQ(popup.counter, 1);
     EXPECT_THAT(popup.gains[0], ElementsAre(0, 7));
 }

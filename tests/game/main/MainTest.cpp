@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "framework/app/Canvas.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/image/ResourceManager.h"
+#include "framework/io/RecordStore.h"
 #include "framework/sound/SoundPlayer.h"
 #include "framework/util/Encrypter.h"
 #include "framework/util/NotPermitException.h"
@@ -11,6 +14,8 @@
 #include "game/form/SpForm.h"
 #include "game/main/AppData.h"
 #include "game/main/SaveKey.h"
+#include "game/surface/GameView.h"
+#include "game/village/UserData.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApplication.h"
 
@@ -92,6 +97,33 @@ TEST_F(MainTest, TheMusicReturnsInThe21stFrameAfterAJingle) {
     Step();
     EXPECT_EQ(musicVolume(), 153);
     EXPECT_FALSE(Main::GetJingle());
+}
+
+TEST_F(MainTest, APopupBarFitsItsTextAndStaysAboveTheBottomLine) {
+    AppData& app = AppData::GetInstance();
+    app.resCom_ = New<ResourceManager>();
+    app.resCom_->Load(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_COM));
+    app.AddPopupMessage(UserData::PUPID_CHARA, u"<co=0064FF>Hi</co>", 4, AppData::POPUP_BASETIME);
+    app.AddPopupMessage(UserData::PUPID_CHARA, String(90, u'w'), 20, AppData::POPUP_BASETIME);
+    game.screen->onDraw = [&](Graphics& g) {
+        g.SetColor(Graphics::FUCHSIA);
+        g.FillRect(0, 0, 240, 240);
+        app.DrawPopupMessage(g, 200);
+    };
+    Step();
+
+    const platform::Picture picture = window.ReadPicture();
+    const GameView& view = GameView::GetInstance();
+    const auto isCovered = [&](int x, int y) {
+        const float scale = view.GetScaleRatio() / 100;
+        return picture.RgbAt(view.GetX() + ToInt(x * scale), view.GetY() + ToInt(y * scale)) != 0xFF00FF;
+    };
+    // The short bar is half way in; the long one stands on it and is cut to the view.
+    EXPECT_TRUE(isCovered(45, 198));
+    EXPECT_FALSE(isCovered(45, 201));
+    EXPECT_FALSE(isCovered(70, 198));
+    EXPECT_TRUE(isCovered(220, 182));
+    EXPECT_FALSE(isCovered(220, 168));
 }
 
 TEST_F(MainTest, AnErrorInAGameIsRecordedAndEndsTheApplication) {
