@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int COUNTER_LIMIT = std::numeric_limits<int>::max();
-
 // The answers of the slot menu.
 constexpr int SLOT_CONTINUE = 0;
 constexpr int SLOT_NEW_GAME = 1;
@@ -168,9 +166,9 @@ TitleForm::SlotSummary TitleForm::GetSummary(int saveType) const {
 }
 
 bool TitleForm::Update() {
-    update_ = (update_ + 1) % COUNTER_LIMIT;
-    titleFrame_ = std::min(titleFrame_ + 1, COUNTER_LIMIT - 1);
-    frame_ = (frame_ + 1) % COUNTER_LIMIT;
+    update_ = NextCount(update_);
+    titleFrame_ = std::min(titleFrame_ + 1, std::numeric_limits<int>::max() - 1);
+    frame_ = NextCount(frame_);
 
     const int introEnd = title_anime[2];
     if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) titleFrame_ = introEnd;

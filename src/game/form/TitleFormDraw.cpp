@@ -1,6 +1,5 @@
 // The title screen's picture, menu and slot window, and the adventurers who walk across it.
 #include <algorithm>
-#include <limits>
 
 #include "framework/compat/JLong.h"
 #include "framework/graphics/GraphicsScopes.h"
@@ -227,7 +226,7 @@ void TitleForm::Update_titleAnime() {
     for (int i = 0; i < HOBJ_MAX; ++i) {
         auto& walker = ta_data[i];
         if (!walker[HOBJP_EXIST]) continue;
-        walker[HOBJP_FRAME] = (walker[HOBJP_FRAME] + 1) % std::numeric_limits<int>::max();
+        walker[HOBJP_FRAME] = NextCount(walker[HOBJP_FRAME]);
         walker[HOBJP_PX] += (2 * walker[HOBJP_DIRECT] - 1) * TITLE_MOVE_V;
         if (walker[HOBJP_PX] < -10 || walker[HOBJP_PX] > LAYOUT_SIZE + 10) ResetHobjExist(i);
     }

@@ -335,7 +335,7 @@ void GameView::EndTouchRegist(Graphics& g) {
                           TouchOption::Create(TouchOption::FLAG_THROUGH));
     }
     DrawDelayedPaints(g);
-    loopFrame_ = (loopFrame_ + 1) % std::numeric_limits<int>::max();
+    loopFrame_ = MyFormBase::NextCount(loopFrame_);
     SurfaceBase::EndTouchRegist(g);
 }
 

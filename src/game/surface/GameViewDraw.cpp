@@ -1,6 +1,5 @@
 // What the game view draws: the screen stack, scroll bars, pieces of its sheet and the marker.
 #include <algorithm>
-#include <limits>
 
 #include "framework/app/IApplication.h"
 #include "framework/cfg/Config.h"
@@ -8,6 +7,7 @@
 #include "framework/compat/ScopeExit.h"
 #include "framework/graphics/GraphicsScopes.h"
 #include "game/form/FormManager.h"
+#include "game/form/MyFormBase.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "game/surface/SheetPiece.h"
@@ -158,5 +158,5 @@ void GameView::DrawMarker(Graphics& g, int x, int y, int w, int h) {
     const RenderModeScope fading(g, Graphics::OP_ADD, MARKER_ALPHA[phase]);
     DrawFrameAround(g, x, y, w, h, 0);
     if (phase > 0) DrawFrameAround(g, x, y, w, h, phase);
-    markComponentFrame_ = (markComponentFrame_ + 1) % std::numeric_limits<int>::max();
+    markComponentFrame_ = MyFormBase::NextCount(markComponentFrame_);
 }
