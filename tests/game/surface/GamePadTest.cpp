@@ -21,6 +21,11 @@ protected:
         const Box box = BoxOf(Pad().GetComponentId(id));
         Tap((box[0] + box[2]) / 2, (box[1] + box[3]) / 2, Pad());
     }
+    // For a button whose middle lies under the reach of a later one.
+    void TapCorner(int id) {
+        const Ref<TouchComponent> button = Pad().GetComponentId(id);
+        Tap(button->paintX + 8, button->paintY + 8, Pad());
+    }
 };
 
 TEST_F(GamePadTest, TheLayoutFollowsTheWindowAndThePlayersChoice) {
@@ -66,7 +71,7 @@ TEST_F(GamePadTest, OnlyLabelledSoftKeysWork) {
     EXPECT_EQ(TouchEffectManager::GetInstance().effects.Size(), 1);
 
     Label(u"SITE", u"", u"Third", u"Fourth");
-    for (const int id : {P::ID_WEB, P::ID_SOFT3}) TapButton(id);
+    for (const int id : {P::ID_WEB, P::ID_SOFT3}) TapCorner(id);
     EXPECT_EQ(TakeKeys(), Canvas::KEY_SOFT1 | Canvas::KEY_SOFT3);
 }
 
@@ -108,9 +113,9 @@ TEST_F(GamePadTest, TheOptionBarTurnsPagesAndCanBeHiddenAndBroughtBack) {
     TapButton(P::ID_HIDE);
     EXPECT_FALSE(Pad().GetComponentId(P::ID_OPTION));
     TapButton(P::ID_HIDE);
-    TapButton(P::ID_LAYOUT);
+    TapCorner(P::ID_LAYOUT);
     EXPECT_EQ(PlaceOf(View()), (Box{0, 143, 480, 703}));
-    Tap(10, BoxOf(Pad().GetComponentId(P::ID_OPTION))[1] + 10, Pad());
+    TapCorner(P::ID_OPTION);
     EXPECT_TRUE(Pad().GetComponentId(P::ID_PAUSE));
 }
 
