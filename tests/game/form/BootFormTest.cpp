@@ -64,7 +64,7 @@ TEST(BootForm, TakesEarlierScoresFromTheService) {
     GameHarness play;
     play.BootToTitle();
     const auto fetch = [&](const std::string& scores) {
-        server.On("get_score.php", LoopbackServer::OkRecords({"scores\n" + scores}));
+        server.On("get_score.php", LoopbackServer::Reply{"OK\n" + scores});
         play.App().frmBoot_->UpdateScoreFromNetwork();
         return play.App().sysSave_->lngs;
     };

@@ -34,7 +34,7 @@ TEST(WholeGame, ADragScrollsTheMapAndTheWheelZoomsIt) {
     EXPECT_LE(Camera::pos.x_, before - 60);
 
     play.DismissWindows();
-    play.TurnWheel({120, 150}, 20);
+    play.TurnWheel({120, 150}, 5);
     EXPECT_GT(play.Screen().scale_, 100);
 }
 

@@ -131,10 +131,13 @@ void GameHarness::Swipe(Int2 from, Int2 to, int steps) {
 }
 
 // The wheel acts as two fingers, which lift a while after its last turn.
-void GameHarness::TurnWheel(Int2 position, float notches) {
+void GameHarness::TurnWheel(Int2 position, int notches) {
     Input().MoveMouse(ToPixels(position));
-    Input().TurnWheel(notches);
-    Step(20);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        Input().TurnWheel(notches > 0 ? 1 : -1);
+        Step();
+    }
+    Step(12);
 }
 
 void GameHarness::TapArea(int id, int value) {
@@ -173,7 +176,8 @@ void GameHarness::Await(const std::string& what, const std::function<bool()>& co
 }
 
 Ref<SubForm> GameHarness::AwaitWindow(int type, int maxFrames) {
-    Await("window " + std::to_string(type), [type] { return IsOnTop(type); }, maxFrames);
+    Await(
+        "window " + std::to_string(type), [type] { return IsOnTop(type); }, maxFrames);
     return TopWindow();
 }
 

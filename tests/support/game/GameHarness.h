@@ -35,7 +35,7 @@ public:
     ~GameHarness();
 
     // Each goes on from the launch or from the title's menu, by the keys that a player would press.
-    void BootToTitle();  // up to the menu, past the intro
+    void BootToTitle();               // up to the menu, past the intro
     void StartNewGame(int slot = 0);  // up to the first frame in the village; the slot must be empty
     void ContinueGame(int slot = 0, bool automatic = false);  // as far as it gets: a failed load stays on the title
     // As when the window is closed.
@@ -50,7 +50,7 @@ public:
     // The mouse, in the game view's units.
     void Tap(Int2 position);
     void Swipe(Int2 from, Int2 to, int steps = 4);
-    void TurnWheel(Int2 position, float notches);
+    void TurnWheel(Int2 position, int notches);  // away from the player, which zooms in
     // The middle of a touch area that the last frame registered: a GameView::ID_ and its value.
     void TapArea(int id, int value);
     // Where a point of a window's centred 240 x 240 layout lies in the view.
