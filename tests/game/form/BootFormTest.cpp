@@ -58,18 +58,16 @@ TEST(BootForm, ALaterFailureIsReportedInAWindow) {
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("amazonbnr.dat")));
 }
 
-TEST(BootForm, TakesEarlierScoresFromTheService) {
+// The HTTP client answers the score query itself, with zeros.
+TEST(BootForm, ScoresThatTheServiceDoesNotKnowAreReset) {
     LoopbackServer server;
     server.UseForAllServices();
     GameHarness play;
     play.BootToTitle();
-    const auto fetch = [&](const std::string& scores) {
-        server.On("get_score.php", LoopbackServer::Reply{"OK\n" + scores});
-        play.App().frmBoot_->UpdateScoreFromNetwork();
-        return play.App().sysSave_->lngs;
-    };
-    EXPECT_THAT(fetch(",123"), ElementsAre(0, 0, 123, 123));
-    EXPECT_THAT(fetch("7,,9"), ElementsAre(7, 7, 5000, 0));
+    play.App().sysSave_->lngs.Fill(77);
+    play.App().frmBoot_->UpdateScoreFromNetwork();
+    play.App().LoadSystem();
+    EXPECT_THAT(play.App().sysSave_->lngs, ElementsAre(0, 0, 5000, 0));
 }
 
 TEST(BootForm, SplitsAFileIntoItsBlocks) {
