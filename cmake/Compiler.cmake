@@ -38,7 +38,6 @@ endfunction()
 
 function(add_source_library name folder)
   glob_sources(sources ${folder})
-  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/src/framework/compat/Types.h)
-  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  add_library(${name} STATIC ${sources})
   target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
 endfunction()
