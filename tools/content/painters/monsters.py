@@ -1,4 +1,4 @@
-"""A monster's sheet, made from its grids: four steps seen from the front, four from the back, and its face."""
+"""A monster's sheet, made from its grids: a row of four steps for each facing, and its face."""
 from packer.pictures import Picture, grid, grids_of
 
 from .craft import sheet_of
@@ -60,10 +60,11 @@ def face(image):
 
 def sheet(image):
     width, height = image["cell"]
-    cells = []
-    for view in ("front", "back"):
+    rows = {"back": [], "front": []}
+    for view, row in rows.items():
         for figure, lift in GAITS[image["gait"]](*poses(image["name"], view), image):
             if figure.width > width or figure.height + lift > height:
                 raise ValueError(f"its {view} does not fit a cell")
-            cells.append(Picture(width, height).paste(figure, (width - figure.width) // 2, height - figure.height - lift))
-    return sheet_of(image, [*cells, face(image)])
+            row.append(Picture(width, height).paste(figure, (width - figure.width) // 2, height - figure.height - lift))
+    leftwards = [cell.mirrored() for cell in rows["front"] + rows["back"]]
+    return sheet_of(image, [*rows["back"], *rows["front"], *leftwards, face(image)])
