@@ -10,11 +10,14 @@
 #include "game/data/CharacterData.h"
 #include "game/data/EventData.h"
 #include "game/data/JobData.h"
+#include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/village/RecordSearch.h"
 #include "game/world/Camera.h"
+#include "game/world/Map.h"
+#include "game/world/Quest.h"
 #include "game/world/WorldAccess.h"
 
 using world::App;
@@ -169,6 +172,15 @@ void MoveCamera(int windowType) {
     Open(windowType);
 }
 
+// Without a boss on the board the camera stays where it is.
+void ShowBossLair() {
+    const Ref<Quest> boss = FindFirst(
+        App().quests_, [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); });
+    App().frmGame_->cameraMoveGoalSpos = boss ? Map::MAPCHIP_SPOS[boss->address_[1]][boss->address_[0]]
+                                              : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+    Open(SubForm::TYPE_CAMERAMOVE_MA);
+}
+
 void UnlockVillageEvent(AsEventData& event) {
     if (event.state_ == AsEventData::STATE_FINDED) return;
     event.ChangeState(AsEventData::STATE_FINDED);
@@ -227,7 +239,7 @@ Ref<SubForm> AppData::ExecuteScript(const Array<int>& scr, bool /*popup*/, const
         case EventData::SCR_FLAG_ON: StoryFlags() = BitUtil::On(StoryFlags(), line[1]); break;
         case EventData::SCR_FLAG_OFF: StoryFlags() = BitUtil::Off(StoryFlags(), line[1]); break;
         case EventData::SCR_DUNGEON_SELECT: frmGame_->StartDungeonStart(0); break;
-        case EventData::SCR_BOSS_APPEAR: Open(SubForm::TYPE_CAMERAMOVE_MA); break;
+        case EventData::SCR_BOSS_APPEAR: ShowBossLair(); break;
         case EventData::SCR_FIRST_CHARA: FollowFirstAdventurer(); break;
         case EventData::SCR_FIRST_MAA: MoveCamera(SubForm::TYPE_CAMERAMOVE_MAA); break;
         case EventData::SCR_FIRST_DUNGEON: MoveCamera(SubForm::TYPE_CAMERAMOVE_DUNGEON); break;

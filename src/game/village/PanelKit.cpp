@@ -77,6 +77,13 @@ void DrawAdventurer(Graphics& g, int x, int y, int bodyImage, int pose, int step
     UserData::DrawDispPlayer(g, x, y);
 }
 
+void DrawPinchMark(Graphics& g, int x, int y, const Character2& human, int direct, int frame) {
+    constexpr int PINCH_PERCENT = 30;
+    if (frame % 12 >= 6 || Div(human.powerBar_[Character2::PB_AFTER] * 100, human.GetHpMax()) > PINCH_PERCENT) return;
+    const Int2 offset = Character2::OFF_EFPINCE[direct >= FACE_LEFT ? 1 : 0];
+    DrawCommonSeb(g, x + offset[0], y + offset[1], AppData::RESCOM_SEB_EF_PINCH, AppData::RESCOM_IMG_EF_PINCH);
+}
+
 void DrawWalkingMonster(Graphics& g, int x, int y, const MonsterData& monster, int step, int facing, int frame) {
     UserData::dispMonster_->objSize_ = monster.size_;
     UserData::dispMonster_->bodyImg_ = BodyImage(monster);

@@ -5,6 +5,7 @@
 #include "framework/graphics/GraphicsScopes.h"
 #include "game/main/ResourceIds.h"
 
+class Character2;
 class CharacterData;
 class Image;
 class MonsterData;
@@ -40,6 +41,8 @@ void DrawMonsterFace(Graphics& g, int x, int y, int monsterDataId, int indent);
 void DrawShadow(Graphics& g, int x, int y, int size = 0);
 void DrawAdventurer(Graphics& g, int x, int y, int bodyImage, int pose, int step, int facing, int frame);
 void DrawWalkingMonster(Graphics& g, int x, int y, const MonsterData& monster, int step, int facing, int frame);
+// Blinks beside the figure of an adventurer whose health is low.
+void DrawPinchMark(Graphics& g, int x, int y, const Character2& human, int direct, int frame);
 // The step of an adventurer's walk.
 constexpr int WalkStep(int frame) {
     return frame % 16 / 4;

@@ -15,13 +15,6 @@
 namespace {
 
 constexpr int HP_BAR_W = 18;
-constexpr int PINCH_PERCENT = 30;
-
-void DrawPinchMark(Graphics& g, int x, int y, const Character2& human, int direct, int frame) {
-    if (frame % 12 >= 6 || Div(human.powerBar_[Character2::PB_AFTER] * 100, human.GetHpMax()) > PINCH_PERCENT) return;
-    const Int2 offset = Character2::OFF_EFPINCE[direct >= panel::FACE_LEFT ? 1 : 0];
-    panel::DrawCommonSeb(g, x + offset[0], y + offset[1], AppData::RESCOM_SEB_EF_PINCH, AppData::RESCOM_IMG_EF_PINCH);
-}
 
 void DrawNamedFigure(Graphics& g, const Ref<CharacterData>& adventurer, int counter) {
     g.SetColor(223, 239, 255);
@@ -64,7 +57,7 @@ void UserData::Draw_charaInfoChara(Graphics& g, const Ref<Character2>& chara, co
     DrawDispPlayer(g, x, FEET, charaData->GetWeapon()->id_, animeIndex);
     if (!chara) return;
     Draw_charaPowerBarToSubForm(g, x, FEET, nullptr, chara, false, frame);
-    DrawPinchMark(g, x, FEET, *chara, walk[MOA_DIRECT], frame);
+    panel::DrawPinchMark(g, x, FEET, *chara, walk[MOA_DIRECT], frame);
 }
 
 void UserData::Draw_charaPowerBarToSubForm(Graphics& g, int dx, int dy, const Ref<ItemData>& itemData,

@@ -137,8 +137,11 @@ void SubForm::InitCommon() {
     // A key that is held while the window opens is no new press.
     canvas_->DecideKeyState();
     frame_ = 0;
-    const Int2& labels = softLabels_[type_];
-    SetSoftLabel(AppData::softLabels_[labels[0]], AppData::softLabels_[labels[1]]);
+    OfferSoftKeys(softLabels_[type_][0], softLabels_[type_][1]);
+}
+
+void SubForm::OfferSoftKeys(int left, int right) {
+    SetSoftLabel(AppData::softLabels_[left], AppData::softLabels_[right]);
 }
 
 bool SubForm::UpdateCommon() {
@@ -274,6 +277,26 @@ int SubForm::RevealHeight(int height) const {
 bool SubForm::CloseWithEvent(int eventId) {
     apdat_->ExecEvent(eventId);
     return Pop();
+}
+
+bool SubForm::RefuseWithEvent(int eventId, const std::optional<String>& args) {
+    apdat_->ExecEvent(eventId, args);
+    return false;
+}
+
+bool SubForm::IsDecidedAfterCount(ArrayView<int> timing) {
+    return IsDecidedAfterReveal(timing[3]) && frame_ >= timing[4];
+}
+
+void SubForm::SkipIdleRows(int begin, int end, ArrayView<int> gains) {
+    constexpr int ROW_DELAY = 6;
+    constexpr int JUMP_FRAMES = 12;
+    if (frame_ < begin || frame_ >= end) return;
+    for (int row = 0; row < gains.Length(); ++row) {
+        const int clock = frame_ - begin - ROW_DELAY * row;
+        if (gains[row] != 0 && clock >= 0 && clock < JUMP_FRAMES) return;
+    }
+    frame_ += ROW_DELAY;
 }
 
 void SubForm::AddTouchAnywhere() {

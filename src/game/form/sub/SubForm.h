@@ -78,6 +78,12 @@ public:
     static inline int shopMode_helpMsgCnt = 0;  // frames left for a passing text
     static inline int shopMode_helpMsgMoney = 0;
 
+    // The clock of the one gathering that can run at a time: when the last volunteer has set out, and when it ends.
+    static inline int DUNGEONGATHER_ANIME_TIME = 0;
+    static inline int DUNGEONGATHER_ANIME_END = 0;
+    static inline int dungen_nameCnt = 0;  // frames left for the name card
+    static inline int dungen_listCnt = 0;  // name cards shown so far
+
     // What many windows do alike.
 
     // Takes a press of the decide key. Developer builds also accept a held 6, to hurry through windows.
@@ -98,6 +104,15 @@ public:
     int RevealHeight(int height = 48) const;
     // Ends a window that finds at its set-up that it has nothing to show.
     bool CloseWithEvent(int eventId);
+    // Tells the player why not. The result is false, so that the event's window runs in the same frame.
+    bool RefuseWithEvent(int eventId, const std::optional<String>& args = std::nullopt);
+    // For a panel::CountUp with this timing: a press skips to the end of the count, and one after its last frame is
+    // true.
+    bool IsDecidedAfterCount(ArrayView<int> timing);
+    // Between these frames the gains of a count-up jump in, one row after the other. Hurries past the rows without one.
+    void SkipIdleRows(int begin, int end, ArrayView<int> gains);
+    // Shows other labels on the soft keys: two of AppData::SOFT_.
+    void OfferSoftKeys(int left, int right);
     // Makes a tap outside every other touch area press the decide key.
     void AddTouchAnywhere();
 
@@ -342,12 +357,10 @@ private:
     bool Init_questGatherAnime();
     bool Update_questGatherAnime();
     void Draw_questGatherAnime(Graphics& g);
+    void UpdateQuestGatherList();
     bool Init_questGatherList();
     bool Update_questGatherList();
     void Draw_questGatherList(Graphics& g);
-    bool Init_questGatherListSelecting();
-    bool Update_questGatherListSelecting();
-    void Draw_questGatherListSelecting(Graphics& g);
     bool Init_questGatherListAdd();
     bool Update_questGatherListAdd();
     void Draw_questGatherListAdd(Graphics& g);
@@ -392,8 +405,6 @@ private:
     bool Update_infoTenant();
     void Draw_infoTenant(Graphics& g);
     bool Init_memberPresent();
-    bool Update_memberPresent();
-    void Draw_memberPresent(Graphics& g);
 
     // The magic pot
     bool Init_magicPotTop();
@@ -409,21 +420,18 @@ private:
     void Draw_magicPotAnime1(Graphics& g);
     bool Update_magicPotOpenParam();
     void Draw_magicPotOpenParam(Graphics& g);
-    bool Update_magicPotGetRecipe();
-    void Draw_magicPotGetRecipe(Graphics& g);
-    bool Update_magicPotCreate();
-    void Draw_magicPotCreate(Graphics& g);
+    bool Update_magicPotRecipe();
+    void Draw_magicPotRecipe(Graphics& g);
 
     // Rank-up and village events
     bool Init_asRankUpTown();
     bool Update_asRankUpTown();
     void Draw_asRankUpTown(Graphics& g);
-    bool Init_asRankUpTownAuto();
-    bool Update_asRankUpTownAuto();
-    void Draw_asRankUpTownAuto(Graphics& g);
     bool Init_asRankUpTownAnime();
     bool Update_asRankUpTownAnime();
     void Draw_asRankUpTownAnime(Graphics& g);
+    // True when no event can be held.
+    bool Update_asEventList();
     bool Init_asEventSelect();
     bool Update_asEventSelect();
     void Draw_asEventSelect(Graphics& g);
@@ -448,6 +456,8 @@ private:
     bool Init_charaJobChangeAnime();
     bool Update_charaJobChangeAnime();
     void Draw_charaJobChangeAnime(Graphics& g);
+    // Gives the selected present, and opens the windows that show what came of it.
+    void SetPresentParam();
     bool Init_charaPresentItemSelect();
     bool Update_charaPresentItemSelect();
     void Draw_charaPresentItemSelect(Graphics& g);
@@ -466,12 +476,7 @@ private:
     bool Init_equipInfo();
     bool Update_equipInfo();
     void Draw_equipInfo(Graphics& g);
-    bool Init_equipInfoFromTenant();
-    bool Update_equipInfoFromTenant();
-    void Draw_equipInfoFromTenant(Graphics& g);
-    bool Init_equipInfoFromPresent();
-    bool Update_equipInfoFromPresent();
-    void Draw_equipInfoFromPresent(Graphics& g);
+    bool Init_equipInfoOfKind();
 
     // Shopping and medals
     bool Update_shoppingTop();

@@ -16,8 +16,8 @@ bool SubForm::Init() {
         case TYPE_BUILD: return Init_build();
         case TYPE_QUEST_SELECT: return Init_questSelect();
         case TYPE_QUEST_GATHERANIME: return Init_questGatherAnime();
-        case TYPE_QUEST_GATHERLIST: return Init_questGatherList();
-        case TYPE_QUEST_GATHERLIST_SELECTING: return Init_questGatherListSelecting();
+        case TYPE_QUEST_GATHERLIST:
+        case TYPE_QUEST_GATHERLIST_SELECTING: return Init_questGatherList();
         case TYPE_QUEST_GATHERLIST_ADD: return Init_questGatherListAdd();
         case TYPE_QUEST_START: return Init_questStart();
         case TYPE_QUEST_FINISH_MONSTER: return Init_questFinishMonster();
@@ -36,8 +36,8 @@ bool SubForm::Init() {
 
 bool SubForm::Init2() {
     switch (type_) {
-        case TYPE_AS_RANKUP_TOWN: return Init_asRankUpTown();
-        case TYPE_AS_RANKUP_TOWN_AUTO: return Init_asRankUpTownAuto();
+        case TYPE_AS_RANKUP_TOWN:
+        case TYPE_AS_RANKUP_TOWN_AUTO: return Init_asRankUpTown();
         case TYPE_AS_RANKUP_TOWN_ANIME: return Init_asRankUpTownAnime();
         case TYPE_AS_EVENT_SELECT: return Init_asEventSelect();
         case TYPE_AS_EVENT_AFTER: return Init_asEventAfter();
@@ -48,8 +48,8 @@ bool SubForm::Init2() {
         case TYPE_CHARA_JOBCHANGE_ANIME: return Init_charaJobChangeAnime();
         case TYPE_CHARA_PRESENT_ITEMSELECT: return Init_charaPresentItemSelect();
         case TYPE_EQUIP_INFO: return Init_equipInfo();
-        case TYPE_EQUIP_INFO_FROM_TENANT: return Init_equipInfoFromTenant();
-        case TYPE_EQUIP_INFO_FROM_PRESENT: return Init_equipInfoFromPresent();
+        case TYPE_EQUIP_INFO_FROM_TENANT:
+        case TYPE_EQUIP_INFO_FROM_PRESENT: return Init_equipInfoOfKind();
         case TYPE_TENANT_INFO: return Init_tenantInfo();
         case TYPE_TENANT_ITEMSELECT: return Init_tenantItemSelect();
         case TYPE_TENANT_ANIME1: return Init_tenantAnime1();
@@ -89,8 +89,8 @@ bool SubForm::Update() {
         case TYPE_QUEST_SELECT: return Update_questSelect();
         case TYPE_QUEST_GATHER: return Update_questGather();
         case TYPE_QUEST_GATHERANIME: return Update_questGatherAnime();
-        case TYPE_QUEST_GATHERLIST: return Update_questGatherList();
-        case TYPE_QUEST_GATHERLIST_SELECTING: return Update_questGatherListSelecting();
+        case TYPE_QUEST_GATHERLIST:
+        case TYPE_QUEST_GATHERLIST_SELECTING: return Update_questGatherList();
         case TYPE_QUEST_GATHERLIST_ADD: return Update_questGatherListAdd();
         case TYPE_QUEST_START: return Update_questStart();
         case TYPE_QUEST_INFO: return Update_questInfo();
@@ -99,27 +99,27 @@ bool SubForm::Update() {
         case TYPE_QUEST_FINISH_DUNGEON: return Update_questFinishDungeon();
         case TYPE_QUEST_CONTINUE: return Update_questContinue();
         case TYPE_INFO_TOWN: return Update_infoTown();
-        case TYPE_INFO_MEMBERLIST: return Update_infoMemberList();
+        case TYPE_INFO_MEMBERLIST:
+        case TYPE_MEMBER_PRESENT: return Update_infoMemberList();
         case TYPE_INFO_INCOME: return Update_infoIncome();
         case TYPE_INFO_ITEM: return Update_infoItem();
         case TYPE_INFO_EQUIP: return Update_infoEquip();
         case TYPE_INFO_TENANT: return Update_infoTenant();
-        case TYPE_MEMBER_PRESENT: return Update_memberPresent();
         case TYPE_DEVELMP_TOP: return Update_magicPotTop();
         case TYPE_DEVELMP_ITEMSELECT: return Update_magicPotItemSelect();
         case TYPE_DEVELMP_RECIPESELECT: return Update_magicPotRecipeSelect();
         case TYPE_DEVELMP_ANIME1: return Update_magicPotAnime1();
         case TYPE_DEVELMP_OPEN_PARAM: return Update_magicPotOpenParam();
-        case TYPE_DEVELMP_GETRECIPE: return Update_magicPotGetRecipe();
-        case TYPE_DEVELMP_CREATE: return Update_magicPotCreate();
+        case TYPE_DEVELMP_GETRECIPE:
+        case TYPE_DEVELMP_CREATE: return Update_magicPotRecipe();
         default: return Update2();
     }
 }
 
 bool SubForm::Update2() {
     switch (type_) {
-        case TYPE_AS_RANKUP_TOWN: return Update_asRankUpTown();
-        case TYPE_AS_RANKUP_TOWN_AUTO: return Update_asRankUpTownAuto();
+        case TYPE_AS_RANKUP_TOWN:
+        case TYPE_AS_RANKUP_TOWN_AUTO: return Update_asRankUpTown();
         case TYPE_AS_RANKUP_TOWN_ANIME: return Update_asRankUpTownAnime();
         case TYPE_AS_EVENT_SELECT: return Update_asEventSelect();
         case TYPE_AS_EVENT_INFO: return Update_asEventInfo();
@@ -141,9 +141,9 @@ bool SubForm::Update2() {
         case TYPE_CHARA_EQUIP_EFFECT: return Update_charaEquipEffect();
         case TYPE_CHARA_ITEM_EFFECT: return Update_charaItemEffect();
         case TYPE_CHARA_LVMAX: return Update_charaLvMax();
-        case TYPE_EQUIP_INFO: return Update_equipInfo();
-        case TYPE_EQUIP_INFO_FROM_TENANT: return Update_equipInfoFromTenant();
-        case TYPE_EQUIP_INFO_FROM_PRESENT: return Update_equipInfoFromPresent();
+        case TYPE_EQUIP_INFO:
+        case TYPE_EQUIP_INFO_FROM_TENANT:
+        case TYPE_EQUIP_INFO_FROM_PRESENT: return Update_equipInfo();
         case TYPE_TENANT_INFO: return Update_tenantInfo();
         case TYPE_TENANT_ITEMSELECT: return Update_tenantItemSelect();
         case TYPE_TENANT_ANIME1: return Update_tenantAnime1();
@@ -202,8 +202,8 @@ void SubForm::_draw1_1(Graphics& g) {
     switch (type_) {
         case TYPE_QUEST_GATHER: return Draw_questGather(g);
         case TYPE_QUEST_GATHERANIME: return Draw_questGatherAnime(g);
-        case TYPE_QUEST_GATHERLIST: return Draw_questGatherList(g);
-        case TYPE_QUEST_GATHERLIST_SELECTING: return Draw_questGatherListSelecting(g);
+        case TYPE_QUEST_GATHERLIST:
+        case TYPE_QUEST_GATHERLIST_SELECTING: return Draw_questGatherList(g);
         case TYPE_QUEST_GATHERLIST_ADD: return Draw_questGatherListAdd(g);
         case TYPE_QUEST_START: return Draw_questStart(g);
         case TYPE_QUEST_INFO: return Draw_questInfo(g);
@@ -218,9 +218,9 @@ void SubForm::_draw1_2(Graphics& g) {
     switch (type_) {
         case TYPE_QUEST_CONTINUE: return Draw_questContinue(g);
         case TYPE_INFO_TOWN: return Draw_infoTown(g);
-        case TYPE_INFO_MEMBERLIST: return Draw_infoMemberList(g);
+        case TYPE_INFO_MEMBERLIST:
+        case TYPE_MEMBER_PRESENT: return Draw_infoMemberList(g);
         case TYPE_INFO_INCOME: return Draw_infoIncome(g);
-        case TYPE_MEMBER_PRESENT: return Draw_memberPresent(g);
         default: return _draw1_3(g);
     }
 }
@@ -241,10 +241,10 @@ void SubForm::_draw1_3(Graphics& g) {
 
 void SubForm::_draw2(Graphics& g) {
     switch (type_) {
-        case TYPE_DEVELMP_GETRECIPE: return Draw_magicPotGetRecipe(g);
-        case TYPE_DEVELMP_CREATE: return Draw_magicPotCreate(g);
-        case TYPE_AS_RANKUP_TOWN: return Draw_asRankUpTown(g);
-        case TYPE_AS_RANKUP_TOWN_AUTO: return Draw_asRankUpTownAuto(g);
+        case TYPE_DEVELMP_GETRECIPE:
+        case TYPE_DEVELMP_CREATE: return Draw_magicPotRecipe(g);
+        case TYPE_AS_RANKUP_TOWN:
+        case TYPE_AS_RANKUP_TOWN_AUTO: return Draw_asRankUpTown(g);
         case TYPE_AS_RANKUP_TOWN_ANIME: return Draw_asRankUpTownAnime(g);
         case TYPE_AS_EVENT_SELECT: return Draw_asEventSelect(g);
         case TYPE_AS_EVENT_INFO: return Draw_asEventInfo(g);
@@ -274,9 +274,9 @@ void SubForm::_draw2_2(Graphics& g) {
         case TYPE_CHARA_EQUIP_EFFECT: return Draw_charaEquipEffect(g);
         case TYPE_CHARA_ITEM_EFFECT: return Draw_charaItemEffect(g);
         case TYPE_CHARA_LVMAX: return Draw_charaLvMax(g);
-        case TYPE_EQUIP_INFO: return Draw_equipInfo(g);
-        case TYPE_EQUIP_INFO_FROM_TENANT: return Draw_equipInfoFromTenant(g);
-        case TYPE_EQUIP_INFO_FROM_PRESENT: return Draw_equipInfoFromPresent(g);
+        case TYPE_EQUIP_INFO:
+        case TYPE_EQUIP_INFO_FROM_TENANT:
+        case TYPE_EQUIP_INFO_FROM_PRESENT: return Draw_equipInfo(g);
         default: return _draw2_3(g);
     }
 }

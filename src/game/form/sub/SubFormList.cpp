@@ -1,10 +1,12 @@
 #include "game/form/sub/SubFormList.h"
 
 #include "game/agent/AgentPoses.h"
+#include "game/data/ItemData.h"
 #include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
+#include "game/world/GameUtil.h"
 
 namespace {
 
@@ -12,9 +14,26 @@ constexpr int HINT_FRAMES = 200;
 
 }  // namespace
 
+WindowList HeldItems() {
+    return ListOf(AppData::GetInstance().itemData_, [](const ItemData& item) { return item.haveNum_ > 0; });
+}
+
+void Shuffle(WindowList& list) {
+    for (int i = 0; i < list.Size(); ++i) std::swap(list[i], list[GameUtil::Random(list.Size())]);
+}
+
 void MoveListCursor(SubForm& form, const WindowList& list, int rows) {
     form.StepByUpDown(form.select_, list.Size());
     form.ScrollToCursor(rows);
+}
+
+bool TurnListPage(SubForm& form) {
+    const int before = form.page_;
+    form.StepByLeftRight(form.page_, form.arys.Length());
+    if (form.page_ == before) return false;
+    form.select_ = 0;
+    form.scrollValue_ = 0;
+    return true;
 }
 
 void DrawListWindow(Graphics& g, const String& title) {
@@ -36,6 +55,25 @@ void DrawLabel(Graphics& g, const String& text, int x, int y, int anchor) {
 void DrawBlueLabel(Graphics& g, const String& text, int x, int y, int anchor) {
     g.SetColor(SubForm::SC_WINDOW_BLUE);
     g.DrawString(text, x, y, anchor);
+}
+
+void DrawCenteredLabel(Graphics& g, const String& text, int y) {
+    DrawLabel(g, text, 120, y, Graphics::ANCHOR_CENTER);
+}
+
+void DrawFooterNote(Graphics& g, const String& text, int y) {
+    SubForm::Draw_btmMsg(g, text, y, false, false);
+}
+
+void DrawButton(const SubForm& form, Graphics& g, const String& text, int x, int y, int index) {
+    SubForm::Draw_btmMsg_touch(g, text, x, y, form.select_ == index, form.select_ == index, index);
+}
+
+void DrawRise(Graphics& g, int amount, int y) {
+    const String risen = u"上昇しました!";
+    const int half = (10 * AppData::GetFig(amount) + 2 + g.StringWidth(risen)) / 2;
+    AppData::GetInstance().DrawNumImage(g, AppData::RESCOM_SEB_NUMBER09, amount, 120 - half, y - 1);
+    DrawLabel(g, risen, 120 + half, y, Graphics::ANCHOR_RIGHT);
 }
 
 void DrawColumnHead(Graphics& g, const String& text, int x, int anchor) {
@@ -99,6 +137,11 @@ void DrawGetMark(Graphics& g, int x, int y) {
 
 void DrawMaxMark(Graphics& g, int x, int y) {
     DrawCommonImage(g, x, y, AppData::RESCOM_IMG_WND_MAX);
+}
+
+void DrawUnknownName(Graphics& g, int x, int y) {
+    g.SetColor(SubForm::SC_WINDOW_GRAY);
+    g.DrawString(u"？？？？？", x, y);
 }
 
 void DrawTownPointIcon(Graphics& g, int x, int y) {

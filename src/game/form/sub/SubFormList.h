@@ -34,8 +34,16 @@ void ExchangeSort(WindowList& list, Key key) {
     }
 }
 
+// The items of which the village has at least one, in table order.
+WindowList HeldItems();
+
+// One random draw for each entry.
+void Shuffle(WindowList& list);
+
 // Up and down move the cursor in a ring, and the view follows. Nothing moves in an empty list.
 void MoveListCursor(SubForm& form, const WindowList& list, int rows = SubForm::LIST_ROWS);
+// Left and right lead through the lists of arys. True when the page has turned, which puts the cursor at the top.
+bool TurnListPage(SubForm& form);
 
 // Frame and texts
 
@@ -50,6 +58,14 @@ void DrawPagedListWindow(SubForm& form, Graphics& g, const String& title);
 // In the windows' ordinary and blue colours, which they leave set.
 void DrawLabel(Graphics& g, const String& text, int x, int y, int anchor = Graphics::ANCHOR_DEFAULT);
 void DrawBlueLabel(Graphics& g, const String& text, int x, int y, int anchor = Graphics::ANCHOR_DEFAULT);
+// A label in the middle of the window.
+void DrawCenteredLabel(Graphics& g, const String& text, int y);
+// The line under the box that only informs.
+void DrawFooterNote(Graphics& g, const String& text, int y = 197);
+// One of the buttons that select_ chooses between, centred on x.
+void DrawButton(const SubForm& form, Graphics& g, const String& text, int x, int y, int index);
+// A centred line that says by how much something has risen.
+void DrawRise(Graphics& g, int amount, int y);
 // A label in the line above the box.
 void DrawColumnHead(Graphics& g, const String& text, int x, int anchor = Graphics::ANCHOR_DEFAULT);
 
@@ -90,6 +106,7 @@ void AddScrollHints(const SubForm& form, Graphics& g);
 void DrawNewMark(Graphics& g, int x, int y);  // not looked at yet
 void DrawGetMark(Graphics& g, int x, int y);  // equipment that has just come in
 void DrawMaxMark(Graphics& g, int x, int y);
+void DrawUnknownName(Graphics& g, int x, int y);
 void DrawTownPointIcon(Graphics& g, int x, int y);
 // These end at x, and are red when the village cannot pay.
 void DrawPrice(Graphics& g, int x, int y, int money);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/compat/Array.h"
 #include "framework/compat/FixedArray.h"
 #include "framework/graphics/Graphics.h"
 
@@ -299,7 +300,19 @@ struct SubFormTables {
     static constexpr FixedArray TOWNRANKUP_ANIME3 = {10, 50, 70, 110, 140};
     static constexpr FixedArray TOWNRANKUP_CARRYTIME = {14, 40};
     static constexpr FixedArray TOWNRANKUP_CARRYPY = {130, 105};
-    static constexpr Table<int, 10, 5> TOWNRANKUP_POS = {
-        {109, 143, 6, 0, 0}, {123, 143, 3, 0, 0}, {137, 143, 0, 3, 0}, {151, 143, 4, 3, 0}, {165, 143, 7, 3, 0},
-        {109, 135, 8, 1, 1}, {123, 135, 1, 1, 1}, {137, 135, 2, 2, 1}, {151, 135, 5, 2, 1}, {165, 135, 9, 2, 1}};
+    // By phase of the celebration; the last number ends it.
+    static const Array<Array<int>> TOWNRANKUP_ANIME_ALL;
+
+    // The places of the celebrating crowd: x, y, the turn in which the place is filled, facing and layer.
+    static constexpr FixedArray TROLDER = {6, 3, 0, 4, 7, 8, 1, 2, 5, 9};
+    static constexpr Table<int, 10, 5> TOWNRANKUP_POS = {{109, 143, TROLDER[0], 0, 0}, {123, 143, TROLDER[1], 0, 0},
+                                                         {137, 143, TROLDER[2], 3, 0}, {151, 143, TROLDER[3], 3, 0},
+                                                         {165, 143, TROLDER[4], 3, 0}, {109, 135, TROLDER[5], 1, 1},
+                                                         {123, 135, TROLDER[6], 1, 1}, {137, 135, TROLDER[7], 2, 1},
+                                                         {151, 135, TROLDER[8], 2, 1}, {165, 135, TROLDER[9], 2, 1}};
+
+    // The gathering of a party, in frames: the bounds of the arrivals, and how long a name card stays.
+    static constexpr int DUNGEONGATHER_ANIME_TIME_MIN = 100;
+    static constexpr int DUNGEONGATHER_ANIME_TIME_MAX = 200;
+    static constexpr int DUNGEON_NAMETIME = 10;
 };
