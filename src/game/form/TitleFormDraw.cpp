@@ -63,6 +63,13 @@ void DrawFinger(Graphics& g, int x, int y) {
     CommonSheet(AppData::RESCOM_SEB_FINGER_L)->Draw(g, x, y, AppData::GetInstance().resCom_->img, -1);
 }
 
+// A layer of the picture: centred on the layout, and repeated to both sides in a view that is wider than it.
+void DrawAcrossView(Graphics& g, const Ref<Image>& layer, int y) {
+    const int width = layer->GetWidth();
+    const int repeats = Div(GameView::GetInstance().GetGameWidth() + width - 1, 2 * width);
+    for (int i = -repeats; i <= repeats; ++i) g.DrawImage(layer, (LAYOUT_SIZE - width) / 2 + i * width, y);
+}
+
 void DrawWalker(Graphics& g, const FixedArray<int, TitleForm::HOBJP_END>& walker, int offsetY) {
     const Ref<CharacterData>& guest = AppData::GetInstance().characterData_[walker[TitleForm::HOBJP_PDATAID]];
     const int x = walker[TitleForm::HOBJP_PX];
@@ -92,11 +99,12 @@ void TitleForm::_draw(Graphics& g) {
     SmartBeginPaint(g);
 
     const int height = view_->GetGameHeight();
-    const int backgroundY = height - resTitle_->img[RESTITLE_IMG_TITLE00]->GetHeight();
-    g.DrawImage(resTitle_->img[RESTITLE_IMG_TITLE00], 0, backgroundY);
-    g.DrawImage(resTitle_->img[RESTITLE_IMG_UPPER], 0, 0);
+    const Ref<Image>& village = resTitle_->img[RESTITLE_IMG_TITLE00];
+    const Ref<Image>& foreground = resTitle_->img[RESTITLE_IMG_GRASS];
+    DrawAcrossView(g, village, height - village->GetHeight());
+    DrawAcrossView(g, resTitle_->img[RESTITLE_IMG_UPPER], 0);
     Draw_titleAnime(g);
-    g.DrawImage(resTitle_->img[RESTITLE_IMG_GRASS], 0, height - 31);
+    DrawAcrossView(g, foreground, height - foreground->GetHeight());
 
     if (titleFrame_ < title_anime[0]) return;
     DrawLogo(g, height);
@@ -105,7 +113,7 @@ void TitleForm::_draw(Graphics& g) {
 
     DrawHouseBanner(g, height);
     if (state_ == STATE_MENU) {
-        DrawSubtitle(g, backgroundY + 250);
+        DrawSubtitle(g, height - 80);
         DrawMenu(g, height);
     }
     if (STAR) {
