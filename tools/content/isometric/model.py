@@ -229,7 +229,9 @@ class Model:
     # Grids
 
     def sticker(self, picture, foot, direction, lead):
-        self.stickers.append(Sticker(picture, self.frame.to_world(foot), self.frame.turn(direction), lead))
+        direction = self.frame.turn(direction)
+        rightward = direction if direction[0] >= direction[1] else -direction  # so that letters are never mirrored
+        self.stickers.append(Sticker(picture, self.frame.to_world(foot), rightward, lead))
 
     @command
     def flat(self, x, y, z, name):

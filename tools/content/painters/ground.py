@@ -113,7 +113,7 @@ def water(image):
 
 def beyond(image):
     """Treetops, painted from back to front over more than a cell so that they tile."""
-    canopy, treetops = Picture(2 * CELL, CELL, "F"), (("far_oak", 0, 0), ("far_pine", 21, 1), ("far_oak", 36, 6))
+    canopy, treetops = Picture(2 * CELL, CELL, "F"), (("far_oak", 0, 0), ("far_pine", 19, 5), ("far_pine", 45, 8))
     places = [(y + row * HALF, x + row % 2 * CELL + column * 2 * CELL, name)
               for row in range(-2, 3) for column in range(-2, 2) for name, x, y in treetops]
     for y, x, name in sorted(places):

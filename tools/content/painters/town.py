@@ -41,8 +41,8 @@ def scenery(image):
 
 
 def figure(image):
-    """A model without ground, whose origin lies at the entry's `centre`."""
-    return View(Model(image["name"]), *image["size"], image["centre"]).picture
+    """The entry's `model` without ground, with its origin at `centre`."""
+    return View(Model(image["model"]), *image["size"], image["centre"]).picture
 
 
 @functools.cache
