@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Gpu.h"
 
 namespace platform {
@@ -57,6 +58,21 @@ WindowSize FitToDesktop(bool headless) {
         scale = std::max(scale, 1);
     }
     return {PORTRAIT_SHAPE.width * scale, PORTRAIT_SHAPE.height * scale};
+}
+
+// Without a readable picture the window keeps the desktop's own icon.
+void SetIcon(SDL_Window* window) {
+    try {
+        const auto file = files::ReadAsset("icon.png");
+        if (!file) return;
+        Picture icon = Picture::Decode(*file);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.pixels.data(), icon.width, icon.height, 32, icon.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    } catch (const std::runtime_error& error) {
+        SDL_Log("the window has no icon: %s", error.what());
+    }
 }
 
 int ShareOf(int length, double share) {
@@ -125,6 +141,7 @@ void Window::Open(WindowSize size) {
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) FailWithSdlError("OpenGL ES 3.0 is not available", "install libgles2, libegl1 and libgl1-mesa-dri");
 
+    SetIcon(window_);
     SDL_SetWindowMinimumSize(window_, std::min(size.width, MINIMUM_SIZE.width),
                              std::min(size.height, MINIMUM_SIZE.height));
     // The engine paces the frames.
