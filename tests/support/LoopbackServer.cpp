@@ -170,5 +170,5 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string&
 
 std::string UnreachableUrl() {
     setenv("no_proxy", HOST, 1);
-    return std::string("http://") + HOST + ":1/";
+    return "http://" + std::string(HOST) + ":1/";
 }
