@@ -22,7 +22,7 @@ public:
     Array(std::nullptr_t) {}
     explicit Array(int length) : length_(length) {
         if (length < 0) ThrowNegativeLength(length);
-        items_ = std::make_shared<T[]>(static_cast<size_t>(length));
+        items_ = std::make_unique<T[]>(static_cast<size_t>(length));
     }
     Array(std::initializer_list<T> values) : Array(CopyOf(values)) {}
 
