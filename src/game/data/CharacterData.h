@@ -127,9 +127,9 @@ public:
     static constexpr FixedArray<int, PRESENT_MAX> PRESENT_ICON_W{46, 52, 53, 63, 50};
     static constexpr FixedArray<int, PRESENT_MAX> PRESENT_ICON_W_EN{57, 55, 57, 76, 50};
 
-    // The experience display, in frames: before, during and after the count-in. The debug screen tunes the variables.
-    static constexpr int STOCKEXP_WAIT = 28;
-    static constexpr int STOCKEXP_CNTANIME = 9;
+    // The experience display, in frames: before, during and after the count-in. The debug screen tunes them.
+    static inline int STOCKEXP_WAIT = 28;
+    static inline int STOCKEXP_CNTANIME = 9;
     static inline int STOCKEXP_WAIT2 = 35;
     static inline int STOCKEXP_EXPWAIT = 18;
     static inline int STOCKEXP_ENDTIME = STOCKEXP_WAIT + STOCKEXP_CNTANIME + STOCKEXP_WAIT2;

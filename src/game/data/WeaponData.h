@@ -40,9 +40,9 @@ public:
     static const PlacementTable WEAPON_MAGIC_POS;
 
     // The slash effect: its frame by animation frame (-1 for none), and its offset from the weapon by direction and
-    // effect frame.
+    // effect frame, which the debug screen tunes.
     static constexpr FixedArray<int, 4> EFSLASH_F{-1, 0, 1, -1};
-    static constexpr Table<Int2, 4, 2> EFSLASH_POS{
+    static inline Table<Int2, 4, 2> EFSLASH_POS{
         {{-14, -7}, {-8, -10}}, {{-14, -5}, {-6, -8}}, {{-1, -5}, {-9, -8}}, {{-1, -7}, {-7, -10}}};
 
     static inline Ref<WeaponData> initQuestWeapon;

@@ -2,6 +2,7 @@
 
 #include "framework/compat/JSystem.h"
 #include "game/form/GameForm.h"
+#include "game/form/debug/PrintForm.h"
 #include "game/form/sub/SubForm.h"
 
 namespace {
@@ -18,6 +19,11 @@ FormManager::FormManager() {
 FormManager& FormManager::GetInstance() {
     if (!instance_) instance_ = new FormManager;
     return *instance_;
+}
+
+void FormManager::ShowPerformanceBar() {
+    printForm_ = New<PrintForm>();
+    printForm_->Init();
 }
 
 void FormManager::PreUpdate() {

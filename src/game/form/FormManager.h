@@ -11,6 +11,9 @@ public:
     FormManager();
     static FormManager& GetInstance();
 
+    // Lays the developer's performance bar over the screens.
+    void ShowPerformanceBar();
+
     void PreUpdate() override;
     void Updated() override;
 

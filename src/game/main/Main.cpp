@@ -101,6 +101,7 @@ void Main::OnCreate() {
     const AppData& game = AppData::GetInstance();
     Canvas::GetInstance().SetBackground(Graphics::BLACK);
     FormManager::GetInstance().ChangeCurrentForm(game.frmBoot_);
+    if (Config::DEBUG) FormManager::GetInstance().ShowPerformanceBar();
     LoadTextTables();
 }
 

@@ -78,10 +78,11 @@ struct WorldEffectTables {
     static constexpr FixedArray<int, 6> EFF_MAGICSTART_SEBF{0, 1, 2, 3, -1, -1};
     static constexpr FixedArray<int, 4> EFF_EXPLOSION_TIME{4, 8, 12, 16};
     static constexpr FixedArray<int, 4> EFF_RECOVER1_TIME{4, 8, 12, 16};
-    static constexpr Table<int, 4, 2> EFF_RECOVER1_POS{{0, -7}, {0, -4}, {0, -4}, {0, 0}};
+    // The debug screen tunes the offsets of the two recovery effects.
+    static inline Table<int, 4, 2> EFF_RECOVER1_POS{{0, -7}, {0, -4}, {0, -4}, {0, 0}};
     static constexpr FixedArray<int, 6> EFF_RECOVER2_TIME{4, 8, 12, 16, 20, 24};
     static constexpr FixedArray<int, 6> EFF_RECOVER2_SEBF{0, 1, 2, 1, 2, 3};
-    static constexpr Table<int, 4, 2> EFF_RECOVER2_POS{{0, -15}, {0, -2}, {0, -1}, {0, -2}};
+    static inline Table<int, 4, 2> EFF_RECOVER2_POS{{0, -15}, {0, -2}, {0, -1}, {0, -2}};
     static constexpr FixedArray<int, 17> EFF_SATSMOKE_TIME{4,  8,  12, 16, 20, 24, 28, 32, 36,
                                                            40, 44, 48, 54, 57, 60, 63, 73};
     static constexpr FixedArray<int, 17> EFF_SATSMOKE_SEBF{0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 3, 4, -1};

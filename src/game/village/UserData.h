@@ -149,6 +149,7 @@ public:
     int GetTenantRootNum();
 
     // Developer tools. `eva` is a difficulty in per cent.
+    enum { TEST_BY_DIFFICULTY, TEST_MASTER, TEST_MASTER_WITH_BONUSES };  // the modes
     static void Test_charaParam(int eva, int mode);
     static void Test_monsterParam(int eva, int mode);
     static void PrintOut();

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr FixedArray<int, 3> TEST_CAREER = {0, 4, 12};  // job ids
-enum { MODE_BY_DIFFICULTY, MODE_MASTER, MODE_MASTER_WITH_BONUSES };
 
 void TrainByDifficulty(const Ref<CharacterData>& adventurer, int eva) {
     int levels = GameUtil::RateConvert(eva, 0, 100, 1, TEST_CAREER.Length() * CharacterData::LV_MAX, true);
@@ -51,11 +50,11 @@ void TuneByKeys(int& value, int lessKey, int moreKey) {
 }  // namespace
 
 void UserData::Test_charaParam(int eva, int mode) {
-    const bool master = mode == MODE_MASTER || mode == MODE_MASTER_WITH_BONUSES;
+    const bool master = mode == TEST_MASTER || mode == TEST_MASTER_WITH_BONUSES;
     const int percent = master ? 100 : std::clamp(eva, 0, 100);
     for (const Ref<CharacterData>& adventurer : apdat_->characterData_) {
-        if (master) MasterEveryJob(adventurer, mode == MODE_MASTER_WITH_BONUSES);
-        else if (mode == MODE_BY_DIFFICULTY) TrainByDifficulty(adventurer, percent);
+        if (master) MasterEveryJob(adventurer, mode == TEST_MASTER_WITH_BONUSES);
+        else if (mode == TEST_BY_DIFFICULTY) TrainByDifficulty(adventurer, percent);
         adventurer->UpdateBattleParam();
     }
 
