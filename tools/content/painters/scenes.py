@@ -97,9 +97,10 @@ def recruiting(image):
         oak(picture, x, 50, 12, LEAVES, chance)
     lane(picture, 54, 73, chance)
     fence(picture, 140, 180, 53)
-    stand(picture, by_day(cottage(46, 18, 29, "rRq")), -6, 61)
-    picture.fill(0, 46, 41, 12, "C").paste(craft.plate(18, 27, craft.OAK, 3), 17, 35).fill(19, 38, 14, 23, "K")
-    picture.fill(0, 61, 40, 1, "U").paste(prop("shield"), 4, 45)
+    picture.pixels[craft.polygon(WIDTH, HEIGHT, [(18, 54), (44, 54), (58, 66), (26, 66)])] = "c"
+    stand(picture, by_day(cottage(52, 18, 29, "rRq")), -4, 56)
+    picture.fill(0, 28, 48, 25, "C").paste(craft.plate(28, 30, craft.OAK, 3), 16, 27).fill(19, 30, 22, 26, "K")
+    picture.fill(19, 52, 22, 4, "k").fill(16, 56, 28, 2, "3").fill(16, 58, 28, 1, "1").paste(prop("shield"), 3, 35)
     for x in (101, 130):
         picture.fill(x, 40, 3, 13, "d")
     picture.paste(craft.plate(42, 25, craft.OAK, 1, craft.wood(42, 25)), 96, 21)
