@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "platform/Settings.h"
@@ -57,6 +58,12 @@ bool AreDigestsRight(const httplib::Request& wire, const std::string& body) {
     if (!wire.has_param("_1")) return true;
     return wire.get_param_value("_2") == Md5(wire.get_param_value("_1")) &&
            wire.get_param_value("_3") == (wire.method == "POST" ? Md5(body) : "");
+}
+
+std::string UrlAt(int port, const std::string& path) {
+    std::ostringstream url;
+    url << "http://" << HOST << ':' << port << '/' << path;
+    return url.str();
 }
 
 }  // namespace
@@ -131,7 +138,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return std::string("http://") + HOST + ":" + std::to_string(state_->port) + "/" + path;
+    return UrlAt(state_->port, path);
 }
 
 void LoopbackServer::UseForAllServices() const {
@@ -170,5 +177,5 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string&
 
 std::string UnreachableUrl() {
     setenv("no_proxy", HOST, 1);
-    return "http://" + std::string(HOST) + ":1/";
+    return UrlAt(1, "");
 }
