@@ -23,6 +23,8 @@ MEADOWS = (
     (("pebbles", 25, 13), ("small_tuft", 37, 11)),
     (("clover", 20, 12), ("clover", 28, 16), ("clover", 32, 9)),
 )
+# The trees of a cell beyond the map, and where they stand in its box.
+TREETOPS = (("far_oak", 35, 0), ("far_pine", 24, -9), ("far_pine", 20, 8))
 
 
 class Patch:
@@ -101,21 +103,34 @@ def road(image):
 
 
 def road_patch(image):
-    """Paves the bottom corner of a cell. It is drawn at `at` in the cell's box; `edge` leaves out the cells beyond."""
+    """Paves the bottom corner of a cell. It is drawn at `at` in the cell's box; `edge` leaves out the forest beyond."""
     patch = Patch(*image["size"], (CELL - image["at"][0], HALF - image["at"][1]))
     corner = (abs(patch.x - HALF) < VERGE + 2) & (abs(patch.y - HALF) < VERGE + 2)
-    return cut(patch.road(), corner & (patch.y < HALF) if image.get("edge") else corner)
+    if image.get("edge"):
+        forest = treetops(image["size"], [-offset for offset in image["at"]], [(-CELL, HALF), (0, CELL)])
+        corner &= forest.pixels == CLEAR
+    return cut(patch.road(), corner)
 
 
 def water(image):
     return cut(Patch().water(), Patch().within())
 
 
+def treetops(size, corner, cells):
+    """The forest that grows on these cells, each given as the place of its box from `corner`."""
+    def planted(boxes, fill):
+        picture = Picture(*size, fill)
+        for y, x, name in sorted((top + y, left + x, name) for left, top in boxes for name, x, y in TREETOPS):
+            picture.paste(grid(f"image/{name}"), corner[0] + x, corner[1] + y)
+        return picture.pixels
+
+    around = [(row % 2 * CELL + column * 2 * CELL, row * HALF) for row in range(-3, 5) for column in range(-2, 2)]
+    covered = planted(cells, CLEAR) != CLEAR
+    for left, top in cells:
+        covered |= Patch(*size, (corner[0] + left + CELL, corner[1] + top + HALF)).within()
+    return cut(planted(around, "F"), covered)
+
+
 def beyond(image):
-    """Treetops, painted from back to front over more than a cell so that they tile."""
-    canopy, treetops = Picture(2 * CELL, CELL, "F"), (("far_oak", 0, 0), ("far_pine", 19, 5), ("far_pine", 45, 8))
-    places = [(y + row * HALF, x + row % 2 * CELL + column * 2 * CELL, name)
-              for row in range(-2, 3) for column in range(-2, 2) for name, x, y in treetops]
-    for y, x, name in sorted(places):
-        canopy.paste(grid(f"image/{name}"), x, y)
-    return cut(canopy.pixels, Patch().within())
+    """Its trees rise above the cell, and so break the straight edge of the map."""
+    return treetops(image["size"], (0, image["size"][1] - CELL), [(0, 0)])
