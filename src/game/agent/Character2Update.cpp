@@ -4,6 +4,7 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/world/Camera.h"
+#include "game/world/MAA.h"
 #include "game/world/Map.h"
 #include "game/world/WorldAccess.h"
 
@@ -117,6 +118,12 @@ bool Character2::HasLingered() {
 
 void Character2::SendHomeIfAstray() {
     if (!HasLasted(!isInMoveArea[0] && !Check(FLG_NON_MOVEAREA), isInMoveAreaFalseCnt_, ASTRAY_LIMIT)) return;
+    // A boss that was jostled out of its battle goes back in: its leaving would count as the party's victory.
+    if (Check(FLG_BOSS) && maa_) {
+        pos_ = Map::GetGlobalPosFromAddress(maa_->address_);
+        isInMoveAreaFalseCnt_ = 0;
+        return;
+    }
     ResetRouteData();
     GoHome();
     FlagOn(FLG_NON_MOVEAREA);

@@ -253,4 +253,12 @@ TEST_F(AgentBattle, FightersCloseInAndTradeBlowsUntilOneFalls) {
     EXPECT_LT(human->GetHp(), human->GetHpMax());
 }
 
+TEST_F(AgentBattle, ABossThatIsPushedOutOfItsBattleReturnsToIt) {
+    monster->FlagOn(C::FLG_BOSS);
+    Put(monster, Map::GetGlobalPosFromAddress(nest->address_[0] + 2, nest->address_[1]));
+    for (int tick = 0; tick < 40; ++tick) ASSERT_FALSE(monster->Control() || monster->Update());
+    EXPECT_EQ(monster->maa_, nest);
+    EXPECT_TRUE(monster->ChIsInMoveArea());
+}
+
 }  // namespace

@@ -1,0 +1,142 @@
+// The data that the build packs from content/, as the game's own readers see it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/image/Image.h"
+#include "framework/image/ResourceManager.h"
+#include "framework/image/Seb.h"
+#include "framework/io/AssetReader.h"
+#include "framework/text/TextLayout.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EventData.h"
+#include "game/data/JobData.h"
+#include "game/data/MapchipData.h"
+#include "game/data/MonsterData.h"
+#include "game/data/PopularBonus.h"
+#include "game/data/QuestData.h"
+#include "game/data/TenantData.h"
+#include "game/data/WeaponData.h"
+#include "game/world/Map.h"
+#include "game/world/Tenant.h"
+#include "platform/Files.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+class PackagedData : public testing::Test {
+protected:
+    PackagedData() { harness.StartNewGame(); }
+
+    GameHarness harness;
+    AppData& app = GameHarness::App();
+};
+
+template <class Resource>
+bool Has(const Array<Ref<Resource>>& resources, int index) {
+    return index >= 0 && index < resources.Length() && resources[index];
+}
+
+// A pack loads without complaint when a file that it lists is missing, and leaves the slot empty.
+template <class Resource>
+void ExpectAllLoaded(const Array<String>& names, const Array<Ref<Resource>>& resources) {
+    for (int i = 0; names && i < names.Length(); ++i) EXPECT_TRUE(names[i].IsEmpty() || Has(resources, i)) << names[i];
+}
+
+TEST_F(PackagedData, EveryPackLoadsAllThatItLists) {
+    int packs = 0;
+    for (const auto& file : std::filesystem::directory_iterator(platform::files::AssetFolder())) {
+        // The framework's pack is not scrambled, and is loaded before the game starts.
+        if (file.path().extension() != ".dat" || file.path().stem() == "tavrolib") continue;
+        SCOPED_TRACE(file.path().string());
+        const auto pack = New<ResourceManager>();
+        pack->Load(AssetReader::GetData(String::FromUtf8(file.path().filename().string())));
+        ExpectAllLoaded(pack->list_[ResourceManager::RES_IMAGE], pack->img);
+        ExpectAllLoaded(pack->list_[ResourceManager::RES_SEB], pack->seb);
+        pack->Dispose();
+        ++packs;
+    }
+    EXPECT_GE(packs, AppData::RSRES_END);
+    ExpectAllLoaded(app.resSound_->list_[ResourceManager::RES_SOUND], app.resSound_->sound);
+}
+
+TEST_F(PackagedData, EveryRecordHasItsPictures) {
+    for (const auto& facility : app.tenantData_) {
+        SCOPED_TRACE(facility->name_);
+        const auto& chip = app.mapchipData_[facility->mapchipDataId_];
+        EXPECT_EQ(chip->tenantDataId_, facility->id_);
+        EXPECT_TRUE(Has(app.resMapChip_->img, chip->img_));
+        ASSERT_TRUE(Has(app.resMapChip_->seb, chip->seb_));
+        if (facility->Check(TenantData::FLAG_INVERSION)) {
+            EXPECT_GE(app.resMapChip_->seb[chip->seb_]->GetMaxFrame(),
+                      2 * TenantData::SETMAPCHIP_SIZE[facility->mapchipPattern_]);
+        }
+    }
+    EXPECT_TRUE(Has(app.resMapChip_->seb, MapchipData::skyMapchipData->seb_));
+    for (const auto& job : app.jobData_) {
+        for (const int body : job->imgId_) EXPECT_TRUE(Has(app.resHuman_->img, body)) << job->name_;
+    }
+    for (const auto& weapon : app.weaponData_) EXPECT_TRUE(Has(app.resWeapon_->img, weapon->imgId_)) << weapon->name_;
+    for (const auto& monster : app.monsterData_) {
+        EXPECT_TRUE(Has(app.resMonster_->img, monster->size_ * 30 + monster->sizeIndex_)) << monster->name_;
+        EXPECT_TRUE(Has(app.resMonster_->seb, monster->faceIconSeb_)) << monster->name_;
+    }
+}
+
+TEST_F(PackagedData, EveryScriptPlaysToItsEnd) {
+    // The ceremony ends by itself once no medal is left.
+    harness.onWindow = [this](SubForm& window) {
+        if (window.type_ != SubForm::TYPE_MEDAL_LIST) return false;
+        GameHarness::Village().medalNum_ = 0;
+        return harness.Step();
+    };
+    for (int id = 0; id < app.eventData_.Length(); ++id) {
+        SCOPED_TRACE(app.eventData_[id]->name_);
+        app.ExecEvent(id, u"Ashby\t3");
+        harness.DismissWindows();
+    }
+    for (const auto& reward : app.popularBonus_) {
+        SCOPED_TRACE(reward->name_);
+        app.ExecuteScript(reward->execsScript_, true, u"Ashby", nullptr, 0);
+        harness.DismissWindows();
+    }
+    for (const auto& adventurer : app.characterData_) {
+        SCOPED_TRACE(adventurer->name_);
+        EXPECT_EQ(adventurer->state_, CharacterData::STATE_FINDED);
+        for (const auto& script : {adventurer->execsScriptHope_, adventurer->execsScript_}) {
+            app.ExecuteScript(script, true, std::nullopt, nullptr, 0, SubForm::TALK_TYPE_CHARA, adventurer->id_);
+            harness.DismissWindows();
+        }
+    }
+}
+
+// The packer measures with a table of its own, which this holds to the real font.
+TEST_F(PackagedData, EveryTalkFitsItsBoxWithoutShrinking) {
+    for (int id = 0; id < AppData::talks_.Length(); ++id) {
+        const Ref<SubForm> talk = SubForm::MakeTalkForm(id, u"Gloamvale\t3");
+        for (const String& page : talk->textAry_) {
+            talk->textLay_->SetText(u"Hello");
+            const int fullSize = talk->textLay_->GetRenderingFontSize();
+            talk->textLay_->SetText(page);
+            EXPECT_EQ(talk->textLay_->GetRenderingFontSize(), fullSize) << page;
+        }
+    }
+}
+
+TEST_F(PackagedData, TheVillageKeepsOneGateAndOneEntranceAsItGrows) {
+    for (int size = 0; size < Map::TOWN_ADDRESS.Length(); ++size) {
+        SCOPED_TRACE(size);
+        Map::SetTownExtend(size);
+        int gateHalves = 0;
+        int entranceHalves = 0;
+        for (const auto& facility : GameHarness::Village().tenantList_) {
+            gateHalves += facility->GetTenantData()->type_ == TenantData::TYPE_ENTRANCE2;
+            entranceHalves += facility->GetTenantData()->type_ == TenantData::TYPE_ENTRANCE1;
+            EXPECT_EQ(facility->flag_ & Tenant::FLG_NOT_GOTHROUGH, 0) << facility->GetTenantData()->name_;
+        }
+        EXPECT_EQ(gateHalves, 2);
+        EXPECT_EQ(entranceHalves, 2);
+    }
+}
+
+}  // namespace
