@@ -12,14 +12,16 @@
 
 // Clears the window, draws three blended quads that fill it, finishes and swaps.
 inline void DrawFloorFrame(platform::Window& window) {
-    static const platform::Material blended(std::make_shared<platform::Shader>(
-        "name Floor\nblend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha\nfragment\nvoid main() { gl_FragColor = color; }"));
+    static const platform::Material blended(
+        std::make_shared<platform::Shader>("name Floor\nblend SrcAlpha OneMinusSrcAlpha One "
+                                           "OneMinusSrcAlpha\nfragment\nvoid main() { gl_FragColor = color; }"));
     const auto w = static_cast<float>(window.Width());
     const auto h = static_cast<float>(window.Height());
     window.BeginPicture();
     blended.SetPass();
     for (const platform::Color c : {platform::Color{1, 0, 0, 0.5f}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.5f}}) {
-        const platform::Vertex quad[] = {{{0, 0, 0}, 0, 0, c}, {{w, 0, 0}, 0, 0, c}, {{w, h, 0}, 0, 0, c}, {{0, h, 0}, 0, 0, c}};
+        const platform::Vertex quad[] = {
+            {{0, 0, 0}, 0, 0, c}, {{w, 0, 0}, 0, 0, c}, {{w, h, 0}, 0, 0, c}, {{0, h, 0}, 0, 0, c}};
         platform::gpu::Draw(platform::gpu::Primitive::Quads, quad);
     }
     platform::gpu::Finish();

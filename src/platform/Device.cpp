@@ -142,7 +142,9 @@ void SetTrustedTime(int64_t millis) {
     trustedTimeSet = true;
 }
 
-int64_t TrustedTime() { return trustedTimeSet ? Clock::Current().MonotonicMillis() + trustedTimeOffset : Clock::Current().WallMillis(); }
+int64_t TrustedTime() {
+    return trustedTimeSet ? Clock::Current().MonotonicMillis() + trustedTimeOffset : Clock::Current().WallMillis();
+}
 
 std::string RandomUuid() {
     constexpr const char* HEX = "0123456789abcdef";
@@ -162,7 +164,9 @@ bool OpenLink(const std::string& url) {
     return true;
 }
 
-void SetLinkOpener(std::function<void(const std::string& url)> opener) { linkOpener = std::move(opener); }
+void SetLinkOpener(std::function<void(const std::string& url)> opener) {
+    linkOpener = std::move(opener);
+}
 
 std::string RunProgram(const std::vector<std::string>& arguments) {
     const std::string failure = "cannot start " + arguments.at(0);

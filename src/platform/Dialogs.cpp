@@ -15,6 +15,8 @@ Dialogs& Dialogs::Current() {
     return *installed;
 }
 
-Dialogs* Dialogs::Install(Dialogs* dialogs) { return std::exchange(installed, dialogs); }
+Dialogs* Dialogs::Install(Dialogs* dialogs) {
+    return std::exchange(installed, dialogs);
+}
 
 }  // namespace platform

@@ -128,8 +128,12 @@ bool HttpTransfer::Poll() {
     return state_->done;
 }
 
-const std::string& HttpTransfer::Error() const { return state_->error; }
+const std::string& HttpTransfer::Error() const {
+    return state_->error;
+}
 
-const std::vector<uint8_t>& HttpTransfer::Reply() const { return state_->reply; }
+const std::vector<uint8_t>& HttpTransfer::Reply() const {
+    return state_->reply;
+}
 
 }  // namespace platform

@@ -41,7 +41,9 @@ std::optional<Panel::Key> PanelKey(const SDL_Keysym& key, bool editing) {
 
 }  // namespace
 
-WindowDialogs::WindowDialogs(Window& window) : window_(window), previous_(Install(this)) { window_.SetOverlay(this); }
+WindowDialogs::WindowDialogs(Window& window) : window_(window), previous_(Install(this)) {
+    window_.SetOverlay(this);
+}
 
 WindowDialogs::~WindowDialogs() {
     window_.SetOverlay(nullptr);
@@ -85,7 +87,8 @@ std::optional<LanguageAnswer> WindowDialogs::LanguageListAnswer() {
 void WindowDialogs::ShowToast(const std::string& text, bool lengthy) {
     std::erase_if(toasts_, [&](const Toast& toast) { return toast.text == text; });
     if (toasts_.size() == MAX_TOASTS) toasts_.pop_back();
-    toasts_.insert(toasts_.begin(), {text, Clock::Current().MonotonicMillis() + (lengthy ? LONG_TOAST_MILLIS : SHORT_TOAST_MILLIS)});
+    toasts_.insert(toasts_.begin(),
+                   {text, Clock::Current().MonotonicMillis() + (lengthy ? LONG_TOAST_MILLIS : SHORT_TOAST_MILLIS)});
 }
 
 // Each event gets a layout pass of its own, so that nothing is lost or reordered however long a frame lasts.
@@ -111,7 +114,8 @@ void WindowDialogs::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowDialogs::Draw() {
-    std::erase_if(toasts_, [now = Clock::Current().MonotonicMillis()](const Toast& toast) { return toast.until <= now; });
+    std::erase_if(toasts_,
+                  [now = Clock::Current().MonotonicMillis()](const Toast& toast) { return toast.until <= now; });
     if (open_.empty() && toasts_.empty()) return;
     LayOut();
     Gui().Paint();

@@ -21,9 +21,14 @@ TEST(Device, ReadsTheLocaleFromTheEnvironment) {
 }
 
 TEST(Device, KnowsStandardOffsetsWithoutDaylightSaving) {
-    const std::pair<const char*, int> minutes[] = {
-        {"Asia/Tokyo", 540},     {"America/St_Johns", -210}, {"Australia/Sydney", 600}, {"America/Sao_Paulo", -180},
-        {"JST-9", 540},          {"Nowhere/Land", 0},        {"Asia", 0},               {"../zoneinfo/Asia/Tokyo", 0}};
+    const std::pair<const char*, int> minutes[] = {{"Asia/Tokyo", 540},
+                                                   {"America/St_Johns", -210},
+                                                   {"Australia/Sydney", 600},
+                                                   {"America/Sao_Paulo", -180},
+                                                   {"JST-9", 540},
+                                                   {"Nowhere/Land", 0},
+                                                   {"Asia", 0},
+                                                   {"../zoneinfo/Asia/Tokyo", 0}};
     for (const auto& [zone, expected] : minutes) EXPECT_EQ(device::StandardUtcOffset(zone), expected * 60'000) << zone;
 
     setenv("TZ", ":/usr/share/zoneinfo/Asia/Kolkata", 1);

@@ -76,7 +76,8 @@ TEST(Files, AWriteThatRunsOutOfSpaceThrowsAndKeepsTheOldContent) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THAT([&] { files::Write(dir.Path("save"), Version(1)); }, ThrowsMessage<std::system_error>(HasSubstr(dir.Path("save"))));
+    EXPECT_THAT([&] { files::Write(dir.Path("save"), Version(1)); },
+                ThrowsMessage<std::system_error>(HasSubstr(dir.Path("save"))));
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_EQ(dir.Read("save"), "old");

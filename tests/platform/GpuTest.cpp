@@ -102,7 +102,8 @@ TEST_F(Gpu, ALabelIsOneDrawAndSurvivesAFullGlyphCache) {
 }
 
 TEST(Shader, RefusesStateThatItDoesNotKnow) {
-    for (const char* source : {"name A", "fog On\nfragment\n", "blend One One One\nfragment\n", "queue soon\nfragment\n"}) {
+    for (const char* source :
+         {"name A", "fog On\nfragment\n", "blend One One One\nfragment\n", "queue soon\nfragment\n"}) {
         EXPECT_THROW(Shader{source}, std::invalid_argument) << source;
     }
 }

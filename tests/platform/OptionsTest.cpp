@@ -28,7 +28,7 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, NamesAWrongOptionInOneLine) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--size", "480"},         {"--size", "480x"}, {"--size", "10x10"}, {"--size", "480x800x2"},
+        {"--size", "480"},           {"--size", "480x"}, {"--size", "10x10"}, {"--size", "480x800x2"},
         {"--size", "99999999999x1"}, {"--size"},         {"--data-dir", ""},  {"--fullscreen"}};
     for (const auto& arguments : cases) {
         std::ostringstream out;

@@ -17,11 +17,11 @@ Picture Noise(int width, int height) {
 
 // Two pixels: red, and one of the transparent index.
 std::vector<uint8_t> Gif() {
-    return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, with a table of two colours
-            255, 0, 0, 0, 0, 255,                                   //
-            0x21, 0xF9, 4, 1, 0, 0, 1, 0,                           // index 1 is transparent
-            0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0,                        // the image
-            2, 2, 0x44, 0x0A, 0, 0x3B};
+    return {'G',  'I',  'F',  '8',  '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,  // screen, with a table of two colours
+            255,  0,    0,    0,    0,   255,                          //
+            0x21, 0xF9, 4,    1,    0,   0,   1, 0,                    // index 1 is transparent
+            0x2C, 0,    0,    0,    0,   2,   0, 1, 0, 0,              // the image
+            2,    2,    0x44, 0x0A, 0,   0x3B};
 }
 
 std::vector<uint8_t> GrayJpeg() {

@@ -75,7 +75,8 @@ Rectangle InkBounds(const platform::Picture& picture) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             if (picture.RgbAt(x, y) == 0) continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                   std::max(ink.bottom, y + 1)};
         }
     }
     return ink.right == 0 ? Rectangle{} : ink;

@@ -19,8 +19,8 @@ Ref<Image> MakeImage(int width, int height, uint32_t argb);
 enum class DrawPath { Immediate, Batched, Offscreen };
 std::ostream& operator<<(std::ostream& stream, DrawPath path);
 
-// Draws one frame with clipping enabled. The screen starts black and an offscreen transparent; the picture of an offscreen
-// is its own target, alpha included.
+// Draws one frame with clipping enabled. The screen starts black and an offscreen transparent; the picture of an
+// offscreen is its own target, alpha included.
 platform::Picture DrawThrough(TestApplication& app, DrawPath path, const std::function<void(Graphics&)>& draw);
 
 // A rectangle of a picture as text, a line to each row: '.' for black, the first letter of red, green, blue, yellow or

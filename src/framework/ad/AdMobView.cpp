@@ -13,13 +13,21 @@ constexpr float STANDARD_HEIGHT = 50;  // at density 1
 
 }  // namespace
 
-AdMobView::AdMobView(const Ref<AdBanner>& admob) { admob_ = admob; }
+AdMobView::AdMobView(const Ref<AdBanner>& admob) {
+    admob_ = admob;
+}
 
-void AdMobView::Start() { AdMobPlugin::Start(admob_); }
+void AdMobView::Start() {
+    AdMobPlugin::Start(admob_);
+}
 
-bool AdMobView::IsStart() const { return AdMobPlugin::IsStart(admob_); }
+bool AdMobView::IsStart() const {
+    return AdMobPlugin::IsStart(admob_);
+}
 
-bool AdMobView::IsLoad() const { return AdMobPlugin::IsLoad(admob_); }
+bool AdMobView::IsLoad() const {
+    return AdMobPlugin::IsLoad(admob_);
+}
 
 void AdMobView::Dispose() {
     AdMobPlugin::RemoveAdMobView(admob_);

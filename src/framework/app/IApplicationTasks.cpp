@@ -31,7 +31,8 @@ struct IApplication::MethodTask {
 
 bool IApplication::CheckUiThread() const {
     if (!created_) {
-        Log::Info(u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
+        Log::Info(
+            u"アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
     }
     return JThread::IsCurrentThread(uiThread_);
 }

@@ -10,7 +10,8 @@
 
 String FormBase::GetTypeName() const {
     const char* mangled = typeid(*this).name();
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
     return String::FromUtf8(name ? name.get() : mangled);
 }
 

@@ -70,7 +70,9 @@ Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, boo
     return slot->Connect(url, send, check, split);
 }
 
-Bytes Http::Connect(const String& url, const Bytes& send, bool check) { return Connect(url, send, check, false)[0]; }
+Bytes Http::Connect(const String& url, const Bytes& send, bool check) {
+    return Connect(url, send, check, false)[0];
+}
 
 Ref<Http::HttpThread> Http::MakeHttp() {
     const std::lock_guard guard(lock_);
@@ -118,6 +120,10 @@ String Http::PopErrorText() {
     return http ? http->PopErrorText() : u"";
 }
 
-bool Http::IsRetryEnable() { return retryEnable_; }
+bool Http::IsRetryEnable() {
+    return retryEnable_;
+}
 
-void Http::SetRetryEnable(bool enable) { retryEnable_ = enable; }
+void Http::SetRetryEnable(bool enable) {
+    retryEnable_ = enable;
+}

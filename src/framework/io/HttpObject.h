@@ -53,7 +53,7 @@ private:
     void RecordFailure(const String& url);
 
     std::unique_ptr<platform::HttpTransfer> http_;  // null between requests and after a time-out
-    mutable std::mutex errorLock_;  // other threads may ask for the next four
+    mutable std::mutex errorLock_;                  // other threads may ask for the next four
     String errorUrl_;
     int errorCode_ = 0;
     std::optional<String> errorText_;

@@ -10,7 +10,9 @@ Ref<AdBanner> AdMobPlugin::CreateAdMobView(int adSize, const String& adUnitId) {
     return AskDevice(&DeviceBridge::CreateAdMobView, nullptr, adSize, adUnitId, Config::FULLSCREEN);
 }
 
-void AdMobPlugin::RemoveAdMobView(const Ref<AdBanner>& /*obj*/) { TellDevice(&DeviceBridge::RemoveAdMobView); }
+void AdMobPlugin::RemoveAdMobView(const Ref<AdBanner>& /*obj*/) {
+    TellDevice(&DeviceBridge::RemoveAdMobView);
+}
 
 void AdMobPlugin::Start(const Ref<AdBanner>& obj) {
     OnUiThread([&] {

@@ -24,7 +24,8 @@ constexpr int BATTERY_DISCHARGING = 3;
 DeviceBridge* installed = nullptr;
 
 std::vector<std::string> Captions(bool question, const std::optional<String>& buttons) {
-    std::vector<std::string> captions = question ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"};
+    std::vector<std::string> captions =
+        question ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"OK"};
     const Array<String> given = StringUtil::Split(buttons.value_or(u""), u",");
     for (int i = 0; i < given.Length() && i < std::ssize(captions); ++i) {
         if (!given[i].IsEmpty()) captions[i] = given[i].ToUtf8();
@@ -62,11 +63,17 @@ DeviceBridge& DeviceBridge::Get() {
     return installed ? *installed : *desktop;
 }
 
-void DeviceBridge::Install(DeviceBridge* device) { installed = device; }
+void DeviceBridge::Install(DeviceBridge* device) {
+    installed = device;
+}
 
-int DeviceBridge::GetAppWidth() { return platform::Window::Current().DrawableSize().width; }
+int DeviceBridge::GetAppWidth() {
+    return platform::Window::Current().DrawableSize().width;
+}
 
-int DeviceBridge::GetAppHeight() { return platform::Window::Current().DrawableSize().height; }
+int DeviceBridge::GetAppHeight() {
+    return platform::Window::Current().DrawableSize().height;
+}
 
 float DeviceBridge::GetScaleRatio(int width, int height) {
     return std::min(static_cast<float>(GetAppWidth() * 100) / static_cast<float>(width),
@@ -78,22 +85,34 @@ Int2 DeviceBridge::GetBatteryInfo() {
     return {battery.charging ? TavroPlugin::BATTERY_CHARGING : BATTERY_DISCHARGING, battery.percent};
 }
 
-void DeviceBridge::SetClockTime(int64_t time, int /*precision*/) { device::SetTrustedTime(time); }
+void DeviceBridge::SetClockTime(int64_t time, int /*precision*/) {
+    device::SetTrustedTime(time);
+}
 
-int64_t DeviceBridge::GetClockTime() { return device::TrustedTime(); }
+int64_t DeviceBridge::GetClockTime() {
+    return device::TrustedTime();
+}
 
 FixedArray<String, 2> DeviceBridge::GetDefaultLocale() {
     const device::Locale locale = device::DefaultLocale();
     return {String::FromUtf8(locale.language), String::FromUtf8(locale.country)};
 }
 
-String DeviceBridge::GetDefaultTimeZone() { return String::FromUtf8(device::DefaultTimeZone()); }
+String DeviceBridge::GetDefaultTimeZone() {
+    return String::FromUtf8(device::DefaultTimeZone());
+}
 
-int DeviceBridge::GetRawOffset(const String& timezone) { return device::StandardUtcOffset(timezone.ToUtf8()); }
+int DeviceBridge::GetRawOffset(const String& timezone) {
+    return device::StandardUtcOffset(timezone.ToUtf8());
+}
 
-int64_t DeviceBridge::FreeMemory() { return device::HeapMemory().free; }
+int64_t DeviceBridge::FreeMemory() {
+    return device::HeapMemory().free;
+}
 
-int64_t DeviceBridge::TotalMemory() { return device::HeapMemory().total; }
+int64_t DeviceBridge::TotalMemory() {
+    return device::HeapMemory().total;
+}
 
 int DeviceBridge::ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons) {
     const bool question = type == TavroPlugin::DIALOG_TYPE_QUESTION;
@@ -117,7 +136,9 @@ void DeviceBridge::StartInputPanel(const String& title, const String& text, int 
     Dialogs::Current().StartTextBox(MakeTextRequest(title, text, positive, negative, maxLength));
 }
 
-bool DeviceBridge::IsInputPanelFinish() { return Dialogs::Current().TextBoxAnswer().has_value(); }
+bool DeviceBridge::IsInputPanelFinish() {
+    return Dialogs::Current().TextBoxAnswer().has_value();
+}
 
 String DeviceBridge::GetInputPanelResult() {
     return Encode(Dialogs::Current().TextBoxAnswer().value_or(platform::TextAnswer{}));
@@ -134,7 +155,9 @@ void DeviceBridge::StartLanguagePanel(const Array<String>& languages, int index,
     Dialogs::Current().StartLanguageList(request);
 }
 
-bool DeviceBridge::IsLanguagePanelFinish() { return Dialogs::Current().LanguageListAnswer().has_value(); }
+bool DeviceBridge::IsLanguagePanelFinish() {
+    return Dialogs::Current().LanguageListAnswer().has_value();
+}
 
 String DeviceBridge::GetLanguagePanelResult() {
     const auto answer = Dialogs::Current().LanguageListAnswer();
@@ -155,16 +178,22 @@ bool DeviceBridge::SaveToSd(const String& name, const Bytes& data) {
     }
 }
 
-void DeviceBridge::PutPreference(const String& key, const Bytes& data) { preferences::Put(key.ToUtf8(), data); }
+void DeviceBridge::PutPreference(const String& key, const Bytes& data) {
+    preferences::Put(key.ToUtf8(), data);
+}
 
-bool DeviceBridge::ExistPreference(const String& key) { return preferences::Exists(key.ToUtf8()); }
+bool DeviceBridge::ExistPreference(const String& key) {
+    return preferences::Exists(key.ToUtf8());
+}
 
 Bytes DeviceBridge::GetPreference(const String& key) {
     const auto value = preferences::Get(key.ToUtf8());
     return value ? Bytes::CopyOf(*value) : nullptr;
 }
 
-void DeviceBridge::RemovePreference(const String& key) { preferences::Remove(key.ToUtf8()); }
+void DeviceBridge::RemovePreference(const String& key) {
+    preferences::Remove(key.ToUtf8());
+}
 
 std::optional<String> DeviceBridge::GetPreferenceKeys() {
     Vector<String> keys;

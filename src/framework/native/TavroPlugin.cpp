@@ -63,14 +63,18 @@ Cached<ScaleRatio> scaleRatio_;
 std::atomic<int> lastCanvasWidth_ = 0;
 std::atomic<int> lastCanvasHeight_ = 0;
 
-platform::Window& Screen() { return platform::Window::Current(); }
+platform::Window& Screen() {
+    return platform::Window::Current();
+}
 
 int FrozenDuringInput(std::atomic<int>& last, int current) {
     if (!FepPanel::Current()) last = current;
     return last;
 }
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 std::optional<String> FindReferrerValue(const String& referrer, const String& key) {
     for (int position = 0; position < referrer.Length();) {
@@ -92,7 +96,9 @@ void TavroPlugin::Init(int language, bool log) {
     TellDevice(&DeviceBridge::Init, language, log);
 }
 
-void TavroPlugin::Finish() { TellDevice(&DeviceBridge::Finish); }
+void TavroPlugin::Finish() {
+    TellDevice(&DeviceBridge::Finish);
+}
 
 int TavroPlugin::GetWidth() {
     return OnUiThread([] { return FrozenDuringInput(lastCanvasWidth_, Screen().Width()); });
@@ -163,28 +169,46 @@ float TavroPlugin::GetScaleRatio(int width, int height) {
     return ratio;
 }
 
-int TavroPlugin::GetSystemBarHeight() { return systemBarHeight_.Get(_getSystemBarHeight); }
+int TavroPlugin::GetSystemBarHeight() {
+    return systemBarHeight_.Get(_getSystemBarHeight);
+}
 
-int TavroPlugin::_getSystemBarHeight() { return FromDevicePixels(AskDevice(&DeviceBridge::GetSystemBarHeight, 0)); }
+int TavroPlugin::_getSystemBarHeight() {
+    return FromDevicePixels(AskDevice(&DeviceBridge::GetSystemBarHeight, 0));
+}
 
-int TavroPlugin::GetStatusBarHeight() { return OnUiThread(_getStatusBarHeight); }
+int TavroPlugin::GetStatusBarHeight() {
+    return OnUiThread(_getStatusBarHeight);
+}
 
 int TavroPlugin::_getStatusBarHeight() {
     if (GetMobileVarsion() <= LAST_VERSION_WITHOUT_STATUS_BAR) return 0;
     return std::max(0, FromDevicePixels(AskDevice(&DeviceBridge::GetStatusBarHeight, 0)));
 }
 
-int TavroPlugin::GetStatusBarPosition() { return statusBarPosition_.Get(_getStatusBarPosition); }
+int TavroPlugin::GetStatusBarPosition() {
+    return statusBarPosition_.Get(_getStatusBarPosition);
+}
 
-int TavroPlugin::_getStatusBarPosition() { return AskDevice(&DeviceBridge::GetStatusBarPosition, 0); }
+int TavroPlugin::_getStatusBarPosition() {
+    return AskDevice(&DeviceBridge::GetStatusBarPosition, 0);
+}
 
-bool TavroPlugin::IsTablet() { return isTablet_.Get(_isTablet); }
+bool TavroPlugin::IsTablet() {
+    return isTablet_.Get(_isTablet);
+}
 
-bool TavroPlugin::_isTablet() { return AskDevice(&DeviceBridge::IsTablet, false); }
+bool TavroPlugin::_isTablet() {
+    return AskDevice(&DeviceBridge::IsTablet, false);
+}
 
-String TavroPlugin::GetRelease() { return release_.Get(_getRelease); }
+String TavroPlugin::GetRelease() {
+    return release_.Get(_getRelease);
+}
 
-String TavroPlugin::_getRelease() { return AskDevice(&DeviceBridge::GetRelease, u"5.0"); }
+String TavroPlugin::_getRelease() {
+    return AskDevice(&DeviceBridge::GetRelease, u"5.0");
+}
 
 String TavroPlugin::GetReleaseNumber() {
     String number;
@@ -206,11 +230,17 @@ int TavroPlugin::GetMobileVarsion() {
     return mobileVarsion_;
 }
 
-String TavroPlugin::GetPackageName() { return packageName_.Get(_getPackageName); }
+String TavroPlugin::GetPackageName() {
+    return packageName_.Get(_getPackageName);
+}
 
-String TavroPlugin::_getPackageName() { return AskDevice(&DeviceBridge::GetPackageName, u""); }
+String TavroPlugin::_getPackageName() {
+    return AskDevice(&DeviceBridge::GetPackageName, u"");
+}
 
-Int2 TavroPlugin::GetBatteryInfo() { return AskDevice(&DeviceBridge::GetBatteryInfo, {0, 0}); }
+Int2 TavroPlugin::GetBatteryInfo() {
+    return AskDevice(&DeviceBridge::GetBatteryInfo, {0, 0});
+}
 
 int64_t TavroPlugin::GetClockTime() {
     return OnUiThread([] { return IsOnDevice() ? DeviceBridge::Get().GetClockTime() : JSystem::CurrentTimeMillis(); });
@@ -221,7 +251,9 @@ bool TavroPlugin::SetClockTime(int64_t time, int precision) {
     return IsOnDevice();
 }
 
-void TavroPlugin::Vibrator(const Array<int64_t>& pattern) { TellDevice(&DeviceBridge::Vibrator, pattern); }
+void TavroPlugin::Vibrator(const Array<int64_t>& pattern) {
+    TellDevice(&DeviceBridge::Vibrator, pattern);
+}
 
 bool TavroPlugin::SupportsDepth24() {
     return OnUiThread(

@@ -13,7 +13,9 @@ Bytes TavroPlugin::GetPreference(const String& key) {
     });
 }
 
-void TavroPlugin::RemovePreference(const String& key) { TellDevice(&DeviceBridge::RemovePreference, key); }
+void TavroPlugin::RemovePreference(const String& key) {
+    TellDevice(&DeviceBridge::RemovePreference, key);
+}
 
 StringList TavroPlugin::GetPreferenceKeys() {
     return OnUiThread([] {
@@ -37,6 +39,10 @@ Array<String> TavroPlugin::GetNotificationData() {
     return AskDevice(&DeviceBridge::GetNotificationData, Array<String>(0));
 }
 
-void TavroPlugin::RemoveNotificationData() { TellDevice(&DeviceBridge::RemoveNotificationData); }
+void TavroPlugin::RemoveNotificationData() {
+    TellDevice(&DeviceBridge::RemoveNotificationData);
+}
 
-int TavroPlugin::GetNotificationFilter() { return AskDevice(&DeviceBridge::GetNotificationFilter, 0); }
+int TavroPlugin::GetNotificationFilter() {
+    return AskDevice(&DeviceBridge::GetNotificationFilter, 0);
+}

@@ -33,8 +33,9 @@ void FepPanel::Add(const Ref<Component>& component) {
 
 void FepPanel::Show() {
     if (Config::PRINT) {
-        Log::Info(u"入力パネルはiPhone対応に向けて処理をブロックさせず、"
-                  u"tfw.paenl.MainPanel.Show() の第二引数にイベントハンドラを指定する方式に書き換えてください。");
+        Log::Info(
+            u"入力パネルはiPhone対応に向けて処理をブロックさせず、"
+            u"tfw.paenl.MainPanel.Show() の第二引数にイベントハンドラを指定する方式に書き換えてください。");
     }
     const StringList answer = TavroPlugin::ShowFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_,
                                                         btn2_->label_, text_->maxLength_);

@@ -47,7 +47,7 @@ private:
 
     FixedArray<int, 2> masterVolume_ = {1, 1};
     Vector<Ref<SoundBase>> playingList_;  // the looping sounds
-    std::mutex portLock_;  // only the UI thread changes the ports, but any thread may look a sound up
+    std::mutex portLock_;                 // only the UI thread changes the ports, but any thread may look a sound up
     Array<Port> port_ = Array<Port>(4);
     std::atomic<bool> suspend2_ = false;
     bool isSilentMode_ = false;

@@ -246,9 +246,11 @@ void SurfaceBase::CarryTouchOver() {
     lastTouchList_.List().clear();
     for (const Ref<TouchComponent>& c : components_) {
         const auto holds = [&](const Ref<TouchEvent>& evt) { return evt->component == c && evt->IsPositive(); };
-        if (std::ranges::any_of(taskBuffer_.List(), holds)) lastTouchList_.AddElement(PointOn(c, ToGamePosition(last_)));
+        if (std::ranges::any_of(taskBuffer_.List(), holds))
+            lastTouchList_.AddElement(PointOn(c, ToGamePosition(last_)));
     }
-    std::erase_if(startTouchList_.List(), [this](const TouchPoint& p) { return !CheckTouchKey(lastTouchList_, p.key); });
+    std::erase_if(startTouchList_.List(),
+                  [this](const TouchPoint& p) { return !CheckTouchKey(lastTouchList_, p.key); });
     pinchStart_ = false;
     for (const Ref<TouchEvent>& evt : taskBuffer_) touchEvents_.AddElement(evt);
 

@@ -115,9 +115,10 @@ void AnalyticsTracker::TrackPageView(bool packageName, const String& id, ArrayVi
     if (!isSetup_) return;
     const platform::Settings& settings = platform::Settings::Current();
     const int cacheBuster = JRandom(JSystem::CurrentTimeMillis()).NextInt();
-    const String url = Concat(String::FromUtf8(settings.analyticsHost), u"/collect?&v=", 1, u"&tid=", id, u"&cid=",
-                              MakeClientId(), u"&t=", HIT_TYPES[0], u"&dl=", Encode(String::FromUtf8(settings.portal)),
-                              u"&an=", GetApplicationName(), u"&dp=", Encode(MakePath(packageName, p)), u"&z=", cacheBuster);
+    const String url =
+        Concat(String::FromUtf8(settings.analyticsHost), u"/collect?&v=", 1, u"&tid=", id, u"&cid=", MakeClientId(),
+               u"&t=", HIT_TYPES[0], u"&dl=", Encode(String::FromUtf8(settings.portal)), u"&an=", GetApplicationName(),
+               u"&dp=", Encode(MakePath(packageName, p)), u"&z=", cacheBuster);
     Enqueue({url, 0, ClockTime::GetTime()});
     Save();
 }
@@ -127,7 +128,9 @@ void AnalyticsTracker::DispatchPageView() {
     New<JThread>(std::function(Run))->Start();
 }
 
-bool AnalyticsTracker::IsSending() { return sending_; }
+bool AnalyticsTracker::IsSending() {
+    return sending_;
+}
 
 void AnalyticsTracker::Run() {
     while (const std::optional<String> url = FirstUrl()) {
@@ -153,7 +156,9 @@ void AnalyticsTracker::Save() {
     }
 }
 
-String AnalyticsTracker::MakeClientId() { return String::FromUtf8(platform::device::RandomUuid()); }
+String AnalyticsTracker::MakeClientId() {
+    return String::FromUtf8(platform::device::RandomUuid());
+}
 
 String AnalyticsTracker::Encode(const String& url) {
     constexpr std::string_view UNRESERVED = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";

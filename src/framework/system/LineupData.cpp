@@ -30,7 +30,9 @@ void LineupData::Load(int gameId, const String& src) {
     if (ratio_.IsEmpty()) throw FormatException(u"a line-up entry has no weight");
 }
 
-String LineupData::GetFileName() const { return Concat(u"gm", gameId_, file_, u".png"); }
+String LineupData::GetFileName() const {
+    return Concat(u"gm", gameId_, file_, u".png");
+}
 
 bool LineupData::HasSafeFileName() const {
     return std::ranges::none_of(file_, [](char16_t c) { return c == u'/' || c == u'\\' || c == u':' || c == u'\0'; });

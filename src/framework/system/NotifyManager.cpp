@@ -58,7 +58,9 @@ void NotifyManager::UpdateValues() {
     }
 }
 
-void NotifyManager::DoCancel() { TavroPlugin::CancelNotifications(true, TavroBase::GetInstance().IsGamePlaying()); }
+void NotifyManager::DoCancel() {
+    TavroPlugin::CancelNotifications(true, TavroBase::GetInstance().IsGamePlaying());
+}
 
 void NotifyManager::DoNotify() {
     if (!TavroBase::GetInstance().IsGamePlaying()) return;

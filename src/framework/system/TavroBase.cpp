@@ -58,11 +58,15 @@ String LangPackQuery(const String& mode, const String& file, int ver, int hash) 
                   TavroBase::MakeQuery(u"ver", ver), TavroBase::MakeQuery(u"hash", hash));
 }
 
-String WithoutBlanks(const String& name) { return name.Replace(u" ", u"").Replace(u"\u3000", u""); }
+String WithoutBlanks(const String& name) {
+    return name.Replace(u" ", u"").Replace(u"\u3000", u"");
+}
 
 }  // namespace
 
-String TavroBase::AccessCount::ToString() const { return Concat(name_, value_ >= 0 ? u"+" : u"", value_); }
+String TavroBase::AccessCount::ToString() const {
+    return Concat(name_, value_ >= 0 ? u"+" : u"", value_);
+}
 
 TavroBase::ConnectObject::ConnectObject(TavroBase& base) : HttpObject(false), base_(&base) {
     const std::lock_guard guard(base.connectsLock_);
@@ -119,7 +123,9 @@ Array<Bytes> TavroBase::HttpConnect(const String& url, const Bytes& send, bool c
     return Http::Connect(url, send, check, split);
 }
 
-Ref<TavroBase::ConnectObject> TavroBase::ReadyConnection() { return New<ConnectObject>(*this); }
+Ref<TavroBase::ConnectObject> TavroBase::ReadyConnection() {
+    return New<ConnectObject>(*this);
+}
 
 TavroBase::ConnectObject* TavroBase::FindConnection() {
     const std::lock_guard guard(connectsLock_);
@@ -179,7 +185,8 @@ void TavroBase::StoreLogin(const Array<String>& lines) {
 }
 
 void TavroBase::Connected(const std::optional<String>& /*cgi*/, const Bytes& /*send*/, bool /*split*/) {
-    for (const auto step : {&TavroBase::RegistPushId, &TavroBase::ConnectAccessCounter, &TavroBase::ExecuteConnectTask}) {
+    for (const auto step :
+         {&TavroBase::RegistPushId, &TavroBase::ConnectAccessCounter, &TavroBase::ExecuteConnectTask}) {
         try {
             (this->*step)();
         } catch (const std::exception& e) {
@@ -238,9 +245,13 @@ void TavroBase::UploadCounter(Vector<AccessCount>& counter, const String& script
     }
 }
 
-void TavroBase::ConnectTime() { ClockTime::SetTime(JLong::ParseLong(CgiTime()), CLOCK_PRECISION_MILLIS); }
+void TavroBase::ConnectTime() {
+    ClockTime::SetTime(JLong::ParseLong(CgiTime()), CLOCK_PRECISION_MILLIS);
+}
 
-String TavroBase::CgiTime() { return JString::New(HttpConnect(MakeUrl(u"time.php"), nullptr, true)); }
+String TavroBase::CgiTime() {
+    return JString::New(HttpConnect(MakeUrl(u"time.php"), nullptr, true));
+}
 
 Array<Bytes> TavroBase::ConnectLangPack(const String& query, const Bytes& send, bool split) {
     const String server = GetCommonServer();
@@ -291,11 +302,17 @@ void TavroBase::SetGameState(bool playing) {
     else notify->DoNotify();
 }
 
-void TavroBase::SetSystemStartProgress(int progress) { prgStart_[0] = std::max(prgStart_[0], std::min(progress, 100)); }
+void TavroBase::SetSystemStartProgress(int progress) {
+    prgStart_[0] = std::max(prgStart_[0], std::min(progress, 100));
+}
 
-bool TavroBase::CheckNetwork() { return platform::device::IsNetworkReachable(); }
+bool TavroBase::CheckNetwork() {
+    return platform::device::IsNetworkReachable();
+}
 
-bool TavroBase::CheckUserId() const { return !GetUserId().IsEmpty(); }
+bool TavroBase::CheckUserId() const {
+    return !GetUserId().IsEmpty();
+}
 
 String TavroBase::GetUserId() const {
     const std::lock_guard guard(idLock_);
@@ -307,4 +324,6 @@ String TavroBase::GetFriendId() const {
     return friendId_->Get();
 }
 
-int TavroBase::GetLatestVersion() const { return latestVersion_ != 0 ? latestVersion_ : appliVersion_; }
+int TavroBase::GetLatestVersion() const {
+    return latestVersion_ != 0 ? latestVersion_ : appliVersion_;
+}

@@ -13,7 +13,9 @@ constexpr int MAX_LIMIT = 100;
 constexpr int64_t MILLIS_PER_DAY = 86'400'000;
 constexpr int ERROR_NEVER_RETRY = 2;
 
-bool IsWithin(int64_t value, int limit) { return limit == TavroBase::NO_LIMIT || value < limit; }
+bool IsWithin(int64_t value, int limit) {
+    return limit == TavroBase::NO_LIMIT || value < limit;
+}
 
 bool MayTryAgain(const TavroBase::ConnectTask& task) {
     const int64_t days = (ClockTime::GetTime() - task.time_) / MILLIS_PER_DAY;

@@ -68,7 +68,9 @@ String TavroBase::MakeQuery(const String& query, const std::optional<String>& pa
                   URLEncoder::Encode(param->Replace(u"\b", u""), u"UTF-8"));
 }
 
-String TavroBase::MakeQuery(const String& query, int param) { return MakeQuery(query, Concat(param)); }
+String TavroBase::MakeQuery(const String& query, int param) {
+    return MakeQuery(query, Concat(param));
+}
 
 String TavroBase::GetCommonServer() {
     const platform::Settings& settings = platform::Settings::Current();
@@ -124,7 +126,8 @@ String TavroBase::DecodeUrl(const String& url) {
 
     Vector<String> kept;
     for (const String& parameter : StringUtil::Split(query, u"&", false, false, false)) {
-        const bool varies = parameter.StartsWith(u"_2=") || parameter.StartsWith(u"hl=") || parameter.StartsWith(u"log=");
+        const bool varies =
+            parameter.StartsWith(u"_2=") || parameter.StartsWith(u"hl=") || parameter.StartsWith(u"log=");
         if (varies || kept.Contains(parameter)) continue;
         decoded += Concat(kept.IsEmpty() ? u"?" : u"&", parameter);
         kept.Add(parameter);

@@ -144,8 +144,8 @@ Language::PackRollback::PackRollback() {
     const auto state = [] {
         return std::tie(langPackRecords_, langPackLines_, langPackAuthor_, langPackCode_, langPackTitle_,
                         langPackScale_, langPackFolders_, BUILTIN_TRANSLATE_TABLE, BUILTIN_SOFTLABEL_TABLE,
-                        builtInTextTable_, builtInSoftlabelTable_, textTable_, softlabelTable_,
-                        Font::requestFontScale_, Font::requestFontOffset_);
+                        builtInTextTable_, builtInSoftlabelTable_, textTable_, softlabelTable_, Font::requestFontScale_,
+                        Font::requestFontOffset_);
     };
     const std::lock_guard lock(tableLock_);
     restore_ = [state, saved = std::apply([](const auto&... value) { return std::tuple(value...); }, state())] {
@@ -273,7 +273,8 @@ void Language::InstallBuiltInTexts(Records libRecords) {
 }
 
 void Language::ApplyFontScale(const RecordsByFile& byFile) {
-    if (langPackScale_ == AUTOMATIC_SCALE && byFile.contains(u"text")) langPackScale_ = MeasureScale(byFile.at(u"text"));
+    if (langPackScale_ == AUTOMATIC_SCALE && byFile.contains(u"text"))
+        langPackScale_ = MeasureScale(byFile.at(u"text"));
     if (langPackScale_ < 1) langPackScale_ = FULL_SCALE;
     if (langPackCode_.ToLower().StartsWith(u"th")) {
         langPackScale_ = ToInt(static_cast<float>(langPackScale_) * THAI_SCALE);

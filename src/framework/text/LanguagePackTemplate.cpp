@@ -291,7 +291,7 @@ private:
     }
 
     String header_;
-    Records records_;  // in ascending number, without gaps
+    Records records_;     // in ascending number, without gaps
     int64_t before_ = 0;  // characters to translate
     int64_t after_ = 0;
 };

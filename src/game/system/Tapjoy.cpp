@@ -10,7 +10,11 @@ Tapjoy::Tapjoy(const String& key, const std::optional<String>& offerwallName, bo
 
 Tapjoy::Tapjoy(const String& key, const std::optional<String>& offerwallName, const std::optional<String>& movieName,
                bool log)
-    : key_(key), offerwallName_(offerwallName), movieName_(movieName), movieOnly_(!offerwallName && movieName), log_(log) {
+    : key_(key),
+      offerwallName_(offerwallName),
+      movieName_(movieName),
+      movieOnly_(!offerwallName && movieName),
+      log_(log) {
     instance_ = this;
     Print(Concat(u"[Tapjoy] Create(", offerwallName_.value_or(u"null"), u",", movieName_.value_or(u"null"),
                  u")    movieOnly_:", movieOnly_));
@@ -36,9 +40,13 @@ void Tapjoy::Quit() {
     if (initialize_) Print(u"[Tapjoy] Quit");
 }
 
-void Tapjoy::CallBalance() { Print(u"[Tapjoy] CallBalance"); }
+void Tapjoy::CallBalance() {
+    Print(u"[Tapjoy] CallBalance");
+}
 
-bool Tapjoy::ShowMovie() { return ShowOffers(); }
+bool Tapjoy::ShowMovie() {
+    return ShowOffers();
+}
 
 bool Tapjoy::ShowOffers() {
     offerState_ = OfferState::Failed;

@@ -21,12 +21,18 @@ namespace {
 
 // By key code and not by position, so that the clipboard's keys follow the keyboard's layout.
 constexpr std::pair<SDL_Keycode, ImGuiKey> EDITING_KEYS[] = {
-    {SDLK_LEFT, ImGuiKey_LeftArrow}, {SDLK_RIGHT, ImGuiKey_RightArrow},
-    {SDLK_HOME, ImGuiKey_Home},      {SDLK_END, ImGuiKey_End},
-    {SDLK_INSERT, ImGuiKey_Insert},  {SDLK_DELETE, ImGuiKey_Delete},
-    {SDLK_a, ImGuiKey_A},            {SDLK_BACKSPACE, ImGuiKey_Backspace},
-    {SDLK_c, ImGuiKey_C},            {SDLK_v, ImGuiKey_V},
-    {SDLK_x, ImGuiKey_X},            {SDLK_y, ImGuiKey_Y},
+    {SDLK_LEFT, ImGuiKey_LeftArrow},
+    {SDLK_RIGHT, ImGuiKey_RightArrow},
+    {SDLK_HOME, ImGuiKey_Home},
+    {SDLK_END, ImGuiKey_End},
+    {SDLK_INSERT, ImGuiKey_Insert},
+    {SDLK_DELETE, ImGuiKey_Delete},
+    {SDLK_a, ImGuiKey_A},
+    {SDLK_BACKSPACE, ImGuiKey_Backspace},
+    {SDLK_c, ImGuiKey_C},
+    {SDLK_v, ImGuiKey_V},
+    {SDLK_x, ImGuiKey_X},
+    {SDLK_y, ImGuiKey_Y},
     {SDLK_z, ImGuiKey_Z},
 };
 

@@ -14,9 +14,13 @@ constexpr int LINES_ACROSS = 24;
 constexpr int LINES_DOWN = 30;
 
 // The size of one pixel of the artwork.
-float Dot() { return std::max(1.0f, std::round(ImGui::GetFontSize() / 10)); }
+float Dot() {
+    return std::max(1.0f, std::round(ImGui::GetFontSize() / 10));
+}
 
-ImVec2 Moved(ImVec2 point, float by) { return {point.x + by, point.y + by}; }
+ImVec2 Moved(ImVec2 point, float by) {
+    return {point.x + by, point.y + by};
+}
 
 // A rectangle, grown by some dots, that lacks the dot in each corner.
 void FillNotched(ImDrawList& list, ImVec2 min, ImVec2 max, float grow, ImU32 colour) {

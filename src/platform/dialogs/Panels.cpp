@@ -36,7 +36,9 @@ void MessagePanel::DrawContent() {
     }
 }
 
-void MessagePanel::Dismiss() { answer_ = static_cast<int>(request_.buttons.size()) - 1; }
+void MessagePanel::Dismiss() {
+    answer_ = static_cast<int>(request_.buttons.size()) - 1;
+}
 
 TextPanel::TextPanel(const TextRequest& request, StandInText& standIns)
     : Panel(request.title), request_(request), standIns_(standIns) {
@@ -46,9 +48,13 @@ TextPanel::TextPanel(const TextRequest& request, StandInText& standIns)
     if (request_.maxLength > 0) request_.maxLength = std::max(request_.maxLength, length);
 }
 
-TextAnswer TextPanel::Answer() const { return {accepted_, standIns_.Reveal(request_.text)}; }
+TextAnswer TextPanel::Answer() const {
+    return {accepted_, standIns_.Reveal(request_.text)};
+}
 
-std::string TextPanel::Texts() const { return Panel::Texts() + request_.text + request_.accept + request_.cancel; }
+std::string TextPanel::Texts() const {
+    return Panel::Texts() + request_.text + request_.accept + request_.cancel;
+}
 
 void TextPanel::DrawContent() {
     TextField(request_.text, request_.maxLength, true);

@@ -12,7 +12,9 @@ constexpr char STAND_IN_LEAD = '\xEA';
 constexpr size_t STAND_IN_COUNT = 0x1000;
 constexpr std::string_view REPLACEMENT = "\uFFFD";
 
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 std::optional<size_t> StandInIndex(std::string_view character) {
     if (character.size() != 3 || character[0] != STAND_IN_LEAD) return std::nullopt;

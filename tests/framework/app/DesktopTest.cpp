@@ -21,7 +21,9 @@ protected:
         app.Step(2);
     }
 
-    void MoveMouse(int x, int y) { display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)}); }
+    void MoveMouse(int x, int y) {
+        display.Do({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
+    }
 
     // The server takes real time to deliver.
     bool Await(const std::function<bool()>& condition) {

@@ -40,7 +40,9 @@ TEST(JRandom, ASeedFixesTheSequence) {
         int first;
         int64_t sumOf10000;
     };
-    for (const auto& [seed, first, sumOf10000] : {Case{0, 1976681210, 10816999604742}, Case{int64_t{1} << 32, 1976681210, 10816999604742}, Case{-5, 327313629, 10665560026848}, Case{1'700'000'000'000, 388227494, 10773106444396}}) {
+    for (const auto& [seed, first, sumOf10000] :
+         {Case{0, 1976681210, 10816999604742}, Case{int64_t{1} << 32, 1976681210, 10816999604742},
+          Case{-5, 327313629, 10665560026848}, Case{1'700'000'000'000, 388227494, 10773106444396}}) {
         JRandom random(seed);
         EXPECT_EQ(random.NextInt(1000), first % 1000);
         random.SetSeed(seed);

@@ -57,7 +57,10 @@ TEST(Numbers, ParseWholeTextsOnly) {
 }
 
 TEST(UrlEncoding, EncodesLettersTooAndKeepsPairsWhole) {
-    for (const auto& [plain, encoded] : {std::pair<String, String>{u"a b", u"%61+%62"}, {u"A-Z_0.9*", u"%41-%5A_%30.%39*"}, {u"あ+", u"%E3%81%82%2B"}, {u"😀", u"%F0%9F%98%80"}}) {
+    for (const auto& [plain, encoded] : {std::pair<String, String>{u"a b", u"%61+%62"},
+                                         {u"A-Z_0.9*", u"%41-%5A_%30.%39*"},
+                                         {u"あ+", u"%E3%81%82%2B"},
+                                         {u"😀", u"%F0%9F%98%80"}}) {
         EXPECT_EQ(URLEncoder::Encode(plain), encoded);
         EXPECT_EQ(URLDecoder::Decode(encoded), plain);
     }

@@ -87,8 +87,13 @@ TEST_P(Blending, BlendModesTintAndLight) {
     CheckCases(app, GetParam(),
                {
                    {"tint", tint, SOURCE, tinted},
-                   {"another tint", [](Graphics& g) { g.SetBlendMode(Graphics::BLEND_COLOR, Graphics::BLUE); }, SOURCE, {0, 0, 1, 1}},
-                   {"light", [](Graphics& g) { g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 102, 0, 204); }, SOURCE,
+                   {"another tint",
+                    [](Graphics& g) { g.SetBlendMode(Graphics::BLEND_COLOR, Graphics::BLUE); },
+                    SOURCE,
+                    {0, 0, 1, 1}},
+                   {"light",
+                    [](Graphics& g) { g.PushBlendMode(Graphics::BLEND_LIGHT, 255, 102, 0, 204); },
+                    SOURCE,
                     {s.r * 0.8f, s.g * 0.4f * 0.8f, 0, 1}},
                    {"tint comes back after the destination pass",
                     [&](Graphics& g) {

@@ -86,7 +86,8 @@ TEST_F(Stencil, TexturedFiguresOpenItAndMasksCloseIt) {
         material.SetMainTexture(figure->GetImage().Shared());
         material.SetPass();
         const float top = 256 - row;
-        const platform::Vertex quad[] = {{{0, top, 0}, 0, 1}, {{4, top, 0}, 1, 1}, {{4, top - 1, 0}, 1, 0}, {{0, top - 1, 0}, 0, 0}};
+        const platform::Vertex quad[] = {
+            {{0, top, 0}, 0, 1}, {{4, top, 0}, 1, 1}, {{4, top - 1, 0}, 1, 0}, {{0, top - 1, 0}, 0, 0}};
         platform::gpu::Draw(platform::gpu::Primitive::Quads, quad);
     };
     const platform::Picture picture = app.Draw([&](Graphics& g) {

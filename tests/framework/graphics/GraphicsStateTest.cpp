@@ -130,7 +130,8 @@ TEST(GraphicsColors, ClampTruncateAndAnchor) {
         const int argb = Graphics::GetColorOfRGB(value, 255 - value, value / 2, value);
         ASSERT_EQ(Graphics::ColorToArgb(Graphics::ArgbToColor(argb)), argb);
     }
-    EXPECT_EQ(Graphics::GetAnchorPosition(10, 10, 5, 7, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM),
+    EXPECT_EQ(Graphics::GetAnchorPosition(10, 10, 5, 7,
+                                          Graphics::ANCHOR_CENTER | Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM),
               (Int2{8, 3}));
 }
 

@@ -14,7 +14,8 @@ constexpr uint32_t Y = 0xFFFFFF00;
 
 // Four squares of `side` pixels: red and green over blue and yellow.
 Ref<Image> MakeQuarters(int side) {
-    return MakeImage(2 * side, 2 * side, [side](int x, int y) { return y < side ? (x < side ? R : G) : (x < side ? B : Y); });
+    return MakeImage(2 * side, 2 * side,
+                     [side](int x, int y) { return y < side ? (x < side ? R : G) : (x < side ? B : Y); });
 }
 
 TEST_P(ImageDrawing, FlipsTurnTheImageInPlace) {
@@ -72,7 +73,8 @@ TEST_P(ImageDrawing, SourcesAreInStandardUnitsAndClampedToTheTexture) {
 }
 
 TEST_P(ImageDrawing, TilesLeaveNoSeamAndTakeNothingFromTheirNeighbours) {
-    const Ref<Image> sheet = MakeImage(500, 300, [](int x, int y) { return x >= 477 && x < 484 && y >= 13 && y < 20 ? G : R; });
+    const Ref<Image> sheet =
+        MakeImage(500, 300, [](int x, int y) { return x >= 477 && x < 484 && y >= 13 && y < 20 ? G : R; });
     for (const float scale : {100.0f, 133.0f, 150.0f, 200.0f, 250.0f, 337.0f}) {
         for (const int flip : {Graphics::FLIP_NONE, Graphics::FLIP_ROTATE}) {
             SCOPED_TRACE(Concat(scale, u" %, flip ", flip));

@@ -19,14 +19,18 @@ protected:
 };
 
 TEST_F(Materials, NamesAndQueuesFollowTheState) {
-    const auto describe = [](const Ref<Material>& material) { return Concat(material->key_, u' ', material->RenderQueue()); };
+    const auto describe = [](const Ref<Material>& material) {
+        return Concat(material->key_, u' ', material->RenderQueue());
+    };
     EXPECT_EQ(describe(Find(opaque)), u"Tavro/Unc/Texture-Opaque 2000");
     EXPECT_EQ(describe(Find(opaque, 0.005f)), u"Tavro/Texture-Alpha 2450");
     EXPECT_EQ(describe(Find(opaque, 0.5f)), u"Tavro/Texture-Trans 3000");
     EXPECT_EQ(describe(Find(opaque, 1, 1)), u"Tavro/Unc/Texture-AlphaOT1 2450");
     EXPECT_EQ(describe(Find(nullptr)), u"Tavro/Shape 2000");
-    EXPECT_EQ(describe(MaterialManager::GetInstance().GetMaterial(g, true, false, true)), u"Tavro/Clear/DepthStencil 2000");
-    EXPECT_EQ(describe(MaterialManager::GetInstance().GetMaterial(g, opaque, 1.0f, true, -1)), u"Tavro/Clip/Texture 3000");
+    EXPECT_EQ(describe(MaterialManager::GetInstance().GetMaterial(g, true, false, true)),
+              u"Tavro/Clear/DepthStencil 2000");
+    EXPECT_EQ(describe(MaterialManager::GetInstance().GetMaterial(g, opaque, 1.0f, true, -1)),
+              u"Tavro/Clip/Texture 3000");
 
     g.SetRenderMode(Graphics::OP_ADD, 0, 100);
     EXPECT_EQ(describe(Find(opaque)), u"Tavro/Texture-Add2-Trans 2999");

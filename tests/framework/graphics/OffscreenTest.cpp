@@ -64,7 +64,8 @@ TEST_F(Offscreens, SevenHundredOverlappingSpritesKeepTheOrderOfTheCallsInEveryFr
             const int top = random() % (128 - SIZE);
             g.DrawImage(images[image], left, top);
             for (int i = 0; i < SIZE * SIZE; ++i) {
-                if (isSolid(image, i % SIZE, i / SIZE)) expected[(top + i / SIZE) * 128 + left + i % SIZE] = colorOf(image) & 0xFFFFFF;
+                if (isSolid(image, i % SIZE, i / SIZE))
+                    expected[(top + i / SIZE) * 128 + left + i % SIZE] = colorOf(image) & 0xFFFFFF;
             }
         }
     };

@@ -55,7 +55,8 @@ TEST(Image, ExpiryUnloadsWhatHasASourceAndDisposesTheRest) {
 
 TEST(Image, ALimitEvictsTheOldestThenTheSmallest) {
     Image::sourceImageMaxCount_ = 3;
-    const std::vector<Ref<Image>> images = {Deferred(90, 90), Deferred(50, 50), Deferred(20, 20), Deferred(1, 1), Deferred(1, 1)};
+    const std::vector<Ref<Image>> images = {Deferred(90, 90), Deferred(50, 50), Deferred(20, 20), Deferred(1, 1),
+                                            Deferred(1, 1)};
     const auto decoded = [&] {
         std::string flags;
         for (const Ref<Image>& image : images) flags += image->GetImage() ? 'x' : '-';

@@ -25,7 +25,8 @@ protected:
     const RecordStore store{0};
 };
 
-INSTANTIATE_TEST_SUITE_P(RecordStore, Records, testing::Bool(), [](const auto& test) { return test.param ? "InPreferences" : "InFiles"; });
+INSTANTIATE_TEST_SUITE_P(RecordStore, Records, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InPreferences" : "InFiles"; });
 
 TEST_P(Records, HaveTheStoredForm) {
     store.WriteRecord(5, FromHex("01 02 03"));

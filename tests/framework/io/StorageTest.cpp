@@ -86,7 +86,8 @@ TEST(AssetReader, UnscramblesOnlyTopLevelArchives) {
     AssetReader::SetSecurity(nullptr, true);
     EXPECT_EQ(ToHex(AssetReader::GetData(u"x.dat")), "11");
     EXPECT_EQ(ToHex(AssetReader::GetData(u"y.dat")), "11") << "found without its extension";
-    for (const char16_t* name : {u"sub/x.dat", u"x.txt", u"save.bytes"}) EXPECT_EQ(ToHex(AssetReader::GetData(name)), "10");
+    for (const char16_t* name : {u"sub/x.dat", u"x.txt", u"save.bytes"})
+        EXPECT_EQ(ToHex(AssetReader::GetData(name)), "10");
     EXPECT_FALSE(AssetReader::GetInputStream(u"none.dat"));
     EXPECT_TRUE(AssetReader::Exist(u"sub/x.dat"));
 }

@@ -21,7 +21,9 @@ using Texts = std::vector<std::optional<String>>;
 
 namespace {
 
-Texts All(const StringList& list) { return {list.begin(), list.end()}; }
+Texts All(const StringList& list) {
+    return {list.begin(), list.end()};
+}
 
 class TavroPluginTest : public testing::Test {
 protected:
@@ -160,11 +162,13 @@ TEST_F(TavroPluginTest, TheEditorHasFallbacksAndADialogProgram) {
     EXPECT_FALSE(TavroPlugin::SetClockTime(1, 10));
 
     // It counts its arguments, and has no answer for a dialog with buttons.
-    data_.Write("MobileDialogs.exe", "#!/bin/sh\n[ $2$# = dialog6 ] && printf '\\0' && exit\n"
-                                     "printf '\"%s\" \"\\0\" a+%%E6%%9D%%91' $#");
+    data_.Write("MobileDialogs.exe",
+                "#!/bin/sh\n[ $2$# = dialog6 ] && printf '\\0' && exit\n"
+                "printf '\"%s\" \"\\0\" a+%%E6%%9D%%91' $#");
     std::filesystem::permissions(data_.Path("MobileDialogs.exe"), std::filesystem::perms::owner_all);
     setenv("PATH", (data_.Path() + ":" + getenv("PATH")).c_str(), 1);
     const platform::Window window({480, 800});
-    EXPECT_EQ(All(TavroPlugin::ShowFepPanel(u"Name", u"x\" \"y", 2, u"OK", u"Back", 14)), (Texts{u"6", nullopt, u"a+村"}));
+    EXPECT_EQ(All(TavroPlugin::ShowFepPanel(u"Name", u"x\" \"y", 2, u"OK", u"Back", 14)),
+              (Texts{u"6", nullopt, u"a+村"}));
     EXPECT_EQ(TavroPlugin::ShowDialog(3, u"Quit", u"Sure?", u"Aye,Nay"), 5);
 }

@@ -49,7 +49,8 @@ protected:
 TEST_F(TavroBaseTest, TheFirstRequestLogsIn) {
     const VirtualClock clock;
     EXPECT_EQ(client_->GetLatestVersion(), 206);
-    const String cgi = Concat(u"sub/a.php", TavroBase::MakeQuery(u"name", u"村 & co\b"), TavroBase::MakeQuery(u"none", u""));
+    const String cgi =
+        Concat(u"sub/a.php", TavroBase::MakeQuery(u"name", u"村 & co\b"), TavroBase::MakeQuery(u"none", u""));
     EXPECT_EQ(ToText(TavroBase::Connect(cgi, ToBytes("body"))), "answer");
     TavroBase::Connect(u"a.php");
 
@@ -65,8 +66,13 @@ TEST_F(TavroBaseTest, TheFirstRequestLogsIn) {
     EXPECT_EQ(request.path, "/android/gm64/cgi/sub/a.php");
     EXPECT_EQ(request.body, "body");
     EXPECT_FALSE(request.query.contains("none"));
-    for (const auto& [key, value] : {std::pair{"name", "村 & co"}, {"pid", "64"}, {"ver", "206"}, {"userid", "U 1"},
-                                     {"hl", "en"}, {"log", "222"}, {"pkg", "games.tavro.gloamvale"}}) {
+    for (const auto& [key, value] : {std::pair{"name", "村 & co"},
+                                     {"pid", "64"},
+                                     {"ver", "206"},
+                                     {"userid", "U 1"},
+                                     {"hl", "en"},
+                                     {"log", "222"},
+                                     {"pkg", "games.tavro.gloamvale"}}) {
         EXPECT_EQ(request.query[key], value);
     }
 }
@@ -103,7 +109,8 @@ TEST_F(TavroBaseTest, AnAddressDecodesToItsClearForm) {
     const std::pair<String, String> cases[] = {
         {u"time.php", Url("android/gm64/cgi/time.php?") + common},
         {u"a.php?x=1&&y=2", Url("android/gm64/cgi/a.php?x=1&y=2&") + common},
-        {u"startUpSync.php&ver=206", Url("android/gm64/cgi/startUpSync.php?ver=206&pid=64&pkg=games.tavro.gloamvale&sus=1")},
+        {u"startUpSync.php&ver=206",
+         Url("android/gm64/cgi/startUpSync.php?ver=206&pid=64&pkg=games.tavro.gloamvale&sus=1")},
         {Url("common/com/b.php"), Url("common/com/b.php?") + common},
         {u"https://example.org/dir/c.php", Url("android/gm64/cgi/c.php?") + common},
     };

@@ -38,7 +38,8 @@ TEST(LanguageConfig, NamesTheMalformedLine) {
             Read(std::string("[language settings]\n\n\r\ncode = fr\n ") + line);
             ADD_FAILURE() << line;
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), u"Failed to load language setting.\r\n4:" + String::FromUtf8(line).Replace(u"\t", u" "));
+            EXPECT_EQ(e.Message(),
+                      u"Failed to load language setting.\r\n4:" + String::FromUtf8(line).Replace(u"\t", u" "));
         }
     }
     EXPECT_THROW(Read("[language settings]\npriority = 1"), Exception);

@@ -75,7 +75,8 @@ TEST(Language, EveryBuiltInKeyHasEnglishWithItsPlaceholders) {
             const String english = Language::TranslateText(key);
             for (const char16_t c : english) EXPECT_TRUE(c < 0x100 || c == u'￥' || c == u'＄') << key;
             if (key.Contains(u"最大<0>人")) continue;  // the English spells the number out
-            for (const char16_t* slot : {u"<0>", u"<1>", u"<2>"}) EXPECT_EQ(english.Contains(slot), key.Contains(slot)) << key;
+            for (const char16_t* slot : {u"<0>", u"<1>", u"<2>"})
+                EXPECT_EQ(english.Contains(slot), key.Contains(slot)) << key;
         }
     }
 }

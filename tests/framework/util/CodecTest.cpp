@@ -41,7 +41,13 @@ TEST(MD5, GivesTheVectorsOfRfc1321) {
 }
 
 TEST(Base64, GivesTheVectorsOfRfc4648AndRefusesOtherForms) {
-    for (const auto& [text, encoded] : Vectors{{u"", u""}, {u"f", u"Zg=="}, {u"fo", u"Zm8="}, {u"foo", u"Zm9v"}, {u"foob", u"Zm9vYg=="}, {u"fooba", u"Zm9vYmE="}, {u"foobar", u"Zm9vYmFy"}}) {
+    for (const auto& [text, encoded] : Vectors{{u"", u""},
+                                               {u"f", u"Zg=="},
+                                               {u"fo", u"Zm8="},
+                                               {u"foo", u"Zm9v"},
+                                               {u"foob", u"Zm9vYg=="},
+                                               {u"fooba", u"Zm9vYmE="},
+                                               {u"foobar", u"Zm9vYmFy"}}) {
         EXPECT_EQ(Base64::Encode(StringEx::GetBytes(text)), encoded);
         EXPECT_EQ(ToHex(Base64::Decode(encoded)), ToHex(StringEx::GetBytes(text)));
     }
@@ -56,7 +62,10 @@ class Huffman : public testing::Test {
 };
 
 TEST_F(Huffman, HasTheStoredForm) {
-    for (const auto& [plain, block] : {std::pair{"61 62 63", "00 00 00 24 14 73 CC B0 08"}, {"61 61 61 61", "00 00 00 18 86 19 06"}, {"61", "00 00 00 15 86 19 06"}, {"", ""}}) {
+    for (const auto& [plain, block] : {std::pair{"61 62 63", "00 00 00 24 14 73 CC B0 08"},
+                                       {"61 61 61 61", "00 00 00 18 86 19 06"},
+                                       {"61", "00 00 00 15 86 19 06"},
+                                       {"", ""}}) {
         EXPECT_EQ(ToHex(Compressor::Compress(FromHex(plain))), block);
         EXPECT_EQ(ToHex(Compressor::Expand(FromHex(block))), plain);
     }

@@ -47,7 +47,8 @@ TEST(ArrayUtil, QuickSortKeepsACompanionInStep) {
 
 TEST(ArrayUtil, SortIsStableAndKeepsToItsRange) {
     Vector<int> list = {99, 11, 2, 10, 1};
-    ArrayUtil::Sort(list, 1, -1, [](int x, int y) { return x / 10 - y / 10; }, nullptr);
+    ArrayUtil::Sort(
+        list, 1, -1, [](int x, int y) { return x / 10 - y / 10; }, nullptr);
     EXPECT_THAT(list.List(), ElementsAre(99, 2, 1, 11, 10));
 
     Array<Ref<int>> unordered(2);
@@ -85,7 +86,8 @@ TEST(Log, PrintsOnlyWhenAskedButAlwaysTellsTheListener) {
 
 TEST(NotPermitException, ShowsAdviceAndDescribesItsCause) {
     Config::LANGUAGE = 0;
-    const NotPermitException error(NotPermitException::PermissionType::Storage, u"m", std::make_exception_ptr(IOException(u"denied")));
+    const NotPermitException error(NotPermitException::PermissionType::Storage, u"m",
+                                   std::make_exception_ptr(IOException(u"denied")));
     EXPECT_TRUE(error.DisplayMessage().EndsWith(u"※ゲームの保存に必要となります。<br>m"));
     EXPECT_EQ(error.ToString(), u"IOException: denied");
 }

@@ -11,10 +11,13 @@
 
 namespace {
 
-const std::string EMPTY_RECORD = "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 02 00 00 00 00 "
+const std::string EMPTY_RECORD =
+    "00 00 00 05 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 02 00 00 00 00 "
     "00 00 00 03 00 00 00 00 00 00 00 04 00 00 00 00";
-const std::string ONE_OF_EACH = "00 00 00 05 "
-    "00 00 00 00 00 00 00 01 00 00 00 2C " + EMPTY_RECORD +
+const std::string ONE_OF_EACH =
+    "00 00 00 05 "
+    "00 00 00 00 00 00 00 01 00 00 00 2C " +
+    EMPTY_RECORD +
     " 00 00 00 01 00 00 00 01 00 00 00 07"
     " 00 00 00 02 00 00 00 01 FF FF FF FF FF FF FF FE"
     " 00 00 00 03 00 00 00 01 00 00 00 02 68 69"
@@ -77,7 +80,8 @@ TEST(Property, PresizedArraysKeepTheirLengthsAtEveryDepth) {
 TEST(Property, TakesSectionsInAnyOrderAndKeepsWhatCameBeforeACut) {
     Property record;
     EXPECT_THROW(record.Load(FromHex("00 00 00 03  00 00 00 04 00 00 00 01 FF FF FF FF  00 00 00 09 00 00 00 05 "
-                                     "00 00 00 01 00 00 00 02 00 00 00 07")), EOFException);
+                                     "00 00 00 01 00 00 00 02 00 00 00 07")),
+                 EOFException);
     EXPECT_FALSE(record.bins[0]);
     EXPECT_EQ(record.ints[0], 7);
 }

@@ -28,7 +28,8 @@ private:
 };
 
 TEST(StreamUtil, WritesAndReadsTheStoredForm) {
-    const std::string stored = "FF 01 23 45 FF FF FF FE 00 00 00 01 00 00 00 02 3F 80 00 00 40 00 00 00 40 40 00 00 "
+    const std::string stored =
+        "FF 01 23 45 FF FF FF FE 00 00 00 01 00 00 00 02 3F 80 00 00 40 00 00 00 40 40 00 00 "
         "00 00 00 04 61 E3 81 82 FF FF FF FF 00 00 00 00 FF FF FF FF";
     ByteArrayOutputStream os;
     StreamUtil::WriteByte(os, -1);
@@ -66,7 +67,8 @@ TEST(StreamUtil, TakesMemoryOnlyAsBytesArrive) {
     for (int i = 0; i < block.Length(); ++i) ASSERT_EQ(block[i], i % 251);
 
     Trickle liar(3);
-    EXPECT_THAT([&] { StreamUtil::Read(liar, INT32_MAX); }, testing::ThrowsMessage<EOFException>(testing::StrEq("request[2147483647] read[3]")));
+    EXPECT_THAT([&] { StreamUtil::Read(liar, INT32_MAX); },
+                testing::ThrowsMessage<EOFException>(testing::StrEq("request[2147483647] read[3]")));
     EXPECT_LT(liar.largestBuffer, 1'000'000);
     EXPECT_THROW(StreamUtil::Read(liar, -2), OverflowException);
 }

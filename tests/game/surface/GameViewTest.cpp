@@ -166,7 +166,8 @@ TEST_F(GameViewTest, DraggingBeyondAListScrollsToItsEnd) {
 
 TEST_F(GameViewTest, ATrackBarFollowsTheFingerAnywhere) {
     Show([](Graphics& g) {
-        V::AddTouch(g, V::ID_TRACKBAR, 60, 100, 122, 20, V::VALUE_BGM_VOLUME, TouchOption::Drag(60, 100, 122, 20, 6, 0));
+        V::AddTouch(g, V::ID_TRACKBAR, 60, 100, 122, 20, V::VALUE_BGM_VOLUME,
+                    TouchOption::Drag(60, 100, 122, 20, 6, 0));
     });
     Touch(DOWN, 62, 110);
     Touch(MOVE, 175, 300);
@@ -181,8 +182,8 @@ TEST_F(GameViewTest, OnlyAMenuStaysTouchableUnderASubMenu) {
         for (int i = 0; i < 2; ++i) V::AddTouch(g, V::ID_MAINMENU, 10, 50 + 40 * i, 60, 20, V::VALUE_SELECT + i);
     });
     EXPECT_EQ(AreaOf(V::ID_MAINMENU, V::VALUE_SELECT)[2], 110);
-    const auto subMenu =
-        Open(SubForm::TYPE_INFO_MENU, [](Graphics& g) { V::AddTouch(g, V::ID_SUBMENU, 80, 50, 60, 20, V::VALUE_SELECT); });
+    const auto subMenu = Open(SubForm::TYPE_INFO_MENU,
+                              [](Graphics& g) { V::AddTouch(g, V::ID_SUBMENU, 80, 50, 60, 20, V::VALUE_SELECT); });
     EXPECT_FALSE(View().GetComponentId(V::ID_RECT));
     EXPECT_EQ(AreaOf(V::ID_MAINMENU, V::VALUE_SELECT)[2], 70);
     EXPECT_EQ(AreaOf(V::ID_SUBMENU, V::VALUE_SELECT)[0], 80);

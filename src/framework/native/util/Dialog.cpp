@@ -14,7 +14,9 @@ namespace {
 constexpr const char* PROGRAM = "MobileDialogs.exe";
 constexpr int PIXELS_BELOW_CENTRE = 80;
 
-bool IsNoAnswer(const String& text) { return text.Length() == 1 && text[0] == u'\0'; }
+bool IsNoAnswer(const String& text) {
+    return text.Length() == 1 && text[0] == u'\0';
+}
 
 std::optional<String> DecodeField(const String& field) {
     int begin = 0;
