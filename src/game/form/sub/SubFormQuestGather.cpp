@@ -76,7 +76,8 @@ void AdvanceWalkers(SubForm& form, int pace) {
         const bool wasHidden = walker[WALKER_CLOCK] < 0;
         walker[WALKER_CLOCK] += pace;
         if (!wasHidden || walker[WALKER_CLOCK] < 0) continue;
-        form.ary2.AddElement(AdventurerOf(walker[WALKER_ID]));
+        const WindowItem card(AdventurerOf(walker[WALKER_ID]));
+        form.ary2.AddElement(card);
         if (SubForm::dungen_listCnt == 0) {
             SubForm::dungen_listCnt = 1;
             SubForm::dungen_nameCnt = SubForm::DUNGEON_NAMETIME;
