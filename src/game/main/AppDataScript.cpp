@@ -176,8 +176,10 @@ void MoveCamera(int windowType) {
 void ShowBossLair() {
     const Ref<Quest> boss = FindFirst(
         App().quests_, [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); });
-    App().frmGame_->cameraMoveGoalSpos = boss ? Map::MAPCHIP_SPOS[boss->address_[1]][boss->address_[0]]
-                                              : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+    if (App().frmGame_) {
+        App().frmGame_->cameraMoveGoalSpos = boss ? Map::MAPCHIP_SPOS[boss->address_[1]][boss->address_[0]]
+                                                  : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+    }
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }
 
