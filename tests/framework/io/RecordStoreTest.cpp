@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/cfg/Config.h"
+#include "framework/native/DeviceBridge.h"
 #include "framework/util/Encrypter.h"
 #include "framework/util/IllegalFileException.h"
 #include "support/HexBytes.h"
@@ -90,6 +91,25 @@ TEST_P(Records, StoreOneIsAReadOnlyViewOfThePackage) {
     EXPECT_EQ(ToHex(view.ReadRecord(1)), "02");
     EXPECT_FALSE(view.ReadRecord(2));
     EXPECT_THROW(view.ReadRecord(3), IndexOutOfRangeException);
+}
+
+// A device writes the empty key list as an empty text, which reads as one absent name.
+TEST(RecordStore, AFirstStartFindsTheDevicesStoreEmpty) {
+    struct Phone : DeviceBridge {
+        std::optional<String> GetPreferenceKeys() override { return DeviceBridge::GetPreferenceKeys().value_or(u""); }
+    } phone;
+    DeviceBridge::Install(&phone);
+    const TempDataDir data;
+    Config::MOBILE_EDITOR = false;
+    RecordStore::SetPreferenceMode(true);
+    const RecordStore store(0);
+
+    store.RemoveAllRecord();
+    EXPECT_EQ(store.GetNumRecords(), 0);
+    EXPECT_EQ(store.AddRecord(FromHex("09")), 0);
+    EXPECT_EQ(store.GetNumRecords(), 1);
+    EXPECT_EQ(ToHex(store.ReadRecord(0)), "09");
+    DeviceBridge::Install(nullptr);
 }
 
 TEST(RecordStore, MovesPreferencesIntoFilesThatDoNotExistYet) {
