@@ -103,3 +103,30 @@ TEST_F(LineupManagerTest, WithoutTheServiceThePackagedListServesButAMissingBanne
     EXPECT_EQ(lineup_.GetShowableLineups()[0]->GetExplain(), u"old");
     lineup_.UnloadImage();
 }
+
+TEST_F(LineupManagerTest, AGarbledOrHalfReplyKeepsTheEarlierListAndStamp) {
+    TestApplication app([] { Config::PID = 64; });
+    Package("3\told@u@@0@0,1");
+    std::string reply = LoopbackServer::OkRecords({Packed("1\tusual@u@@0@0,5"), "stamp"}).body;
+    server_.On("lineup.php", [&](Request request) {
+        return request.query["mode"] == "img" ? LoopbackServer::OkRecords({BANNER}) : LoopbackServer::Reply{reply};
+    });
+    const auto pick = [&] {
+        app.RunOnWorker([&] { lineup_.Start(1); });
+        return lineup_.CheckShowableLineup() ? lineup_.GetShowableLineups()[0]->GetExplain() : u"";
+    };
+    EXPECT_EQ(pick(), u"usual");
+
+    for (const std::string& garbled : {Packed("1\tcut@u@"), std::string("not a list")}) {
+        reply = LoopbackServer::OkRecords({garbled}).body;  // and no stamp
+        EXPECT_EQ(pick(), u"usual");
+        EXPECT_THAT(TakeSwallowedErrors(), SizeIs(1));
+    }
+    std::vector<std::string> stamps;
+    for (Request request : server_.Requests("lineup.php")) {
+        if (request.query["mode"] == "list") stamps.push_back(request.query["time"]);
+    }
+    EXPECT_THAT(stamps, ElementsAre("", "stamp", "stamp"));
+    EXPECT_EQ(ToText(lineup_.Write()), std::string({0, 2, 0, 3})) << "shown three times";
+    lineup_.UnloadImage();
+}

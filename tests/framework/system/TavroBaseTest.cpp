@@ -95,6 +95,16 @@ TEST_F(TavroBaseTest, AFailedLoginIsSilentUnlessEnforced) {
     EXPECT_EQ(client_->saves, 0);
 }
 
+TEST_F(TavroBaseTest, ALoginThatTimesOutLeavesTheRequestToItself) {
+    VirtualClock clock;
+    server_.Stall("login.php", [&] { clock.SetWallMillis(clock.WallMillis() + 59'000); });
+    EXPECT_EQ(ToText(TavroBase::Connect(u"a.php")), "answer");
+    EXPECT_FALSE(client_->IsLogin());
+    EXPECT_THAT(server_.Requests("login.php"), SizeIs(1));
+    EXPECT_EQ(server_.Requests("a.php").at(0).query["userid"], "");
+    EXPECT_EQ(client_->saves, 0);
+}
+
 TEST_F(TavroBaseTest, WithoutSettingsEveryRequestFailsAtOnce) {
     platform::Settings::Current() = {};
     Client client;
