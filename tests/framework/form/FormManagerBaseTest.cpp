@@ -80,6 +80,22 @@ TEST_F(FormManagerBaseTest, PushedScreensStartInTheSameFrameAndTheFirstPushedSho
     EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), u"a");
 }
 
+// Windows opened by a closing screen, or from a screen's Init, come up on top, the last one first.
+TEST_F(FormManagerBaseTest, AScreenPushedByANewOrFinishingScreenGoesOnTop) {
+    const auto d = New<LoggingForm>("d", log), e = New<LoggingForm>("e", log);
+    stack.Push(b);
+    Frame();
+    b->onUpdate = [&] {
+        b->onUpdate = nullptr;
+        return a->Pop() && a->Push(c);
+    };
+    c->onInit = [&] { return c->Push(d) && c->Push(e); };
+    EXPECT_EQ(Frame(), "b.update a.finish c.init d.init e.init e.update b.draw c.draw d.draw e.draw");
+    ASSERT_EQ(stack.GetFormsNum(), 4);
+    EXPECT_EQ(stack.GetForm(2), d);
+    EXPECT_EQ(stack.GetTopForm(), e);
+}
+
 TEST_F(FormManagerBaseTest, FalseResultsAreAskedAgain) {
     int refusals = 2;
     a->onUpdate = [&] { return refusals-- <= 0; };
