@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char16_t* DO_NOT_TRANSLATE = u"\b";
 constexpr const char16_t* TAB_IN_KEY = u"¥t";
 
 String LowerColorTags(const String& text) {
@@ -53,7 +52,7 @@ bool Language::IsJapaneseStyleTextLayout() {
 
 String Language::TranslateText(const String& text, bool tabCheck) {
     String source = text.Contains(u'\\') ? text.Replace(u"\\", u"¥") : text;
-    if (source.Contains(*DO_NOT_TRANSLATE)) return source.Replace(DO_NOT_TRANSLATE, u"");
+    if (source.Contains(DO_NOT_TRANSLATE)) return source.Replace({&DO_NOT_TRANSLATE, 1}, u"");
     if (source.Contains(u'<')) source = LowerColorTags(source);
 
     const auto lock = LockTables();

@@ -28,6 +28,8 @@ public:
     static constexpr const char16_t* JAPANESE_CODE = u"ja-JP";
     static constexpr const char16_t* ENGLISH_CODE = u"en-US";
     static constexpr FixedArray<const char16_t*, 2> FOLDERS = {u"Japanese.lproj", u"English.lproj"};
+    // Anywhere in a text, this keeps it from being translated; it is removed before the text is shown.
+    static constexpr char16_t DO_NOT_TRANSLATE = u'\b';
 
     // The cells of a row of GetSystemLanguagePackFiles.
     static constexpr int ROW_TITLE = 0;

@@ -242,7 +242,9 @@ int TextLayout::TextBlock::Draw(Graphics& g, float x, float y, float boxY, float
         y += y_;
     }
     g.SetColor(color_);
-    const String text = text_.Substring(0, shown);
+    // The whole text was translated before it was cut into blocks. A block that happens to spell a key by itself must
+    // not be translated again, since it would no longer fit the room that it was given.
+    const String text = Concat(Language::DO_NOT_TRANSLATE, text_.View().substr(0, shown));
     if (borderColor_) {
         DrawStringBold(g, font_, text, x, y, *borderColor_);
     } else {

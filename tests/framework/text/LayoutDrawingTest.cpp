@@ -62,6 +62,17 @@ TEST_F(LayoutDrawing, AWhiteOutlineIsDrawn) {
     EXPECT_NEAR(outline.Height(), ink.Height() + 5, 1);
 }
 
+TEST_F(LayoutDrawing, ABlockIsShownAsItWasLaidOutEvenWhenItSpellsAKey) {
+    Language::SetTextTable({{u"■", u"WWWWWW"}});
+    TextLayout layout;
+    layout.SetText(u"<co=ff0000>■</co>■");
+    layout.Flush();
+    const Rectangle ink = BoundsOf(Show(layout, 200), RED);
+    EXPECT_GT(ink.Width(), 10);
+    EXPECT_NEAR(ink.right, 20 + 24, 4);
+    Language::ClearTextTable();
+}
+
 TEST_F(LayoutDrawing, AShrunkTextStaysWholeWhenTheScaleChanges) {
     TextLayout layout;
     layout.SetSize(40, 20);
