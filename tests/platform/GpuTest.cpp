@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/Camera.h"
 #include "platform/Gui.h"
 #include "platform/Shader.h"
 #include "platform/Texture.h"
@@ -64,6 +65,28 @@ TEST_F(Gpu, WithoutRasterisingNoPixelChanges) {
     gpu::SetRasterising(true);
     DrawAt(2, blue);
     EXPECT_EQ(TopRow(3), (std::vector<uint32_t>{0xFF0000, 0, 0x0000FF}));
+}
+
+TEST_F(Gpu, WhatWasQueuedBeforeAClearOrAnotherTargetLandsFirstAndWhereItWasMeant) {
+    DrawAt(0, red);
+    DrawAt(1, red);
+    gpu::Clear(false, true, OPAQUE_WHITE);
+    DrawAt(1, blue);
+    DrawAt(2, red);
+
+    const auto target = std::make_shared<RenderTarget>(4, 4, TextureFormat::ARGB32, TextureFilter::Point);
+    const auto camera = Camera::Create(0);
+    camera->target = target;
+    camera->onPostRender = [&] {
+        gpu::Clear(true, true, OPAQUE_BLACK);
+        DrawAt(0, blue);
+    };
+    camera->RenderNow();
+    DrawAt(3, blue);
+
+    EXPECT_EQ(TopRow(4), (std::vector<uint32_t>{0xFFFFFF, 0x0000FF, 0xFF0000, 0x0000FF}));
+    const std::vector<Pixel> topRow = target->ReadPixels(0, 3, 4, 1);
+    EXPECT_EQ(topRow, (std::vector<Pixel>{{0, 0, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
 }
 
 TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {
