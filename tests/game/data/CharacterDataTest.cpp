@@ -134,6 +134,20 @@ TEST_F(CharacterDataTest, WagesFeesAndStrikesGrowWithLevels) {
     EXPECT_EQ(bo->questJoinCost_, 3000);
 }
 
+TEST_F(CharacterDataTest, HalfOfWhatAMonsterIsWorthIsStocked) {
+    const auto& grub = app.monsterData_[0];
+    const auto& warden = app.monsterData_[1];
+    ann->StockMonsterExp(grub);
+    grub->exp_ = 7;
+    ann->StockMonsterExp(grub);
+    warden->dieCnt_total_ = 1;  // a boss then gives 111 percent: 99
+    ann->StockMonsterExp(warden);
+    EXPECT_THAT((FixedArray{ann->monsterDieExp_, ann->monsterDieNum_}), ElementsAre(5 + 3 + 49, 3));
+
+    ann->InitStockMonsterExp();
+    EXPECT_THAT((FixedArray{ann->monsterDieExp_, ann->monsterDieNum_}), ElementsAre(0, 0));
+}
+
 TEST_F(CharacterDataTest, ContributionComparesTheYearWithTheOthers) {
     EXPECT_THAT(Contributions({10, 20, 30}, {0, 0, 0}), ElementsAre(22, 37, 52));
     EXPECT_THAT(Contributions({10, 20, 30}, {100, 300, 500}), ElementsAre(19, 50, 80));
