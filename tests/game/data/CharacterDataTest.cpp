@@ -3,6 +3,8 @@
 #include "RecordFixture.h"
 #include "framework/compat/JRandom.h"
 #include "game/data/AsEventData.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Tenant.h"
 
@@ -103,6 +105,42 @@ TEST_F(CharacterDataTest, ALevelUpIsAnnouncedAndDropsTheRestOfTheStock) {
     EXPECT_TRUE(ann->stockExpLvUp_);
     ASSERT_EQ(app.popupMessages_.Size(), 1);
     EXPECT_THAT(app.popupMessages_[0]->gains, ElementsAre(Int2{0, 12}, Int2{1, 6}, Int2{-1, -1}, Int2{-1, -1}));
+}
+
+TEST_F(CharacterDataTest, MasteringAJobOpensItToAllOnce) {
+    const auto master = [&](const Ref<CharacterData>& chara) {
+        CharacterData::SetJob(chara, TRADER);
+        chara->SetLv(9);
+        chara->StockExp(0, 1800);  // a trader needs 1704 at level 9
+        const auto agent = AgentOf(chara);
+        for (int tick = 0; tick < 9; ++tick) chara->UpdateStockExp(agent);
+        EXPECT_EQ(chara->GetLv(), 10);
+    };
+    FormManager& stack = FormManager::GetInstance();
+    const auto windowTypes = [&] {
+        std::vector<int> types;
+        for (int i = 0; i < stack.GetFormsNum(); ++i) types.push_back(RefCast<SubForm>(stack.GetForm(i))->type_);
+        return types;
+    };
+    const auto& trader = app.jobData_[TRADER];
+    const auto cy = app.characterData_[2];
+
+    master(cy);
+    EXPECT_THAT(windowTypes(), ElementsAre(SubForm::TYPE_CHARA_LVMAX, SubForm::TYPE_GET_OBJ_FROM_CHARA));
+    const auto gift = RefCast<SubForm>(stack.GetForm(1));
+    EXPECT_THAT((FixedArray{gift->getObjType_, gift->getObjValue_, gift->getObjValue2_}),
+                ElementsAre(SubForm::ITEMGETTYPE_JOB, TRADER, cy->gender_));
+    EXPECT_THAT((FixedArray{trader->state_, int{trader->new_}}), ElementsAre(JobData::STATE_FINDED, 1));
+    EXPECT_EQ(app.eventNum_[AppData::EVENT_FIRST_NEWJOB], 1);
+    ASSERT_EQ(app.popupMessages_.Size(), 2);
+    EXPECT_EQ(app.popupMessages_[1]->kind, UserData::PUPID_GET_JOB);
+
+    trader->new_ = false;
+    master(app.characterData_[3]);
+    EXPECT_THAT(windowTypes(),
+                ElementsAre(SubForm::TYPE_CHARA_LVMAX, SubForm::TYPE_GET_OBJ_FROM_CHARA, SubForm::TYPE_CHARA_LVMAX));
+    EXPECT_FALSE(trader->new_);
+    EXPECT_EQ(app.popupMessages_.Size(), 3);
 }
 
 TEST_F(CharacterDataTest, LevelUpIncreasesAreListedLargestFirst) {
