@@ -40,6 +40,17 @@ TEST_F(CharacterDataTest, DerivesParametersFromLevelsJobPutUpAndGear) {
     EXPECT_THAT(bo->equipParam_, ElementsAre(175, 107, 16, 11));
 }
 
+// Armour and accessories are read after the adventurers, whose starting gear counts from the new game on.
+TEST_F(CharacterDataTest, GearWhoseTableIsNotReadYetCountsFromTheNewGame) {
+    const auto armour = std::exchange(app.armourData_, nullptr);
+    const auto eve = Parse<CharacterData>(u"4|Eve|1|0|||25|50|300|||0&0&-1&-1|100&20&15&10&5&3|0");
+    EXPECT_THAT(eve->equipParam_, ElementsAre(120, 34, 12, 6));
+
+    app.armourData_ = armour;
+    eve->NewGame();
+    EXPECT_THAT(eve->equipParam_, ElementsAre(120 + 7, 34, 12 + 4, 6));
+}
+
 TEST_F(CharacterDataTest, ParametersStopAt9999) {
     const auto cy = app.characterData_[2];
     CharacterData::SetArmour(nullptr, cy, CharacterData::EPID_ARMOUR1, 0);
