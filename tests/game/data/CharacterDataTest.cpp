@@ -3,6 +3,8 @@
 #include "RecordFixture.h"
 #include "framework/compat/JRandom.h"
 #include "game/data/AsEventData.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Tenant.h"
 
@@ -36,6 +38,17 @@ TEST_F(CharacterDataTest, DerivesParametersFromLevelsJobPutUpAndGear) {
     EXPECT_THAT(bo->jobAddParam_, ElementsAre(40, 38, 0, 0, 0, 0));
     EXPECT_THAT(bo->baseParam_, ElementsAre(168, 87, 15, 10, 5, 2));
     EXPECT_THAT(bo->equipParam_, ElementsAre(175, 107, 16, 11));
+}
+
+// Armour and accessories are read after the adventurers, whose starting gear counts from the new game on.
+TEST_F(CharacterDataTest, GearWhoseTableIsNotReadYetCountsFromTheNewGame) {
+    const auto armour = std::exchange(app.armourData_, nullptr);
+    const auto eve = Parse<CharacterData>(u"4|Eve|1|0|||25|50|300|||0&0&-1&-1|100&20&15&10&5&3|0");
+    EXPECT_THAT(eve->equipParam_, ElementsAre(120, 34, 12, 6));
+
+    app.armourData_ = armour;
+    eve->NewGame();
+    EXPECT_THAT(eve->equipParam_, ElementsAre(120 + 7, 34, 12 + 4, 6));
 }
 
 TEST_F(CharacterDataTest, ParametersStopAt9999) {
@@ -105,6 +118,42 @@ TEST_F(CharacterDataTest, ALevelUpIsAnnouncedAndDropsTheRestOfTheStock) {
     EXPECT_THAT(app.popupMessages_[0]->gains, ElementsAre(Int2{0, 12}, Int2{1, 6}, Int2{-1, -1}, Int2{-1, -1}));
 }
 
+TEST_F(CharacterDataTest, MasteringAJobOpensItToAllOnce) {
+    const auto master = [&](const Ref<CharacterData>& chara) {
+        CharacterData::SetJob(chara, TRADER);
+        chara->SetLv(9);
+        chara->StockExp(0, 1800);  // a trader needs 1704 at level 9
+        const auto agent = AgentOf(chara);
+        for (int tick = 0; tick < 9; ++tick) chara->UpdateStockExp(agent);
+        EXPECT_EQ(chara->GetLv(), 10);
+    };
+    FormManager& stack = FormManager::GetInstance();
+    const auto windowTypes = [&] {
+        std::vector<int> types;
+        for (int i = 0; i < stack.GetFormsNum(); ++i) types.push_back(RefCast<SubForm>(stack.GetForm(i))->type_);
+        return types;
+    };
+    const auto& trader = app.jobData_[TRADER];
+    const auto cy = app.characterData_[2];
+
+    master(cy);
+    EXPECT_THAT(windowTypes(), ElementsAre(SubForm::TYPE_CHARA_LVMAX, SubForm::TYPE_GET_OBJ_FROM_CHARA));
+    const auto gift = RefCast<SubForm>(stack.GetForm(1));
+    EXPECT_THAT((FixedArray{gift->getObjType_, gift->getObjValue_, gift->getObjValue2_}),
+                ElementsAre(SubForm::ITEMGETTYPE_JOB, TRADER, cy->gender_));
+    EXPECT_THAT((FixedArray{trader->state_, int{trader->new_}}), ElementsAre(JobData::STATE_FINDED, 1));
+    EXPECT_EQ(app.eventNum_[AppData::EVENT_FIRST_NEWJOB], 1);
+    ASSERT_EQ(app.popupMessages_.Size(), 2);
+    EXPECT_EQ(app.popupMessages_[1]->kind, UserData::PUPID_GET_JOB);
+
+    trader->new_ = false;
+    master(app.characterData_[3]);
+    EXPECT_THAT(windowTypes(),
+                ElementsAre(SubForm::TYPE_CHARA_LVMAX, SubForm::TYPE_GET_OBJ_FROM_CHARA, SubForm::TYPE_CHARA_LVMAX));
+    EXPECT_FALSE(trader->new_);
+    EXPECT_EQ(app.popupMessages_.Size(), 3);
+}
+
 TEST_F(CharacterDataTest, LevelUpIncreasesAreListedLargestFirst) {
     const auto increases = [&](const Array<int>& atMastery) {
         app.jobData_[PORTER]->bp_xlsMax_ = atMastery;
@@ -132,6 +181,20 @@ TEST_F(CharacterDataTest, WagesFeesAndStrikesGrowWithLevels) {
     bo->lv_.Fill(20);
     bo->SetQuestJoinCost();
     EXPECT_EQ(bo->questJoinCost_, 3000);
+}
+
+TEST_F(CharacterDataTest, HalfOfWhatAMonsterIsWorthIsStocked) {
+    const auto& grub = app.monsterData_[0];
+    const auto& warden = app.monsterData_[1];
+    ann->StockMonsterExp(grub);
+    grub->exp_ = 7;
+    ann->StockMonsterExp(grub);
+    warden->dieCnt_total_ = 1;  // a boss then gives 111 percent: 99
+    ann->StockMonsterExp(warden);
+    EXPECT_THAT((FixedArray{ann->monsterDieExp_, ann->monsterDieNum_}), ElementsAre(5 + 3 + 49, 3));
+
+    ann->InitStockMonsterExp();
+    EXPECT_THAT((FixedArray{ann->monsterDieExp_, ann->monsterDieNum_}), ElementsAre(0, 0));
 }
 
 TEST_F(CharacterDataTest, ContributionComparesTheYearWithTheOthers) {

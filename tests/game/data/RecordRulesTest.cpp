@@ -102,6 +102,18 @@ TEST_F(RecordRulesTest, AMonstersAuraStrengthensAndShields) {
     EXPECT_EQ(MonsterData::Aura_getEffect(2, 7, monster), 7);
 }
 
+TEST(MonsterCharge, TheReachInsideTheTargetIsTheReachLessTheSpace) {
+    MonsterData::SetMonsterChargeData();
+    EXPECT_THAT(MonsterData::MONSTER_CHARGE_LENGTH, ElementsAre(100, 130, 130, 130));
+    EXPECT_THAT(MonsterData::MONSTER_CHARGE_INTARGET, ElementsAre(30, 60, 60, 60));
+
+    MonsterData::MCL_S = 120;
+    MonsterData::SetMonsterChargeData();
+    EXPECT_EQ(MonsterData::MONSTER_CHARGE_INTARGET[MonsterData::SIZE_S], 50);
+    MonsterData::MCL_S = 100;
+    MonsterData::SetMonsterChargeData();
+}
+
 TEST_F(RecordRulesTest, RepeatedQuestsCarryAMark) {
     const auto boss = Parse<QuestData>(u"0|Boss||1|0|0|0||0|0||1|5||0|0|2");
     EXPECT_EQ(boss->GetName(), u"Boss");

@@ -25,6 +25,28 @@ TEST_F(TenantDataTest, ParametersFollowTheLevelAndAreCapped) {
     EXPECT_THAT(shop->tenantParam_, ElementsAre(200, 30, 7, 40));
     shop->UpdateTenantParam({1000, 0, 0, -62});
     EXPECT_THAT(shop->tenantParam_, ElementsAre(600, 30, 7, -10));
+
+    // Outside the levels of play the ends of the ranges hold, for the uses needed as well.
+    shop->SetLv(0);
+    EXPECT_THAT(shop->tenantParam_, ElementsAre(100, 10, 5, 20));
+    EXPECT_EQ(shop->GetNextLvUpNum(), 10);
+    shop->SetLv(7);
+    EXPECT_THAT(shop->tenantParam_, ElementsAre(300, 50, 10, 60));
+    EXPECT_EQ(shop->GetNextLvUpNum(), 50);
+}
+
+TEST_F(TenantDataTest, TheStockStaysBetween0And99) {
+    const auto& flowers = app.tenantData_[FLOWERS];
+    TenantData::ReleaseTenant(FLOWERS);
+    EXPECT_EQ(flowers->haveNum_, 0);
+    EXPECT_EQ(flowers->state_, TenantData::STATE_UNFINDED);
+
+    TenantData::GetTenant(FLOWERS);
+    EXPECT_THAT((FixedArray{flowers->haveNum_, flowers->state_}), ElementsAre(1, TenantData::STATE_HAVE));
+    EXPECT_TRUE(flowers->new_);
+    flowers->haveNum_ = 99;
+    TenantData::GetTenant(FLOWERS);
+    EXPECT_EQ(flowers->haveNum_, 99);
 }
 
 TEST_F(TenantDataTest, AnAdventurerRaisesPricesFromTheMomentTheyAreFound) {
