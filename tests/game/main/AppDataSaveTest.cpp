@@ -168,6 +168,26 @@ TEST_F(GameSaveTest, ALoadedGameSavesToTheSameBytes) {
     EXPECT_EQ(ToHex(FirstBytes(app.save_->ToByteArray(), 1200)), ToHex(FirstBytes(before.ToByteArray(), 1200)));
 }
 
+TEST_F(GameSaveTest, FacilitiesComeBackInTheirSavedOrderWithoutRepairs) {
+    Build(SHOP, {9, 8});
+    Build(HALL, {4, 4});
+    Vector<Ref<Tenant>> reversed;
+    for (int i = village.tenantList_.Size() - 1; i >= 0; --i) reversed.Add(village.tenantList_[i]);
+    village.tenantList_ = reversed;
+    const auto addresses = [&] {
+        std::vector<Int2> list;
+        for (const Ref<Tenant>& tenant : village.tenantList_) list.push_back(tenant->baseAddress_);
+        return list;
+    };
+    const std::vector<Int2> saved = addresses();
+    ASSERT_EQ(saved.size(), 4u);
+    village.tpClear_[0][0] = {4, 6};
+    Reload();
+
+    EXPECT_EQ(addresses(), saved);
+    EXPECT_EQ(SaveInt(AppData::SAVEI_YEAR), 0);
+}
+
 TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {
     EXPECT_THROW(Reload([](Property& save) { save.bins[AppData::SAVEB_JOB] = Bytes(11); }), EOFException);
     EXPECT_THROW(Reload([](Property& save) { save.pros[0]->ints = Array<int>(999); }), Exception);
