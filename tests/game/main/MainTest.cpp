@@ -84,6 +84,10 @@ TEST_F(MainTest, SpeedKeysWorkOnlyForDevelopers) {
     Config::DEBUG_FAST = Config::FPS_UNLIMITED = true;
     Step();
     EXPECT_EQ(engine.TargetFrameRate(), 400);
+    Canvas::GetInstance().KeyDown(Canvas::KEY_ASTERISK);
+    Config::DEBUG_SLOW = true;
+    Step();
+    EXPECT_EQ(engine.TargetFrameRate(), 2);
 }
 
 TEST_F(MainTest, TheMusicReturnsInThe21stFrameAfterAJingle) {
