@@ -28,6 +28,16 @@ TEST_F(SystemSaveTest, AnOlderRecordKeepsTheDefaultsOfWhatItLacks) {
     RecordStore::WriteRecord(0, 0, FromHex("00 00 00 01  00 00 00 01 00 00 00 02  00 00 00 64 00 00 00 01"));
     EXPECT_TRUE(app.LoadSystem());
     EXPECT_THAT(app.sysSave_->ints, ElementsAre(100, 1, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, -1, -1, 0, 1));
+
+    // A newer one with a seventeenth integer keeps the first sixteen.
+    ByteArrayOutputStream os;
+    for (const int word : {1, 1, 17}) StreamUtil::WriteInt(os, word);
+    for (int i = 1; i <= 17; ++i) StreamUtil::WriteInt(os, 1000 + i);
+    RecordStore::WriteRecord(0, 0, os.ToByteArray());
+    EXPECT_TRUE(app.LoadSystem());
+    ASSERT_EQ(app.sysSave_->ints.Length(), AppData::SYSSAVEI_END);
+    EXPECT_EQ(app.sysSave_->ints[15], 1016);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME], u"記録がありません");
 }
 
 TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoErrorButDamageIs) {
