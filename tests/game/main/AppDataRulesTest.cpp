@@ -1,7 +1,10 @@
 #include <limits>
 
 #include "GameStateFixture.h"
+#include "framework/image/ResourceManager.h"
+#include "framework/sound/SoundPlayer.h"
 #include "framework/text/TextLayout.h"
+#include "game/main/Main.h"
 #include "support/HexBytes.h"
 
 using testing::ElementsAre;
@@ -14,6 +17,7 @@ using MoneyTest = GameStateTest;
 using TermTest = GameStateTest;
 using PopupTest = GameStateTest;
 using SoftKeyTest = GameStateTest;
+using SoundTest = GameStateTest;
 
 TEST(Calendar, KnowsSeasonsDatesAndTimesOfDay) {
     Vector<int> seasons;
@@ -132,6 +136,52 @@ TEST_F(SoftKeyTest, APressCountsOnceAndOnlyUnderItsLabel) {
     EXPECT_TRUE(app.IsPushStateSoftLabel(AppData::SOFT_MODORU));
     EXPECT_TRUE(app.IsPushSoftLabel(AppData::SOFT_MENU, Canvas::KEY_SELECT));
     EXPECT_TRUE(canvas.CheckKeyPulse(Canvas::KEY_SELECT));
+}
+
+struct Clip : SoundBase {
+    explicit Clip(int type) : SoundBase(nullptr, type, 0) {}
+    void Play(int, bool) override {
+        state = PLAYING;
+        ++plays;
+    }
+    void SetVolume(int, bool) override {}
+    void Stop() override { state = PAUSED; }
+    int GetState() override { return state; }
+    int state = READY;
+    int plays = 0;
+};
+
+TEST_F(SoundTest, MusicPlaysOnceAndSilentModelsOnlyMute) {
+    constexpr int SOUND_NUM = 26;
+    app.resSound_ = New<ResourceManager>();
+    app.resSound_->sound = Array<Ref<SoundBase>>(SOUND_NUM);
+    std::vector<Ref<Clip>> clips;
+    for (int i = 0; i < SOUND_NUM; ++i) {
+        clips.push_back(New<Clip>(i < 4 ? SoundBase::TYPE_MUSIC : SoundBase::TYPE_EFFECT));
+        app.resSound_->sound[i] = clips[i];
+    }
+    const auto plays = [&] {
+        std::vector<int> counts;
+        for (const Ref<Clip>& clip : clips) counts.push_back(clip->plays);
+        return counts;
+    };
+
+    app.platform_ = u"linux";
+    app.PlayBgm(AppData::RESSOUND_SND_BGM_BATTLE);
+    app.PlayBgm(AppData::RESSOUND_SND_BGM_BATTLE);
+    app.PlayBgm(AppData::RESSOUND_SND_BGM_MAIN1);
+    EXPECT_EQ(clips[2]->plays, 1);
+    EXPECT_EQ(clips[2]->state, SoundBase::PAUSED);
+    EXPECT_EQ(clips[1]->state, SoundBase::PLAYING);
+
+    app.platform_ = u"ap-silent";
+    const std::vector<int> before = plays();
+    app.PlayBgm(AppData::RESSOUND_SND_BGM_HAPPY);
+    app.PlaySe(AppData::RESSOUND_SND_06DECIDE);
+    app.PlayJingle(AppData::RESSOUND_SND_SE_LVUP);
+    EXPECT_EQ(plays(), before);
+    EXPECT_EQ(Main::GetJingle(), app.resSound_->sound[AppData::RESSOUND_SND_SE_LVUP]);
+    EXPECT_EQ(SoundPlayer::GetInstance().volume_[SoundBase::TYPE_MUSIC], 0);
 }
 
 TEST(Geometry, APolygonOwnsItsRightAndUpperEdges) {

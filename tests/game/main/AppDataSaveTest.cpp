@@ -28,6 +28,16 @@ TEST_F(SystemSaveTest, AnOlderRecordKeepsTheDefaultsOfWhatItLacks) {
     RecordStore::WriteRecord(0, 0, FromHex("00 00 00 01  00 00 00 01 00 00 00 02  00 00 00 64 00 00 00 01"));
     EXPECT_TRUE(app.LoadSystem());
     EXPECT_THAT(app.sysSave_->ints, ElementsAre(100, 1, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, -1, -1, 0, 1));
+
+    // A newer one with a seventeenth integer keeps the first sixteen.
+    ByteArrayOutputStream os;
+    for (const int word : {1, 1, 17}) StreamUtil::WriteInt(os, word);
+    for (int i = 1; i <= 17; ++i) StreamUtil::WriteInt(os, 1000 + i);
+    RecordStore::WriteRecord(0, 0, os.ToByteArray());
+    EXPECT_TRUE(app.LoadSystem());
+    ASSERT_EQ(app.sysSave_->ints.Length(), AppData::SYSSAVEI_END);
+    EXPECT_EQ(app.sysSave_->ints[15], 1016);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME], u"記録がありません");
 }
 
 TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoErrorButDamageIs) {
@@ -166,6 +176,26 @@ TEST_F(GameSaveTest, ALoadedGameSavesToTheSameBytes) {
         EXPECT_EQ(Section(section), ToHex(before.bins[section])) << section;
     }
     EXPECT_EQ(ToHex(FirstBytes(app.save_->ToByteArray(), 1200)), ToHex(FirstBytes(before.ToByteArray(), 1200)));
+}
+
+TEST_F(GameSaveTest, FacilitiesComeBackInTheirSavedOrderWithoutRepairs) {
+    Build(SHOP, {9, 8});
+    Build(HALL, {4, 4});
+    Vector<Ref<Tenant>> reversed;
+    for (int i = village.tenantList_.Size() - 1; i >= 0; --i) reversed.Add(village.tenantList_[i]);
+    village.tenantList_ = reversed;
+    const auto addresses = [&] {
+        std::vector<Int2> list;
+        for (const Ref<Tenant>& tenant : village.tenantList_) list.push_back(tenant->baseAddress_);
+        return list;
+    };
+    const std::vector<Int2> saved = addresses();
+    ASSERT_EQ(saved.size(), 4u);
+    village.tpClear_[0][0] = {4, 6};
+    Reload();
+
+    EXPECT_EQ(addresses(), saved);
+    EXPECT_EQ(SaveInt(AppData::SAVEI_YEAR), 0);
 }
 
 TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {

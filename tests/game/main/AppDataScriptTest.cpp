@@ -181,6 +181,20 @@ TEST_F(ScriptTest, ADelayPutsTheRestAsideWithItsArguments) {
     EXPECT_EQ(Money(), 5009);
 }
 
+TEST_F(ScriptTest, AnEventMessageNamesTheVillageAndAnOpeningDelayRunsNothingYet) {
+    app.eventMsgs_ = {u"unused", u"3&Welcome to <0>\t4&Bye"};
+    const Ref<SubForm> message = Run(u"5,1");
+    EXPECT_EQ(message->type_, SubForm::TYPE_EVENT);
+    EXPECT_THAT(message->eventIds_, ElementsAre(3, 4));
+    EXPECT_EQ(message->eventTexts_[0], u"Welcome to Elm");
+
+    EXPECT_EQ(Run(u"6,3&0,100"), nullptr);
+    EXPECT_EQ(Money(), 5000);
+    ASSERT_EQ(app.delayEvents_.Size(), 1);
+    const DelayEvent& rest = *app.delayEvents_[0];
+    EXPECT_THAT((FixedArray{rest.delayId_, rest.line_, rest.wait_, rest.hour_}), ElementsAre(-1, 1, 3, -1));
+}
+
 TEST_F(ScriptTest, DelayIdsNameScriptsByIdentity) {
     const EventScript bonus = app.popularBonus_[0]->execsScript_;
     shop->execsScript_ = EventData::ReadScript(u"6,1");

@@ -7,7 +7,9 @@
 #include "framework/image/ResourceManager.h"
 #include "framework/io/RecordStore.h"
 #include "framework/sound/SoundPlayer.h"
+#include "framework/text/Language.h"
 #include "framework/util/Encrypter.h"
+#include "framework/util/JarInflater.h"
 #include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
 #include "game/form/FormManager.h"
@@ -16,6 +18,7 @@
 #include "game/main/SaveKey.h"
 #include "game/surface/GameView.h"
 #include "game/village/UserData.h"
+#include "support/Archives.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApplication.h"
 
@@ -84,6 +87,10 @@ TEST_F(MainTest, SpeedKeysWorkOnlyForDevelopers) {
     Config::DEBUG_FAST = Config::FPS_UNLIMITED = true;
     Step();
     EXPECT_EQ(engine.TargetFrameRate(), 400);
+    Canvas::GetInstance().KeyDown(Canvas::KEY_ASTERISK);
+    Config::DEBUG_SLOW = true;
+    Step();
+    EXPECT_EQ(engine.TargetFrameRate(), 2);
 }
 
 TEST_F(MainTest, TheMusicReturnsInThe21stFrameAfterAJingle) {
@@ -151,6 +158,19 @@ TEST_F(MainTest, ARefusedAccessIsExplained) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(ErrorText(), u"");
     EXPECT_FALSE(Step(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextTables, EachIsReadOnItsOwnAndLinesMayBreak) {
+    Config::LANGUAGE = Language::ENGLISH;
+    JarInflater archive(Bytes::CopyOf(PackArchive({{"text.txt", "甲\\n乙\tA\\nB\n丙\tC"}})));
+    Language::LoadTranslateTable(archive);
+    EXPECT_EQ(Language::TranslateText(u"甲\n乙"), u"A\nB");
+    EXPECT_EQ(Language::TranslateText(u"丙"), u"C");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"Back");
 }
 
 }  // namespace
