@@ -144,7 +144,8 @@ TEST(Numbers, AreGroupedByThousandsWithTheirSign) {
 }
 
 // A row of pixels as text: '.' black, '-' the meter's inner background, 'o' an empty and '#' a filled part of a
-// column, 'l' and 'd' the light and dark blue of a scroll bar, '?' anything else.
+// column, 'l' and 'd' the light and dark blue of a scroll bar, 'O', 'I' and 'f' the outer and inner frame and the face
+// of a blue box, '?' anything else.
 std::string Row(const platform::Picture& picture, int x, int y, int width) {
     std::string row;
     for (int i = 0; i < width; ++i) {
@@ -155,6 +156,9 @@ std::string Row(const platform::Picture& picture, int x, int y, int width) {
             case 0x40FF80: row += '#'; break;
             case 0x4E55CD: row += 'l'; break;
             case 0x3517D8: row += 'd'; break;
+            case 0x0B5DC4: row += 'O'; break;
+            case 0x8AABDA: row += 'I'; break;
+            case 0xF7FDF7: row += 'f'; break;
             default: row += '?';
         }
     }
@@ -216,6 +220,19 @@ TEST_F(DrawKitTest, AScrollThumbStopsAtTheEndOfItsTrack) {
     EXPECT_EQ(Column(picture, 21, 50, 101), "d" + run(79, 'l') + run(20, 'd') + ".");
     EXPECT_EQ(Column(picture, 20, 128, 24), "..l" + run(18, 'd') + "l..");
     EXPECT_EQ(Row(picture, 49, 10, 103), ".d" + run(24, '.') + "l" + run(23, 'd') + "l" + run(47, '.') + "d....");
+}
+
+TEST_F(DrawKitTest, ABlueBoxStandsHalfTheTopBarLowerWithRoundedInnerCorners) {
+    const platform::Picture picture = host.Draw([](Graphics& g) {
+        g.SetColor(Graphics::BLACK);
+        g.FillRect(0, 0, 240, 240);
+        AppData::DrawBox2(g, 10, 20, 20, 30);
+    });
+    std::vector<std::string> rows;
+    for (int y = 30; y <= 41; ++y) rows.push_back(Row(picture, 9, y, 12));
+    EXPECT_THAT(rows, ElementsAre("............", ".OOOOOOOOOO.", ".OOIIIIIIOO.", ".OIIffffIIO.", ".OIffffffIO.",
+                                  ".OIffffffIO.", ".OIffffffIO.", ".OIffffffIO.", ".OIIffffIIO.", ".OOIIIIIIOO.",
+                                  ".OOOOOOOOOO.", "............"));
 }
 
 }  // namespace
