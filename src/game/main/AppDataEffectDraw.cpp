@@ -36,9 +36,7 @@ public:
     }
 
     void Draw() {
-        // The dust clouds show their first frame while they wait.
-        const bool dust = effect_.kind >= A::EFF_SATSMOKE01 && effect_.kind <= A::EFF_SATSMOKE03;
-        if (counter_ < 0 && !dust) return;
+        if (counter_ < 0 && !ShowsWhileWaiting(effect_.kind)) return;
         switch (effect_.kind) {
             case A::EFF_DAMAGE: return DrawDamage(BouncingDamageHeight());
             case A::EFF_DAMAGE2: return DrawDamage(HoveringDamageHeight());
@@ -78,6 +76,22 @@ public:
     }
 
 private:
+    // These show their first frame while they wait. Only the dust clouds are ever spawned with a wait.
+    static bool ShowsWhileWaiting(int kind) {
+        switch (kind) {
+            case A::EFF_MAGICSTART:
+            case A::EFF_EXPLOSION:
+            case A::EFF_RECOVER1:
+            case A::EFF_RECOVER2:
+            case A::EFF_SATSMOKE:
+            case A::EFF_CHARGE:
+            case A::EFF_SATSMOKE01:
+            case A::EFF_SATSMOKE02:
+            case A::EFF_SATSMOKE03: return true;
+            default: return false;
+        }
+    }
+
     int Phase(ArrayView<int> endTicks) const { return GameUtil::GetTimeStep(endTicks, counter_); }
     bool IsInView(Reach reach) const {
         return Camera::IsInView(x_ - reach.left, y_ - reach.up, x_ + reach.right, y_ + reach.down);
