@@ -1,11 +1,14 @@
 #include "platform/Audio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -52,6 +55,31 @@ private:
     std::span<const uint8_t> bytes_;
     size_t position_ = 0;
     OggVorbis_File file_{};
+};
+
+// Sound libraries write their complaints to stderr when a machine has no sound device, and a missing device only
+// means that the game is silent. So stderr goes nowhere while one is looked for.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere == -1) return;
+        saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved_ != -1) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStderr() {
+        if (saved_ == -1) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 }  // namespace
@@ -124,6 +152,7 @@ Mixer& Mixer::Get() {
 
 bool Mixer::OpenDevice() {
     if (HasDevice()) return true;
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 
     SDL_AudioSpec format{};

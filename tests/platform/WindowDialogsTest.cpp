@@ -28,6 +28,13 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // What an input method shows while it composes.
+    static void Compose(const char* text) {
+        SDL_Event event{.type = SDL_TEXTEDITING};
+        SDL_strlcpy(event.edit.text, text, sizeof event.edit.text);
+        SDL_PushEvent(&event);
+    }
+
     static void Click(int x, int y) {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event event{.type = type};
@@ -114,6 +121,17 @@ TEST_F(WindowDialogs, TheTextBoxEditsAnyUnicodeText) {
     const platform::TextAnswer answer = Edit("replaced");
     EXPECT_TRUE(answer.accepted);
     EXPECT_EQ(answer.text, "𠮷 村😀ꀀ");
+}
+
+TEST_F(WindowDialogs, TheInputMethodKeepsEnterWhileItComposes) {
+    Compose("にほん");
+    Press(SDLK_RETURN);  // chooses the input method's words, and must not close the box
+    Compose("");
+    Type("日本");
+    Press(SDLK_RETURN);
+    const platform::TextAnswer answer = Edit("");
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.text, "日本");
 }
 
 TEST_F(WindowDialogs, TheTextBoxKeepsItsLimitAndItsTextWhenCancelled) {

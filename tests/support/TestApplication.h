@@ -35,8 +35,14 @@ public:
     }
     bool IsGameSurface() override { return true; }
     void RotateClear() override {}
+    using SurfaceBase::OnReceiveTouchEvent;
+    void OnReceiveTouchEvent(const MotionEvent& evt) override {
+        if (onMotion) onMotion(evt);
+        SurfaceBase::OnReceiveTouchEvent(evt);
+    }
 
     std::function<void(TouchEvent&)> onTouch;
+    std::function<void(const MotionEvent&)> onMotion;
 };
 
 // A running application with one surface and one screen, at 20 frames a second: what a test of the framework needs for

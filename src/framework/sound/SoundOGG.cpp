@@ -79,9 +79,13 @@ void SoundOGG::SetVolume(int volume, bool mute) {
 void SoundOGG::Stop() {
     const Ref<SoundBase> self = RefOf(*this);
     IApplication::GetCurrentApp().RunOnUiThread([&] {
-        SoundPlayer& player = SoundPlayer::GetInstance();
-        player.RemovePort(*self);
-        player.RemovePlayingList(self);
+        try {
+            SoundPlayer& player = SoundPlayer::GetInstance();
+            player.RemovePort(*self);
+            if (loop_ != 0) player.RemovePlayingList(self);
+        } catch (const std::exception& e) {
+            Report(e);
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include "framework/app/Dialog.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Offscreen.h"
+#include "framework/surface/MotionEvent.h"
 #include "platform/Device.h"
 #include "support/TestApplication.h"
 
@@ -55,6 +56,34 @@ TEST_F(CanvasTest, LatchesStatePulseAndRepeat) {
     app.Input().SetMouseButton(platform::MouseButton::Right, true);
     app.Input().SetMouseButton(platform::MouseButton::Right, false);
     EXPECT_EQ(Watch(3, [&] { return canvas.CheckKeyState(Canvas::KEY_4); }), "#..");
+}
+
+TEST_F(CanvasTest, MakesOneEventForEachKindOfChangeAmongTheFingers) {
+    using enum platform::TouchPhase;
+    std::string events;
+    app.surface.onMotion = [&](const MotionEvent& evt) {
+        events += (events.empty() ? "" : " ") + std::to_string(evt.GetAction()) + ":";
+        for (int i = 0; i < evt.GetPointerCount(); ++i) events += std::to_string(evt.GetPointerId(i));
+    };
+    app.Step(10);
+    // Each row is one frame: the device's finger numbers with their changes, and the events as action:ids.
+    const struct {
+        std::vector<std::pair<int64_t, platform::TouchPhase>> fingers;
+        const char* events;
+    } frames[] = {
+        {{{70, Began}}, "0:0"},
+        {{{70, Moved}, {71, Began}}, "517:1 2:0"},
+        {{{70, Ended}, {71, Ended}}, "518:1 1:0"},
+        {{{80, Began}, {81, Began}}, "0:0 517:1"},
+        {{{82, Began}}, "0:2"},
+        {{{81, Moved}, {80, Canceled}, {82, Ended}}, "2:1 3:0 1030:2"},
+    };
+    float x = 0;
+    for (const auto& frame : frames) {
+        for (const auto& [finger, phase] : frame.fingers) app.Input().ReportFinger(finger, phase, {x += 10, 100});
+        app.Step();
+        EXPECT_EQ(std::exchange(events, ""), frame.events) << frame.fingers.size() << " changes";
+    }
 }
 
 TEST_F(CanvasTest, EscapePressesTheBackLabelOrAsksToEndTheGame) {

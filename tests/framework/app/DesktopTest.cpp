@@ -53,10 +53,16 @@ TEST_F(DesktopTest, ClicksDragsKeysAndANameReachTheScreens) {
         return true;
     };
     Int2 dragged;
-    app.form->onDraw = [&](Graphics&) { app.surface.AddTouchComponent(1, 100, 100, 200, 200, 0); };
+    int pinched = 0;
+    app.form->onDraw = [&](Graphics&) {
+        // The wheel pinches with a second finger far to the right.
+        app.surface.AddTouchComponent(2, 0, 0, 2000, 800, 0);
+        app.surface.AddTouchComponent(1, 100, 100, 200, 200, 0);
+    };
     app.surface.onTouch = [&](TouchEvent& evt) {
-        if (evt.type == TouchEvent::TYPE_CLICK) app.form->Push(child);
-        if (evt.type == TouchEvent::TYPE_DRAG) dragged = {evt.dx, evt.dy};
+        if (evt.type == TouchEvent::TYPE_CLICK && evt.component->id == 1) app.form->Push(child);
+        if (evt.type == TouchEvent::TYPE_DRAG && evt.component->id == 1) dragged = {evt.dx, evt.dy};
+        if (evt.type == TouchEvent::TYPE_PINCH) pinched += evt.pinch;
     };
     app.Step();
 
@@ -80,6 +86,18 @@ TEST_F(DesktopTest, ClicksDragsKeysAndANameReachTheScreens) {
     app.Step(10);
     EXPECT_EQ(app.stack.GetTopForm(), child);
     EXPECT_EQ(FepPanel::Current(), nullptr);
+
+    // One notch away from the player spreads the fingers by 20 pixels; the right button is keypad 4.
+    MoveMouse(50, 50);
+    display.Do({"click", "4"});
+    EXPECT_TRUE(Await([&] { return pinched == 20; })) << pinched;
+    bool pressed4 = false;
+    child->onUpdate = [&, update = child->onUpdate] {
+        pressed4 |= canvas.CheckKeyPulse(Canvas::KEY_4);
+        return update();
+    };
+    display.Do({"click", "3"});
+    EXPECT_TRUE(Await([&] { return pressed4; }));
 
     display.Do({"key", "x"});
     EXPECT_TRUE(Await([&] { return app.stack.GetFormsNum() == 1; }));

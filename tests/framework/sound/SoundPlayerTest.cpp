@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <numbers>
 #include <thread>
 
@@ -120,7 +122,10 @@ TEST_F(SoundPlayerTest, SoundsEndInTimeWithoutADeviceAndRestartWhenPlayedAgain) 
     EXPECT_EQ(effect->GetState(), SoundBase::PAUSED);
 }
 
-TEST_F(SoundPlayerTest, AnOpenDevicePlaysASoundToItsEnd) {
+TEST_F(SoundPlayerTest, TheDeviceHearsTheMixToTheEndOfTheSound) {
+    // This driver hands what the device plays to a file.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", assets.Path("heard.raw").c_str(), 1);
     const auto effect = Tone(1000);
     player.Play(effect);
     EXPECT_EQ(effect->GetState(), SoundBase::PLAYING);
@@ -130,6 +135,17 @@ TEST_F(SoundPlayerTest, AnOpenDevicePlaysASoundToItsEnd) {
     }
     EXPECT_EQ(effect->GetState(), SoundBase::PAUSED);
     Mixer::Get().CloseDevice();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    const std::string bytes = assets.Read("heard.raw");
+    std::vector<float> heard(bytes.size() / sizeof(float));
+    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
+    // The device may have started with a moment of silence.
+    const auto start = std::ranges::find_if(heard, [](float sample) { return sample != 0; }) - heard.begin();
+    const auto toneEnd = start + static_cast<std::ptrdiff_t>(0.4 * Mixer::SAMPLE_RATE * Mixer::CHANNELS);
+    ASSERT_LT(toneEnd, std::ssize(heard));
+    EXPECT_NEAR(LevelOf(1000, {heard.begin() + start, heard.begin() + toneEnd}), DEFAULT_LEVEL, TOLERANCE);
+    EXPECT_NEAR(LevelOf(700, {heard.begin() + start, heard.begin() + toneEnd}), 0, TOLERANCE);
 }
 
 TEST_F(SoundPlayerTest, MissingAndDamagedFilesAreSilent) {
