@@ -23,9 +23,29 @@ using Stream = std::unique_ptr<SDL_RWops, SdlDeleter>;
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// The PNG reader takes a chunk that runs past the end of the file for one that goes on, and may read on for ever.
+// So every chunk up to the last one must lie within the file.
+bool HasWholeChunks(std::span<const uint8_t> file) {
+    constexpr size_t SIGNATURE = 8;
+    constexpr size_t FRAME = 12;  // length, type and checksum
+    if (file.size() < SIGNATURE) return false;
+    for (size_t at = SIGNATURE; file.size() - at >= FRAME;) {
+        const uint32_t length = uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 | uint32_t{file[at + 2]} << 8 |
+                                uint32_t{file[at + 3]};
+        if (length > file.size() - at - FRAME) return false;
+        if (std::memcmp(&file[at + 4], "IEND", 4) == 0) return true;
+        at += FRAME + length;
+    }
+    return false;
+}
+
 // The library knows many more formats; none of their readers gets to see the data.
-Surface ReadSurface(SDL_RWops* stream) {
-    if (IMG_isPNG(stream)) return Surface(IMG_LoadPNG_RW(stream));
+Surface ReadSurface(SDL_RWops* stream, std::span<const uint8_t> file) {
+    if (IMG_isPNG(stream)) {
+        if (HasWholeChunks(file)) return Surface(IMG_LoadPNG_RW(stream));
+        SDL_SetError("it is cut short or damaged");
+        return nullptr;
+    }
     if (IMG_isGIF(stream)) return Surface(IMG_LoadGIF_RW(stream));
     if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
     SDL_SetError("it is no PNG, JPEG or GIF file");
@@ -38,7 +58,7 @@ Picture Picture::Decode(std::span<const uint8_t> file) {
     if (file.empty() || file.size() > INT_MAX)
         throw std::runtime_error("cannot read the picture: it is empty or too long");
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const Surface decoded = stream ? ReadSurface(stream.get()) : nullptr;
+    const Surface decoded = stream ? ReadSurface(stream.get(), file) : nullptr;
     if (!decoded) FailWithSdlError("cannot read the picture");
     if (decoded->w < 1 || decoded->h < 1 || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) {
         throw std::runtime_error("cannot read the picture: its size is out of range");
