@@ -39,6 +39,27 @@ bool HasWholeChunks(std::span<const uint8_t> file) {
     return false;
 }
 
+// The GIF reader makes room for the declared size of the first picture, and clears it, before it reads a pixel. When
+// the blocks before that picture cannot be followed, the reader finds the fault itself.
+bool FirstGifPictureFits(std::span<const uint8_t> file) {
+    constexpr size_t SCREEN_FLAGS = 10;
+    constexpr size_t FIRST_BLOCK = 13;
+    constexpr uint8_t EXTENSION = 0x21;
+    constexpr uint8_t PICTURE = 0x2C;
+    if (file.size() <= SCREEN_FLAGS) return true;
+    const uint8_t flags = file[SCREEN_FLAGS];
+    size_t at = FIRST_BLOCK + (flags & 0x80 ? size_t{3} << ((flags & 7) + 1) : 0);
+    while (at < file.size() && file[at] == EXTENSION) {
+        at += 2;  // the introducer and the label
+        while (at < file.size() && file[at] != 0) at += 1 + file[at];
+        ++at;  // the terminator
+    }
+    if (at >= file.size() || file.size() - at < 9 || file[at] != PICTURE) return true;
+    const int width = file[at + 5] | file[at + 6] << 8;
+    const int height = file[at + 7] | file[at + 8] << 8;
+    return width <= Picture::MAX_SIDE && height <= Picture::MAX_SIDE;
+}
+
 // The library knows many more formats; none of their readers gets to see the data.
 Surface ReadSurface(SDL_RWops* stream, std::span<const uint8_t> file) {
     if (IMG_isPNG(stream)) {
@@ -46,7 +67,11 @@ Surface ReadSurface(SDL_RWops* stream, std::span<const uint8_t> file) {
         SDL_SetError("it is cut short or damaged");
         return nullptr;
     }
-    if (IMG_isGIF(stream)) return Surface(IMG_LoadGIF_RW(stream));
+    if (IMG_isGIF(stream)) {
+        if (FirstGifPictureFits(file)) return Surface(IMG_LoadGIF_RW(stream));
+        SDL_SetError("its size is out of range");
+        return nullptr;
+    }
     if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
     SDL_SetError("it is no PNG, JPEG or GIF file");
     return nullptr;
