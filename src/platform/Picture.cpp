@@ -23,10 +23,55 @@ using Stream = std::unique_ptr<SDL_RWops, SdlDeleter>;
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
+// The PNG reader takes a chunk that runs past the end of the file for one that goes on, and may read on for ever.
+// So every chunk up to the last one must lie within the file.
+bool HasWholeChunks(std::span<const uint8_t> file) {
+    constexpr size_t SIGNATURE = 8;
+    constexpr size_t FRAME = 12;  // length, type and checksum
+    if (file.size() < SIGNATURE) return false;
+    for (size_t at = SIGNATURE; file.size() - at >= FRAME;) {
+        const uint32_t length = uint32_t{file[at]} << 24 | uint32_t{file[at + 1]} << 16 | uint32_t{file[at + 2]} << 8 |
+                                uint32_t{file[at + 3]};
+        if (length > file.size() - at - FRAME) return false;
+        if (std::memcmp(&file[at + 4], "IEND", 4) == 0) return true;
+        at += FRAME + length;
+    }
+    return false;
+}
+
+// The GIF reader makes room for the declared size of the first picture, and clears it, before it reads a pixel. When
+// the blocks before that picture cannot be followed, the reader finds the fault itself.
+bool FirstGifPictureFits(std::span<const uint8_t> file) {
+    constexpr size_t SCREEN_FLAGS = 10;
+    constexpr size_t FIRST_BLOCK = 13;
+    constexpr uint8_t EXTENSION = 0x21;
+    constexpr uint8_t PICTURE = 0x2C;
+    if (file.size() <= SCREEN_FLAGS) return true;
+    const uint8_t flags = file[SCREEN_FLAGS];
+    size_t at = FIRST_BLOCK + (flags & 0x80 ? size_t{3} << ((flags & 7) + 1) : 0);
+    while (at < file.size() && file[at] == EXTENSION) {
+        at += 2;  // the introducer and the label
+        while (at < file.size() && file[at] != 0) at += 1 + file[at];
+        ++at;  // the terminator
+    }
+    if (at >= file.size() || file.size() - at < 9 || file[at] != PICTURE) return true;
+    const int width = file[at + 5] | file[at + 6] << 8;
+    const int height = file[at + 7] | file[at + 8] << 8;
+    return width <= Picture::MAX_SIDE && height <= Picture::MAX_SIDE;
+}
+
 // The library knows many more formats; none of their readers gets to see the data.
-Surface ReadSurface(SDL_RWops* stream) {
-    if (IMG_isPNG(stream)) return Surface(IMG_LoadPNG_RW(stream));
-    if (IMG_isGIF(stream)) return Surface(IMG_LoadGIF_RW(stream));
+Surface ReadSurface(SDL_RWops* stream, std::span<const uint8_t> file) {
+    if (IMG_isPNG(stream)) {
+        if (HasWholeChunks(file)) return Surface(IMG_LoadPNG_RW(stream));
+        SDL_SetError("it is cut short or damaged");
+        return nullptr;
+    }
+    if (IMG_isGIF(stream)) {
+        if (FirstGifPictureFits(file)) return Surface(IMG_LoadGIF_RW(stream));
+        SDL_SetError("its size is out of range");
+        return nullptr;
+    }
     if (IMG_isJPG(stream)) return Surface(IMG_LoadJPG_RW(stream));
     SDL_SetError("it is no PNG, JPEG or GIF file");
     return nullptr;
@@ -38,7 +83,7 @@ Picture Picture::Decode(std::span<const uint8_t> file) {
     if (file.empty() || file.size() > INT_MAX)
         throw std::runtime_error("cannot read the picture: it is empty or too long");
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const Surface decoded = stream ? ReadSurface(stream.get()) : nullptr;
+    const Surface decoded = stream ? ReadSurface(stream.get(), file) : nullptr;
     if (!decoded) FailWithSdlError("cannot read the picture");
     if (decoded->w < 1 || decoded->h < 1 || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) {
         throw std::runtime_error("cannot read the picture: its size is out of range");

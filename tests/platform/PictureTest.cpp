@@ -73,5 +73,26 @@ TEST(Picture, ADamagedFileGivesAnErrorOrAWholePicture) {
     }
 }
 
+// The library's reader takes missing bytes for more of the file, and would read the last chunk again and again.
+TEST(Picture, APngThatEndsBeforeItsLastChunkIsRefusedAtOnce) {
+    const Picture noise = Noise(4, 4);
+    const std::vector<uint8_t> whole = noise.EncodePng();
+    const auto headerAnd = [&](std::initializer_list<uint8_t> chunk) {
+        std::vector<uint8_t> file(whole.begin(), whole.begin() + 33);  // the signature and the header chunk
+        file.insert(file.end(), chunk);
+        return file;
+    };
+    const std::vector<uint8_t> overlong = headerAnd({0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't', 'a', 'b'});
+    const std::vector<uint8_t> endless = headerAnd({0, 0, 0, 2, 't', 'E', 'X', 't', 'a', 0, 0x90, 0xC5, 0x84, 0x6A});
+    const std::vector<uint8_t> signature(whole.begin(), whole.begin() + 5);
+    for (const std::vector<uint8_t>& file : {overlong, endless, signature}) {
+        EXPECT_THROW(Picture::Decode(file), std::runtime_error) << file.size();
+    }
+
+    std::vector<uint8_t> trailed = whole;
+    trailed.insert(trailed.end(), {0, 1, 2});
+    EXPECT_TRUE(Picture::Decode(trailed).pixels == noise.pixels) << "what follows the last chunk does no harm";
+}
+
 }  // namespace
 }  // namespace platform
