@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/compat/Checks.h"
+#include "framework/compat/String.h"
 
 // The general list, with checked positions. It is a value: share one as a Ref<Vector<T>>.
 template <class T>
@@ -80,6 +81,9 @@ public:
     }
     void Clear() { RemoveAllElements(); }
 
+    // Names the kind of storage, never the elements.
+    String ToString() const { return u"Vector"; }
+
     // The storage, for standard algorithms.
     std::vector<T>& List() { return list_; }
     const std::vector<T>& List() const { return list_; }
@@ -99,12 +103,34 @@ private:
     unsigned version_ = 0;
 };
 
-// A list that is refilled often: it can be emptied without giving up its buffer.
+// A list that is refilled often: it can be emptied without giving up its buffer. It holds a few elements, so its
+// buffer grows by two slots at a time rather than doubling.
 template <class T>
 class FastVector : public Vector<T> {
 public:
+    static constexpr int capacityIncrement = 2;
+
     using Vector<T>::Vector;
 
+    void AddElement(T element) {
+        GrowWhenFull();
+        Vector<T>::AddElement(std::move(element));
+    }
+    void Add(T element) { AddElement(std::move(element)); }
+    void InsertElementAt(T element, int index) {
+        GrowWhenFull();
+        Vector<T>::InsertElementAt(std::move(element), index);
+    }
     bool Remove(const T& element) { return this->RemoveElement(element); }
     void RemoveAllElementsKeep() { this->List().clear(); }
+
+    // The slots of the buffer; 0 while there is none.
+    int Capacity() const { return static_cast<int>(this->List().capacity()); }
+    String ToString() const { return Concat(u"FastVector:size=", Capacity()); }
+
+private:
+    void GrowWhenFull() {
+        std::vector<T>& list = this->List();
+        if (list.size() == list.capacity()) list.reserve(list.capacity() + capacityIncrement);
+    }
 };
