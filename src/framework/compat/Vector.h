@@ -11,7 +11,7 @@
 template <class T>
 class Vector {
 public:
-    // Walks in index order, and throws when the list gained or lost an element since the walk began.
+    // Walks in index order, and throws when an element was added, removed or replaced since the walk began.
     template <class List>
     class Enumerator {
     public:
@@ -62,7 +62,10 @@ public:
         list_.insert(list_.begin() + Checked(index, Size() + 1), std::move(element));
         ++version_;
     }
-    void SetElementAt(T element, int index) { (*this)[index] = std::move(element); }
+    void SetElementAt(T element, int index) {
+        (*this)[index] = std::move(element);
+        ++version_;
+    }
 
     void RemoveElementAt(int index) {
         // The element dies last, so that its destructor finds the list in order.

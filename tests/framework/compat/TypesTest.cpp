@@ -72,6 +72,7 @@ TEST(Vector, ChecksPositionsAndChangesDuringAWalk) {
     EXPECT_THROW(list.RemoveElementAt(3), ArgumentOutOfRangeException);
     EXPECT_THAT(list.List(), ElementsAre(2, 3, 4));
     EXPECT_THROW(for (const int value : list) list.AddElement(value), InvalidOperationException);
+    EXPECT_THROW(for (const int value : list) list.SetElementAt(value, 0), InvalidOperationException);
     list.Clear();
     EXPECT_THROW(list.LastElement(), ArgumentOutOfRangeException);
 }
