@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "framework/compat/Checks.h"
+#include "framework/compat/String.h"
 
 // The general list, with checked positions. It is a value: share one as a Ref<Vector<T>>.
 template <class T>
 class Vector {
 public:
-    // Walks in index order, and throws when the list gained or lost an element since the walk began.
+    // Walks in index order, and throws when an element was added, removed or replaced since the walk began.
     template <class List>
     class Enumerator {
     public:
@@ -61,7 +62,10 @@ public:
         list_.insert(list_.begin() + Checked(index, Size() + 1), std::move(element));
         ++version_;
     }
-    void SetElementAt(T element, int index) { (*this)[index] = std::move(element); }
+    void SetElementAt(T element, int index) {
+        (*this)[index] = std::move(element);
+        ++version_;
+    }
 
     void RemoveElementAt(int index) {
         // The element dies last, so that its destructor finds the list in order.
@@ -79,6 +83,9 @@ public:
         ++version_;
     }
     void Clear() { RemoveAllElements(); }
+
+    // Names the kind of storage, never the elements.
+    String ToString() const { return u"Vector"; }
 
     // The storage, for standard algorithms.
     std::vector<T>& List() { return list_; }
@@ -99,12 +106,34 @@ private:
     unsigned version_ = 0;
 };
 
-// A list that is refilled often: it can be emptied without giving up its buffer.
+// A list that is refilled often: it can be emptied without giving up its buffer. It holds a few elements, so its
+// buffer grows by two slots at a time rather than doubling.
 template <class T>
 class FastVector : public Vector<T> {
 public:
+    static constexpr int capacityIncrement = 2;
+
     using Vector<T>::Vector;
 
+    void AddElement(T element) {
+        GrowWhenFull();
+        Vector<T>::AddElement(std::move(element));
+    }
+    void Add(T element) { AddElement(std::move(element)); }
+    void InsertElementAt(T element, int index) {
+        GrowWhenFull();
+        Vector<T>::InsertElementAt(std::move(element), index);
+    }
     bool Remove(const T& element) { return this->RemoveElement(element); }
     void RemoveAllElementsKeep() { this->List().clear(); }
+
+    // The slots of the buffer; 0 while there is none.
+    int Capacity() const { return static_cast<int>(this->List().capacity()); }
+    String ToString() const { return Concat(u"FastVector:size=", Capacity()); }
+
+private:
+    void GrowWhenFull() {
+        std::vector<T>& list = this->List();
+        if (list.size() == list.capacity()) list.reserve(list.capacity() + capacityIncrement);
+    }
 };

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int BYTE_VALUES = 256;
 constexpr int HEADER_BITS = 32;
+// A tree with a leaf for every byte value has one node less than twice as many.
+constexpr size_t MAX_NODES = 2 * BYTE_VALUES - 1;
 
 // A leaf has no left child.
 struct Node {
@@ -140,6 +142,7 @@ private:
 
     Node* _readNodeFromBitBuffer(int depth) {
         if (depth > BYTE_VALUES) throw FormatException(u"the code tree is too deep");
+        if (nodes_.size() == MAX_NODES) throw FormatException(u"the code tree has more nodes than byte values allow");
         Node* node = &nodes_.emplace_back();
         if (_readBit() == 1) {
             for (int i = 0; i < 8; ++i) node->value_ |= _readBit() << i;

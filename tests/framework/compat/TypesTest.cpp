@@ -72,8 +72,35 @@ TEST(Vector, ChecksPositionsAndChangesDuringAWalk) {
     EXPECT_THROW(list.RemoveElementAt(3), ArgumentOutOfRangeException);
     EXPECT_THAT(list.List(), ElementsAre(2, 3, 4));
     EXPECT_THROW(for (const int value : list) list.AddElement(value), InvalidOperationException);
+    EXPECT_THROW(for (const int value : list) list.SetElementAt(value, 0), InvalidOperationException);
     list.Clear();
     EXPECT_THROW(list.LastElement(), ArgumentOutOfRangeException);
+}
+
+TEST(FastVector, GrowsByTwoSlotsAndCanKeepItsBuffer) {
+    FastVector<int> list;
+    EXPECT_EQ(list.ToString(), u"FastVector:size=0");
+    std::vector<int> capacities;
+    for (int i = 0; i < 5; ++i) {
+        list.AddElement(i);
+        capacities.push_back(list.Capacity());
+    }
+    EXPECT_THAT(capacities, ElementsAre(2, 2, 4, 4, 6));
+
+    list.RemoveAllElementsKeep();
+    EXPECT_EQ(list.Size(), 0);
+    for (const int value : list) ADD_FAILURE() << value;
+    list.Add(7);
+    list.InsertElementAt(9, list.Size());
+    list.InsertElementAt(8, 1);
+    EXPECT_THAT(list.List(), ElementsAre(7, 8, 9));
+    EXPECT_EQ(list.ToString(), u"FastVector:size=6");
+
+    list.RemoveAllElements();
+    EXPECT_EQ(list.Capacity(), 0);
+    list.AddElement(1);
+    EXPECT_EQ(list.Capacity(), 2);
+    EXPECT_EQ(Vector<int>{1}.ToString(), u"Vector");
 }
 
 TEST(Arithmetic, HasAnAnswerForEveryInput) {

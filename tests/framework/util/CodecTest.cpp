@@ -35,6 +35,9 @@ TEST(MD5, GivesTheVectorsOfRfc1321) {
              {u"abc", u"900150983cd24fb0d6963f7d28e17f72"},
              {u"message digest", u"f96b697d7cb7938d525a2f31aaf161d0"},
              {u"abcdefghijklmnopqrstuvwxyz", u"c3fcd3d76192e4007dfb496cca67e13b"},
+             {u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", u"d174ab98d277d9f5a5611c2c9f419d9f"},
+             {u"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+              u"57edf4a22be3c955ac49da2e2107b67a"},
          }) {
         EXPECT_EQ(MD5::GetValue(StringEx::GetBytes(text)), digest);
     }
@@ -55,6 +58,30 @@ TEST(Base64, GivesTheVectorsOfRfc4648AndRefusesOtherForms) {
     for (const char16_t* bad : {u"Zg", u"Zg=", u"Z===", u"Zg=a", u"Zg==Zg==", u"Zm-v", u"Zあ"}) {
         EXPECT_FALSE(Base64::Decode(bad)) << String(bad);
     }
+}
+
+// A block whose tree has a leaf at each of the 2^depth places `depth` steps from the root, and one code: all 0 bits.
+Bytes BlockOfFullTree(int depth) {
+    std::vector<int> bits;
+    const auto writeTree = [&](const auto& self, int level) -> void {
+        if (level == depth) {
+            bits.push_back(1);
+            for (int i = 0; i < 8; ++i) bits.push_back(0);
+            return;
+        }
+        for (int child = 0; child < 2; ++child) {
+            bits.push_back(0);
+            self(self, level + 1);
+        }
+    };
+    writeTree(writeTree, 0);
+    bits.insert(bits.end(), depth, 0);
+
+    const Bytes block(4 + (static_cast<int>(bits.size()) + 7) / 8);
+    const auto count = static_cast<uint32_t>(bits.size());
+    for (int i = 0; i < 4; ++i) block[i] = static_cast<uint8_t>(count >> (24 - 8 * i));
+    for (size_t k = 0; k < bits.size(); ++k) block[4 + static_cast<int>(k / 8)] |= bits[k] << (k % 8);
+    return block;
 }
 
 class Huffman : public testing::Test {
@@ -90,6 +117,8 @@ TEST_F(Huffman, RefusesDamagedBlocks) {
     EXPECT_THROW(Compressor::Expand(FromHex("7F FF FF FF 14 73 CC B0 08")), Exception) << "too many bits";
     EXPECT_THROW(Compressor::Expand(FromHex("80 00 00 00 14 73 CC B0 08")), Exception) << "a negative count";
     EXPECT_THROW(Compressor::Expand(FromHex("00 00 00 0C 86 0D")), NullReferenceException) << "a missing child";
+    EXPECT_THROW(Compressor::Expand(BlockOfFullTree(9)), FormatException) << "more leaves than byte values";
+    EXPECT_EQ(Compressor::Expand(BlockOfFullTree(8)).Length(), 1) << "a leaf for every byte value";
 }
 
 }  // namespace
