@@ -182,11 +182,26 @@ TEST_F(AgentBattle, ACastWhoseSpellIsForgottenEndsWithoutABall) {
     EXPECT_EQ(app.missibleObjs_.Size(), 1);
 }
 
+TEST_F(AgentBattle, ASpellWithNobodyToReachEndsEmptyHanded) {
+    ann->magic_[CharacterData::MP_FIRE] = true;
+    human->SetMagic(monster);
+    human->Update();
+    monster->ChangeState(C::STATE_MONSTER_DIE);
+    PlayAction(human);
+
+    human->SetRecover(monster);
+    PlayAction(human);
+    EXPECT_EQ(app.missibleObjs_.Size(), 0);
+    for (const Array<int>& effect : human->effect_) EXPECT_NE(effect[C::EFP_KIND], C::EFF_RECOVER1);
+}
+
 TEST_F(AgentBattle, HealingShortensTheTimeOnTheGround) {
     ann->equipParam_[CharacterData::EP_HP] = 100;
     human->SetHp(0);
     human->ChangeState(C::STATE_HUMAN_DOWN);
     C::AddRecoverDown(human, 20);
+    EXPECT_EQ(human->powerBar_[C::PB_NOW], 20);
+    EXPECT_EQ(human->powerBar_[C::PB_AFTER], 20);
     EXPECT_EQ(C::AddRecover(30, human), 50);
     EXPECT_EQ(TickUntil(human, [&] { return human->state_ != C::STATE_HUMAN_DOWN; }), 451);
     EXPECT_EQ(human->GetHp(), 100);
