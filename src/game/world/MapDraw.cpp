@@ -95,17 +95,22 @@ void SubmitPlaza(const Mapchip& cell) {
     Submit(AppData::GOBJTYPE_COM2_IMG, 0, view[1] + PLAZA_DEPTH, img, 0, 0, Offset(view, offset));
 }
 
-// Whether a chip meets one of the strips along the view's top, right, bottom and left edge.
+// Whether a chip meets one of the strips along the view's top, right, bottom and left edge. A strip is tried only when
+// the scroll exposed it, and its own edge replaces the view's on that side.
 bool MeetsStrip(Int2 view, const Image& image, ArrayView<int> strips) {
     const int left = view[0];
     const int right = left + image.GetWidth();
     const int bottom = view[1] + CHIP_BOTTOM;
     const int top = bottom - image.GetHeight();
-    return Camera::IsInView(left, top, right, bottom) &&
-           ((strips[0] != 0 && top <= GameForm::VIEW_Y + strips[0]) ||
-            (strips[1] != 0 && right >= GameForm::VIEW_W - strips[1]) ||
-            (strips[2] != 0 && bottom >= GameForm::VIEW_Y + GameForm::VIEW_H - strips[2]) ||
-            (strips[3] != 0 && left <= GameForm::VIEW_X + strips[3]));
+    const int viewRight = GameForm::VIEW_X + GameForm::VIEW_W;
+    const int viewBottom = GameForm::VIEW_Y + GameForm::VIEW_H;
+    const auto meets = [&](int stripLeft, int stripTop, int stripRight, int stripBottom) {
+        return right >= stripLeft && left <= stripRight && bottom >= stripTop && top <= stripBottom;
+    };
+    return (strips[0] != 0 && meets(GameForm::VIEW_X, GameForm::VIEW_Y, viewRight, GameForm::VIEW_Y + strips[0])) ||
+           (strips[1] != 0 && meets(GameForm::VIEW_W - strips[1], GameForm::VIEW_Y, GameForm::VIEW_W, viewBottom)) ||
+           (strips[2] != 0 && meets(GameForm::VIEW_X, viewBottom - strips[2], viewRight, viewBottom)) ||
+           (strips[3] != 0 && meets(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_X + strips[3], viewBottom));
 }
 
 void SubmitExposedGround(const Mapchip& cell, ArrayView<int> strips) {

@@ -18,6 +18,7 @@
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
 #include "game/world/Map.h"
+#include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
@@ -137,6 +138,18 @@ TEST_F(PackagedData, TheVillageKeepsOneGateAndOneEntranceAsItGrows) {
         EXPECT_EQ(gateHalves, 2);
         EXPECT_EQ(entranceHalves, 2);
     }
+}
+
+// The title screen makes the map for a new game after a village has grown; a loaded game brings its own size.
+TEST_F(PackagedData, TheTitleScreensMapHasTheSmallestTown) {
+    Map::SetTownExtend(Map::TOWN_ADDRESS.Length() - 1);
+    GameHarness::Village().CreateMap();
+    EXPECT_EQ(UserData::townAddressIndex, 0);
+    const Map::Rect& town = Map::TOWN_ADDRESS[0];
+    const FixedArray<int, 3> door = Map::doorPosList.FirstElement();
+    EXPECT_EQ(Map::CellAt(door[0], town[0][1]).mapchipDoor_, door[2]);
+    EXPECT_EQ(Map::CellAt(town[0][0], town[0][1]).mapchipFence_, 4);
+    EXPECT_EQ(Map::CellAt(town[1][0], town[1][1]).mapchipFence_, 5);
 }
 
 }  // namespace
