@@ -160,6 +160,33 @@ TEST_F(WorldScene, APartyClearsADungeon) {
     }
 }
 
+// Each member queued behind the one ahead speeds the leader up; nobody closes in to less than 300.
+TEST_F(WorldScene, ThoseQueuedInADungeonPushTheirLeader) {
+    const Ref<Tenant> cave = OpenCave(1);
+    cave->dungeonObjList_.RemoveAllElements();
+    const Ref<C> leader = AddHuman(CAVE);
+    Enter(cave, leader);
+    const auto step = [&](const Ref<C>& member) {
+        const int before = member->dungeonProgress_;
+        cave->Update();
+        return member->dungeonProgress_ - before;
+    };
+    EXPECT_EQ(step(leader), 10);
+
+    const Ref<C> second = AddHuman(CAVE, 1), third = AddHuman(CAVE, 2);
+    Enter(cave, second);
+    Enter(cave, third);
+    for (int tick = 0; tick < 100; ++tick) cave->Update();
+    EXPECT_EQ(step(leader), 16);
+    EXPECT_THAT((std::vector{leader->dungeonProgress_ - second->dungeonProgress_,
+                             second->dungeonProgress_ - third->dungeonProgress_}),
+                ElementsAre(300, 300));
+    EXPECT_TRUE(second->dungeonFrontChara && third->dungeonFrontChara);
+
+    leader->dungeonProgress_ = 0;
+    EXPECT_EQ(step(leader), 32) << "twice as fast over searched ground";
+}
+
 TEST_F(WorldScene, AFacilityIsDemolishedWhileSomeoneWalksToIt) {
     const Ref<C> human = AddHuman({3, 4});
     const WeakRef<Tenant> shop = AddFacility(SHOP, {6, 4});
