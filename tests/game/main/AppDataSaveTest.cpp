@@ -1,8 +1,12 @@
 #include "SmallMapFixture.h"
 #include "framework/native/TavroPlugin.h"
 #include "framework/util/IllegalFileException.h"
+#include "game/data/QuestData.h"
 #include "game/world/DelayEvent.h"
+#include "game/world/MAA.h"
+#include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/SaveFields.h"
 #include "game/world/Tenant.h"
@@ -196,6 +200,53 @@ TEST_F(GameSaveTest, FacilitiesComeBackInTheirSavedOrderWithoutRepairs) {
 
     EXPECT_EQ(addresses(), saved);
     EXPECT_EQ(SaveInt(AppData::SAVEI_YEAR), 0);
+}
+
+// A quest's nest in mid-turn, with an arrow on its way: the new objects find each other by their uids.
+TEST_F(GameSaveTest, AFightComesBackWithItsLinks) {
+    const auto add = [](WorldList<Character2>& list, int objType, int uid) {
+        const Ref<Character2> agent = New<Character2>();
+        agent->Init(objType, uid, 0);
+        agent->pos_ = Map::GetGlobalPosFromAddress(5, 13);
+        list.AddElement(agent);
+        return agent;
+    };
+    add(app.humans_, Character2::OBJTYPE_HUMAN, 0);
+    const Ref<Character2> fighter = add(app.humans_, Character2::OBJTYPE_HUMAN, 1);
+    const Ref<Character2> monster = add(app.monsters_, Character2::OBJTYPE_MONSTER, 0);
+    app.questData_[0]->type_ = QuestData::TYPE_MONSTER;
+    const Ref<Quest> quest = Quest::GenerateQuest(app.questData_[0], {5, 13});
+    quest->maa_ = MAA::GenerateMonsterAppearBox(MAA::MATYPE_QUEST, {5, 13});
+    quest->maa_->appearNumMax_ = 3;
+    fighter->maa_ = monster->maa_ = quest->maa_;
+    MAA::GenerateMAAGroupFromChara(quest->maa_, fighter, monster);
+    for (int tick = 0; tick < 45; ++tick) quest->maa_->maaGroup_->Update();
+    MissibleObj::RegistMissibleObj(MissibleObj::TYPE_ARROW, fighter, monster)->stateCnt_ = 3;
+    app.SaveGame();
+    const Property before = *app.save_;
+
+    app.LoadGame(0);
+    ASSERT_THAT((std::vector{app.humans_.Size(), app.monsters_.Size(), app.monsterAppearAreas_.Size(),
+                             app.missibleObjs_.Size(), app.quests_.Size()}),
+                ElementsAre(2, 1, 1, 1, 1));
+    const Ref<MAA> nest = app.monsterAppearAreas_[0];
+    const MAAGroup& group = *nest->maaGroup_;
+    EXPECT_NE(nest, quest->maa_);
+    EXPECT_THAT((std::vector{nest->state_, nest->appearNumMax_, group.stateCnt_}),
+                ElementsAre(MAA::STATE_QUEST, 3, 45));
+    EXPECT_THAT(group.humanList_.List(), ElementsAre(app.humans_[1]));
+    EXPECT_THAT(group.monsterList_.List(), ElementsAre(app.monsters_[0]));
+    EXPECT_EQ(app.humans_[1]->maaGroup_, nest->maaGroup_);
+    EXPECT_EQ(app.quests_[0]->maa_, nest);
+    const MissibleObj& arrow = *app.missibleObjs_[0];
+    EXPECT_EQ(arrow.sourceChara_, app.humans_[1]);
+    EXPECT_EQ(arrow.targetChara_, app.monsters_[0]);
+    EXPECT_EQ(arrow.stateCnt_, 3);
+
+    app.SaveGame();
+    for (const int section : {AppData::SAVEB_MAA, AppData::SAVEB_MOBJ, AppData::SAVEB_QUESTOBJ}) {
+        EXPECT_EQ(Section(section), ToHex(before.bins[section])) << section;
+    }
 }
 
 TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {
