@@ -1,4 +1,5 @@
 #include "framework/compat/JRandom.h"
+#include "framework/compat/Swallow.h"
 #include "game/form/GameScreenFixture.h"
 #include "game/form/sub/SubForm.h"
 #include "game/world/GameUtil.h"
@@ -175,6 +176,30 @@ TEST_F(VillageWorld, ALoadLinksTheQuestAndSendsHomeThoseAtTheWayOut) {
     village.Deserialize2();
     EXPECT_FALSE(village.selectQuest_);
     EXPECT_THAT(village.joinQuestList_.List(), ElementsAre(1, 2));
+}
+
+TEST_F(VillageWorld, AnEndingCarriesFacilityLevelsAndJobsIntoTheNextVillage) {
+    const Bytes& levels = app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV];
+    EXPECT_EQ(levels.Length(), 0) << "no game has ended yet";
+    shop->SetLv(3);
+    const auto shopAtThree = shop->tenantParam_;
+    app.jobData_[ARCHER]->state_ = 2;
+    village.SetContinueGameData();
+    EXPECT_EQ(app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV].Length(), 2 * app.tenantData_.Length());
+    EXPECT_EQ(app.sysSave_->bins[AppData::SYSSAVEB_JOB_STATE].Length(), 2 * app.jobData_.Length());
+
+    village.NewGame();
+    EXPECT_EQ(shop->lv_, 3);
+    EXPECT_EQ(shop->tenantParam_, shopAtThree);
+    EXPECT_EQ(app.jobData_[ARCHER]->state_, 2);
+
+    // A table that has grown since: the records beyond the stored ones start afresh, and so do all jobs.
+    app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV] = Bytes::CopyOf(ArrayView(levels.begin(), 2 * SHOP));
+    village.NewGame();
+    EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+    EXPECT_EQ(shop->lv_, TenantData::TENANTLV_MIN);
+    EXPECT_NE(app.jobData_[ARCHER]->state_, 2);
+    EXPECT_EQ(app.humans_.Size(), 0) << "the new game went on";
 }
 
 }  // namespace
