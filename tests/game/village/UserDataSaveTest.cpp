@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/util/StreamUtil.h"
 #include "game/village/UserData.h"
 #include "game/world/Quest.h"
+#include "support/HexBytes.h"
 
 namespace {
 
@@ -78,6 +79,40 @@ TEST(VillageSave, KeepsItsStoredLayout) {
     loaded.selectQuest_ = village.selectQuest_;
     loaded.joinQuestList_ = loaded.loadData_joinQuestList_;
     EXPECT_TRUE(std::ranges::equal(Saved(loaded), section));
+}
+
+Bytes BytesAt(const Bytes& section, int offset, int count) {
+    return Bytes::CopyOf(ArrayView(section.begin() + offset, count));
+}
+
+TEST(VillageSave, WritesBigEndianNumbersOfTheirStatedWidths) {
+    UserData village;
+    village.townPoint_ = 0x1234;
+    village.townPopuarPoint_ = -2;
+    village.joinQuestList_ = {7};
+    village.residentWeekCnt_ = 3;
+    village.AddTownPopularPoint(-5, true, UserData::TPPID_BOSSQUEST);
+    village.monthDispDataHighFlg_[2] = true;
+    village.monthDieDatas = {5};
+    village.monthDieDatasDisp = {5, -1, -1, -1, -1};
+    const Bytes section = Saved(village);
+    constexpr int N = 1, M = 1, K = 1;
+    ASSERT_EQ(section.Length(), 1968 + 4 * N + 6 * M + 2 * K);
+
+    EXPECT_EQ(ToHex(FirstBytes(section, 48)),
+              "00 00 12 34 FF FF FF FE 00 00 00 00 00 00 00 00 FF FF FF FF 00 00 00 00 00 00 00 00 00 00 00 00 "
+              "00 00 00 0C 00 00 00 01 00 00 00 07 00 00 00 00");
+    EXPECT_EQ(ToHex(BytesAt(section, 1840 + 4 * N, 10)), "00 03 00 01 00 55 FF FB 00 01");
+    EXPECT_EQ(ToHex(BytesAt(section, 1948 + 4 * N + 6 * M, 22)),
+              "00 00 01 00 00 00 00 00 00 01 00 05 00 05 FF FF FF FF FF FF FF FF");
+}
+
+TEST(VillageSave, ReadsOnlyAOneAsTrue) {
+    UserData village;
+    const Bytes section = Saved(village);
+    for (int i = 0; i < UserData::MDISP_END; ++i) section[1948 + i] = static_cast<uint8_t>(i);
+    Load(village, section);
+    EXPECT_THAT(village.monthDispDataHighFlg_, testing::ElementsAre(false, true, false, false, false, false));
 }
 
 TEST(VillageSave, RefusesAFalsePartySize) {

@@ -1,0 +1,205 @@
+#include "framework/compat/JRandom.h"
+#include "framework/compat/Swallow.h"
+#include "game/form/GameScreenFixture.h"
+#include "game/form/sub/SubForm.h"
+#include "game/world/GameUtil.h"
+#include "game/world/Quest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class VillageWorld : public GameScreenTest {
+protected:
+    static constexpr int GRUB = 0;
+    static constexpr int WARDEN = 1;
+
+    VillageWorld() { village.appear_rate = 10'000; }  // nobody arrives unasked
+
+    Ref<Character2> Arrive(int characterDataId, Int2 address) {
+        const Ref<Character2> human = UserData::AppearHuman(Character2::GetHumanUniqueId(), characterDataId);
+        UserData::SetInitPosData(address, human);
+        app.humans_.AddElement(human);
+        return human;
+    }
+
+    // The calendar turns from week 3 into the next month.
+    void TurnMonth() {
+        SaveInt(AppData::SAVEI_WEEK) = 3;
+        SaveInt(AppData::SAVEI_TIME) = AppData::WEEK_SECOND - AppData::FRAME_TIME1;
+        screen.ProgressTime(AppData::FRAME_TIME1, 0);
+    }
+};
+
+// How many numbers a tick drew from the game's random numbers, when that is few.
+int DrawsOf(const std::function<void()>& tick) {
+    const JRandom before = GameUtil::random;
+    tick();
+    JRandom replay = before;
+    const int next = GameUtil::random.NextInt();
+    for (int draws = 0; draws < 10; ++draws) {
+        if (replay.NextInt() == next) return draws;
+    }
+    return -1;
+}
+
+TEST_F(VillageWorld, NestsAppearAtRandomOnlyFromTheSixthMonthOfTheFirstYear) {
+    struct Case {
+        int year, month, draws;
+    };
+    for (const Case c : {Case{0, 3, 0}, {0, 5, 0}, {0, 6, 1}, {1, 0, 1}}) {
+        SaveInt(AppData::SAVEI_YEAR) = c.year;
+        SaveInt(AppData::SAVEI_MONTH) = c.month;
+        EXPECT_EQ(DrawsOf([&] { village.Update(); }), c.draws) << c.year << "/" << c.month;
+    }
+}
+
+TEST_F(VillageWorld, TheMonthIsSettledOnceAndItsPointsComeWhenTheWindowCloses) {
+    const Ref<MonsterData> grub = app.monsterData_[GRUB];
+    const Ref<MonsterData> warden = app.monsterData_[WARDEN];
+    grub->townPoint_ = 4;
+    grub->dieCnt_month_ = 3;
+    warden->townPoint_ = 10;
+    warden->dieCnt_month_ = 5;
+    village.monthDieDatas = {0, 0, 0, 1, 1, 1, 1, 1};
+    Arrive(bo->id_, {5, 5});
+    const int salary = bo->GetSalary();
+    ASSERT_GT(salary, 0);
+    const int64_t money = Money();
+    const int points = village.townPoint_;
+    const int month = SaveInt(AppData::SAVEI_MONTH);
+
+    for (const int early : {0, 1456}) village.UpdateMonthWindow(early);
+    EXPECT_EQ(village.monthWindowState_, UserData::MWSTATE_NOTDISP);
+    village.UpdateMonthWindow(1457);
+    EXPECT_EQ(village.monthWindowState_, UserData::MWSTATE_MONSTER);
+    EXPECT_THAT(village.monthDispData_, ElementsAre(8, 62, 0, salary, -salary, bo->id_));
+    EXPECT_THAT(village.monthDieDatasDisp, ElementsAre(0, 0, 0, 1, 1));
+    EXPECT_EQ(Money(), money - salary);
+    EXPECT_EQ(village.records_[month][UserData::RECORD_ID_CHARA][UserData::RECORD_EXPENSE], salary);
+    EXPECT_TRUE(app.ChExistPopup(UserData::PUPID_KEEPCOST));
+
+    for (int tick = 1; tick < 140; ++tick) village.UpdateMonthWindow(1457 + tick);
+    EXPECT_EQ(village.monthWindowState_, UserData::MWSTATE_INCOME);
+    EXPECT_EQ(village.townPoint_, points);
+    village.UpdateMonthWindow(1597);
+    EXPECT_EQ(village.monthWindowState_, UserData::MWSTATE_NOTDISP);
+    EXPECT_EQ(village.townPoint_, points + 62);
+}
+
+// The best of each figure is kept, the adventurer shown in the window included, and a monster that falls after the
+// settlement counts for no month.
+TEST_F(VillageWorld, AMonthBeatsTheBestOnlyWhenThereWasOne) {
+    const Ref<MonsterData> grub = app.monsterData_[GRUB];
+    const Ref<Character2> first = Arrive(bo->id_, {5, 5});
+    village.SetMWData();
+    EXPECT_EQ(village.monthDispDataHigh_[UserData::MDISP_CHARADATAID], bo->id_);
+    EXPECT_FALSE(village.monthDispDataHighFlg_[UserData::MDISP_CHARADATAID]) << "no best before";
+
+    grub->dieCnt_month_ = 1;
+    village.RegistMonthDieMData(grub);
+    TurnMonth();
+    EXPECT_EQ(grub->dieCnt_month_, 0);
+    EXPECT_TRUE(village.monthDieDatas.IsEmpty());
+
+    app.humans_.RemoveAllElements();
+    Arrive(app.characterData_[3]->id_, {5, 5});
+    village.SetMWData();
+    EXPECT_EQ(village.monthDispData_[UserData::MDISP_MNUM], 0);
+    EXPECT_EQ(village.monthDispDataHigh_[UserData::MDISP_CHARADATAID], 3);
+    EXPECT_TRUE(village.monthDispDataHighFlg_[UserData::MDISP_CHARADATAID]);
+}
+
+TEST_F(VillageWorld, AMedalStocksThePopularityAskedForAndAnEffortTenOpensItsWindow) {
+    ann->niconicoValue_ = 90;
+    ann->putUp_ = 38;
+    const int stock = village.townPopuarPointStock_;
+    const int medals = ann->medalNum_;
+    const int announced = Runs(AppData::EVENT_TOWNPULAR_STOCK);
+
+    const Ref<SubForm> window = UserData::SetMedalParam(ann, 30, 3, true);
+    EXPECT_EQ(ann->niconicoValue_, 100);
+    EXPECT_EQ(ann->putUp_, 41);
+    EXPECT_EQ(village.townPopuarPointStock_, stock + 30) << "not the 10 that the adventurer could still take";
+    EXPECT_EQ(ann->medalNum_, medals + 1);
+    EXPECT_EQ(Runs(AppData::EVENT_TOWNPULAR_STOCK), announced + 1);
+    EXPECT_EQ(UserData::medalParam, (Table<int, 3, 2>{{90, 38}, {100, 41}, {30, 3}}));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->type_, SubForm::TYPE_CHARA_PUTUP_BONUS);
+    EXPECT_EQ(window->value1_, 38);
+    EXPECT_EQ(window->value2_, 41);
+
+    EXPECT_FALSE(UserData::SetMedalParam(ann, 0, 8)) << "41 to 49 stays in its ten";
+    EXPECT_EQ(ann->medalNum_, medals + 1);
+}
+
+TEST_F(VillageWorld, TheYearsStatisticsGoToTheRowOfTheYearJustBegun) {
+    village.records_[5][UserData::RECORD_ID_TENANT] = {300, 100};
+    village.records_[9][UserData::RECORD_ID_TENANT] = {0, 50};
+    village.records_[9][UserData::RECORD_ID_SHOP] = {999, 0};
+    village.questNum_ = 7;
+    SaveInt(AppData::SAVEI_YEAR) = 1;
+    village.RotateTestPlayParam();
+    EXPECT_THAT(village.tpplay_stock[0], testing::Each(0));
+    EXPECT_EQ(village.tpplay_stock[1][UserData::TPPLAY_ID_TOWNRANK], village.nowRank_);
+    EXPECT_EQ(village.tpplay_stock[1][UserData::TPPLAY_ID_QUESTNUM], 7);
+    EXPECT_EQ(village.tpplay_stock[1][UserData::TPPLAY_ID_INCOME_TENANT], 150);
+    EXPECT_EQ(village.tpplay_stock[1][UserData::TPPLAY_ID_INCOME_CHARA], 0);
+
+    const auto kept = village.tpplay_stock;
+    SaveInt(AppData::SAVEI_YEAR) = UserData::TPPLAY_STOCK_NUM;
+    village.RotateTestPlayParam();
+    EXPECT_EQ(village.tpplay_stock, kept);
+}
+
+TEST_F(VillageWorld, ALoadLinksTheQuestAndSendsHomeThoseAtTheWayOut) {
+    const Array<Int2>& wayOut = app.map_->appearPoint_;
+    const Ref<Quest> quest = Quest::GenerateQuest(app.questData_[0], {3, 3});
+    const Ref<Character2> leaving = Arrive(0, wayOut[1]);
+    leaving->FlagOn(Character2::FLG_GOHOME_NOTRETURN);
+    const Ref<Character2> arrived = Arrive(1, wayOut[0]);
+    const Ref<Character2> onTheWay = Arrive(2, {5, 5});
+    onTheWay->FlagOn(Character2::FLG_GOHOME);
+    const Ref<Character2> goingBack = Arrive(3, wayOut[0]);
+    goingBack->FlagOn(Character2::FLG_GOHOME);
+
+    village.loadData_selectQuest_ = quest->uid_;
+    village.loadData_joinQuestList_ = {1, 2};
+    village.Deserialize2();
+    EXPECT_EQ(village.selectQuest_, quest);
+    EXPECT_THAT(village.joinQuestList_.List(), ElementsAre(1, 2));
+    ASSERT_EQ(app.humans_.Size(), 2);
+    EXPECT_EQ(app.humans_[0], arrived);
+    EXPECT_EQ(app.humans_[1], onTheWay);
+
+    village.loadData_selectQuest_ = quest->uid_ + 1;
+    village.Deserialize2();
+    EXPECT_FALSE(village.selectQuest_);
+    EXPECT_THAT(village.joinQuestList_.List(), ElementsAre(1, 2));
+}
+
+TEST_F(VillageWorld, AnEndingCarriesFacilityLevelsAndJobsIntoTheNextVillage) {
+    const Bytes& levels = app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV];
+    EXPECT_EQ(levels.Length(), 0) << "no game has ended yet";
+    shop->SetLv(3);
+    const auto shopAtThree = shop->tenantParam_;
+    app.jobData_[ARCHER]->state_ = 2;
+    village.SetContinueGameData();
+    EXPECT_EQ(app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV].Length(), 2 * app.tenantData_.Length());
+    EXPECT_EQ(app.sysSave_->bins[AppData::SYSSAVEB_JOB_STATE].Length(), 2 * app.jobData_.Length());
+
+    village.NewGame();
+    EXPECT_EQ(shop->lv_, 3);
+    EXPECT_EQ(shop->tenantParam_, shopAtThree);
+    EXPECT_EQ(app.jobData_[ARCHER]->state_, 2);
+
+    // A table that has grown since: the records beyond the stored ones start afresh, and so do all jobs.
+    app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV] = Bytes::CopyOf(ArrayView(levels.begin(), 2 * SHOP));
+    village.NewGame();
+    EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
+    EXPECT_EQ(shop->lv_, TenantData::TENANTLV_MIN);
+    EXPECT_NE(app.jobData_[ARCHER]->state_, 2);
+    EXPECT_EQ(app.humans_.Size(), 0) << "the new game went on";
+}
+
+}  // namespace
