@@ -2,7 +2,11 @@
 
 #include "game/data/AccessoryData.h"
 #include "game/data/CharacterData.h"
+#include "game/data/QuestData.h"
 #include "game/surface/GameView.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/Quest.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -37,6 +41,30 @@ TEST(VillageWindows, EveryPageOfThePresentListDrawsWhole) {
                   !list->arys[page].IsEmpty());
         play.PressKey(Key::RightArrow);
     }
+}
+
+// The bar is drawn as long as the selected quest has its dungeon; the drawing itself takes a quest without one off the
+// board and clears its cell.
+TEST(VillageWindows, ASelectedQuestWhoseDungeonIsGoneLeavesTheBoard) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    UserData& village = play.Village();
+    const Ref<Quest> quest = village.GenerateQuest(QuestData::TYPE_DUNGEON);
+    ASSERT_TRUE(quest && quest->dungeon_);
+    const Int2 cell = quest->address_;
+    ASSERT_TRUE(Map::CellAt(cell[0], cell[1]).tenant_);
+
+    village.selectQuest_ = quest;
+    play.Step(2);
+    EXPECT_EQ(village.selectQuest_, quest);
+    EXPECT_EQ(UserData::DBAR_OY, GameForm::VIEW_Y + GameForm::VIEW_H - UserData::DUNGEONBAR_H);
+
+    quest->dungeon_ = nullptr;
+    play.Step();
+    EXPECT_FALSE(village.selectQuest_);
+    EXPECT_FALSE(play.App().quests_.Contains(quest));
+    EXPECT_FALSE(Map::CellAt(cell[0], cell[1]).tenant_);
 }
 
 }  // namespace
