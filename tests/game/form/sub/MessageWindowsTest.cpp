@@ -77,6 +77,19 @@ TEST_F(MessageWindows, ATalkGoesOnWithTheNextRecordUnderTheSameSpeakerAndArgumen
     EXPECT_FALSE(talk->IsAlive());
 }
 
+TEST_F(MessageWindows, AnotherSpeakerPausesBeforeTalking) {
+    for (const bool sameSpeaker : {false, true}) {
+        SCOPED_TRACE(sameSpeaker);
+        const Ref<SubForm> second = SubForm::MakeTalkForm(sameSpeaker ? -1 : 2, u"second", std::nullopt);
+        const Ref<SubForm> first = SubForm::MakeTalkForm(-1, u"first", std::nullopt);
+        play.Open(second);
+        play.Open(first);
+        while (first->IsAlive()) TurnPage(*first);
+        EXPECT_EQ(second->wait_ > 0, !sameSpeaker);
+        play.DismissWindows();
+    }
+}
+
 TEST_F(MessageWindows, ADialogWrapsItsButtonsAndAnswersWithTheChosenOneOrMinusOne) {
     const Ref<SubForm> question = SubForm::MakeDialog(u"よろしいですか", SubForm::BUTTONSTR_HAI_IIE, 1);
     play.Open(question);

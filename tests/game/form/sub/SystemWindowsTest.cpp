@@ -55,6 +55,20 @@ TEST_F(SystemWindows, TheMainMenuOffersDevelopmentOnlyOnceTheMagicPotIsOpen) {
     }
 }
 
+TEST_F(SystemWindows, ATapOnTheMainMenuUnderASubMenuGoesBack) {
+    const Ref<SubForm> menu = Open(SubForm::TYPE_MAIN_MENU, 0, 25);
+    play.PressKey(Key::DownArrow);
+    play.PressKey(Key::RightArrow);
+    const Ref<SubForm> guild = play.TopWindow();
+    ASSERT_EQ(guild->type_, SubForm::TYPE_ADVENTURE_MENU);
+    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});
+    EXPECT_FALSE(guild->IsAlive());
+    EXPECT_TRUE(menu->IsAlive());
+    EXPECT_EQ(menu->select_, 1);
+    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});  // now a row of the menu on top
+    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_SYSTEM_MENU);
+}
+
 TEST_F(SystemWindows, TheSaveSlotMenuStaysOpenWhenTheQuestionIsAnsweredNo) {
     const Ref<SubForm> menu = Open(SubForm::TYPE_SAVE_MENU, 136, 144);
     play.PressKey(Key::DownArrow);
