@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/util/Property.h"
+#include "support/game/GameHarness.h"
+
+using platform::Key;
+
+namespace {
+
+class SystemWindows : public ::testing::Test {
+protected:
+    SystemWindows() {
+        play.StartNewGame();
+        play.PlayTicks(5);
+        play.DismissWindows();
+    }
+
+    Ref<SubForm> Open(int type, int x = 0, int y = 0) {
+        const Ref<SubForm> window = New<SubForm>(type, x, y);
+        play.Open(window);
+        return window;
+    }
+
+    static std::vector<int> Entries(const SubForm& menu) {
+        std::vector<int> entries;
+        for (int i = 0; i < menu.menus_.Size(); ++i) entries.push_back(menu.menus_[i]);
+        return entries;
+    }
+
+    int& SystemInt(int index) { return play.App().sysSave_->ints[index]; }
+
+    GameHarness play;
+};
+
+TEST_F(SystemWindows, TheMainMenuOffersDevelopmentOnlyOnceTheMagicPotIsOpen) {
+    using S = SubForm;
+    for (const bool pot : {false, true}) {
+        SCOPED_TRACE(pot);
+        if (pot) play.Village().OnEventFlg(UserData::EVENTFLG_MPOT);
+        else play.Village().OffEventFlg(UserData::EVENTFLG_MPOT);
+        const Ref<SubForm> menu = Open(S::TYPE_MAIN_MENU, 0, 25);
+        const std::vector<int> expected =
+            pot ? std::vector{S::MENU_BUILD,   S::MENU_ADVENTURE, S::MENU_ACTION,
+                              S::MENU_DEVELOP, S::MENU_INFO,      S::MENU_SYSTEM}
+                : std::vector{S::MENU_BUILD, S::MENU_ADVENTURE, S::MENU_ACTION, S::MENU_INFO, S::MENU_SYSTEM};
+        EXPECT_EQ(Entries(*menu), expected);
+        play.PressKey(Key::UpArrow);
+        EXPECT_EQ(menu->select_, static_cast<int>(expected.size()) - 1);
+        play.PressKey(Key::DownArrow);
+        EXPECT_EQ(menu->select_, 0);
+        play.PressKey(Key::LeftArrow);  // closes like the back key
+        EXPECT_FALSE(menu->IsAlive());
+    }
+}
+
+TEST_F(SystemWindows, ATapOnTheMainMenuUnderASubMenuGoesBack) {
+    const Ref<SubForm> menu = Open(SubForm::TYPE_MAIN_MENU, 0, 25);
+    play.PressKey(Key::DownArrow);
+    play.PressKey(Key::RightArrow);
+    const Ref<SubForm> guild = play.TopWindow();
+    ASSERT_EQ(guild->type_, SubForm::TYPE_ADVENTURE_MENU);
+    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});
+    EXPECT_FALSE(guild->IsAlive());
+    EXPECT_TRUE(menu->IsAlive());
+    EXPECT_EQ(menu->select_, 1);
+    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});  // now a row of the menu on top
+    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_SYSTEM_MENU);
+}
+
+TEST_F(SystemWindows, TheSaveSlotMenuStaysOpenWhenTheQuestionIsAnsweredNo) {
+    const Ref<SubForm> menu = Open(SubForm::TYPE_SAVE_MENU, 136, 144);
+    play.PressKey(Key::DownArrow);
+    play.PressSelect();  // "最初から"
+    const Ref<SubForm> question = play.TopWindow();
+    ASSERT_EQ(question->type_, SubForm::TYPE_DIALOG);
+    EXPECT_EQ(question->select_, 1);  // "いいえ" comes preselected
+    play.PressSelect();
+    EXPECT_FALSE(question->IsAlive());
+    EXPECT_TRUE(menu->IsAlive());
+    EXPECT_EQ(menu->result_, 1);
+    play.PressKey(Key::LeftArrow);  // this menu does not close sideways
+    EXPECT_TRUE(menu->IsAlive());
+    play.PressRightSoftKey();
+    EXPECT_FALSE(menu->IsAlive());
+    EXPECT_EQ(menu->result_, -1);
+}
+
+TEST_F(SystemWindows, SettingsWrapTheVolumeAndKeepTheFastSpeedLockedUntilTheGameIsCleared) {
+    int& music = SystemInt(AppData::SYSSAVEI_BGM_LEVEL);
+    int& speed = play.App().save_->ints[AppData::SAVEI_GAME_SPEED];
+    music = 5;
+    speed = 0;
+    SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 0;
+    const Ref<SubForm> settings = Open(SubForm::TYPE_CONFIG);
+
+    play.PressKey(Key::UpArrow);
+    play.PressKey(Key::UpArrow);
+    play.PressKey(Key::UpArrow);
+    ASSERT_EQ(settings->select_, 2);
+    play.PressKey(Key::RightArrow);
+    EXPECT_EQ(music, 0);
+    play.PressKey(Key::LeftArrow);
+    EXPECT_EQ(music, 5);
+
+    play.PressKey(Key::UpArrow);
+    play.PressKey(Key::LeftArrow);
+    EXPECT_EQ(speed, 0);
+    SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 1;
+    play.PressKey(Key::LeftArrow);
+    EXPECT_EQ(speed, 1);
+
+    play.PressRightSoftKey();
+    EXPECT_FALSE(settings->IsAlive());
+}
+
+TEST_F(SystemWindows, TheManualPagesInARingAndClosesOnlyWithTheBackKey) {
+    const int texts = play.App().manualTexts_.Length();
+    const Ref<SubForm> manual = Open(SubForm::TYPE_MANUAL);
+    play.PressKey(Key::LeftArrow);
+    EXPECT_EQ(manual->page_, texts);  // the page about the game
+    play.PressSelect();
+    EXPECT_EQ(manual->page_, 0);
+    play.PressKey(Key::RightArrow);
+    EXPECT_EQ(manual->page_, 1 % (texts + 1));
+    EXPECT_TRUE(manual->IsAlive());
+    play.PressRightSoftKey();
+    EXPECT_FALSE(manual->IsAlive());
+}
+
+TEST_F(SystemWindows, TheSaveWindowSavesOnceAndWaitsForTheKey) {
+    const Ref<SubForm> save = Open(SubForm::TYPE_SAVE);
+    play.Step(3);
+    EXPECT_EQ(save->text_, u"ゲームセーブ完了");
+    EXPECT_TRUE(save->IsAlive());
+    play.PressSelect();
+    EXPECT_FALSE(save->IsAlive());
+}
+
+TEST_F(SystemWindows, TheFinalScoreIsAddedUpRowByRowAndOnlyABetterOneIsKept) {
+    struct Case {
+        const char* what;
+        int64_t highScore;
+    };
+    for (const Case& c : {Case{"a new high score", 0}, Case{"below the high score", 10'000'000}}) {
+        SCOPED_TRACE(c.what);
+        Property& system = *play.App().sysSave_;
+        system.lngs[AppData::SYSSAVEL_HIGHSCORE] = c.highScore;
+        system.ints[AppData::SYSSAVEI_TROPHY] = 0;
+        system.strs[AppData::SYSSAVES_HIGHSCORE_NAME] = u"";
+
+        const Ref<SubForm> window = Open(SubForm::TYPE_CLEARPOINT);
+        play.Step(200);
+        EXPECT_EQ(window->clearPoint_mode, SubForm::CLEARPOINT_MODE_INIT);  // waits for the decide key
+        EXPECT_EQ(window->clearPoint_score, 0);
+        for (int presses = 0; presses < 400 && window->IsAlive(); ++presses) {
+            play.PressSelect();
+            play.Step(4);
+        }
+        ASSERT_FALSE(window->IsAlive());
+
+        int64_t sum = 0;
+        for (const auto& row : play.Village().clear_point) sum += row[1];
+        EXPECT_EQ(window->clearPoint_score, sum);
+        ASSERT_LT(sum, 50'000);
+        const bool better = sum > c.highScore;
+        EXPECT_EQ(system.lngs[AppData::SYSSAVEL_HIGHSCORE], better ? sum : c.highScore);
+        EXPECT_EQ(system.ints[AppData::SYSSAVEI_TROPHY], better ? 1 : 0);
+        EXPECT_EQ(system.strs[AppData::SYSSAVES_HIGHSCORE_NAME],
+                  better ? play.App().save_->strs[AppData::SAVES_NAME] : String(u""));
+        play.DismissWindows();
+    }
+}
+
+}  // namespace
