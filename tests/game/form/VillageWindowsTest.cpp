@@ -15,9 +15,9 @@ using platform::Key;
 
 namespace {
 
-class FacilityWindows : public testing::Test {
+class VillageWindows : public testing::Test {
 protected:
-    FacilityWindows() {
+    VillageWindows() {
         play.StartNewGame();
         play.DismissWindows();
     }
@@ -55,7 +55,7 @@ protected:
     GameHarness play;
 };
 
-TEST_F(FacilityWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
+TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
     const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
     play.TapArea(GameView::ID_ARROW, GameView::KEYID_RIGHT);
     EXPECT_EQ(catalogue->page_, 1);
@@ -66,7 +66,7 @@ TEST_F(FacilityWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
     EXPECT_EQ(catalogue->page_, 0);
 }
 
-TEST_F(FacilityWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt) {
+TEST_F(VillageWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt) {
     const Ref<TenantData> home = TenantData::tenantData_myhomes[0];
     const Ref<Tenant> placed = TenantData::Build(FreeLot(), home->id_, 0, true, false);
     placed->myHomeCharaDataId_ = -1;
@@ -84,7 +84,7 @@ TEST_F(FacilityWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt
     }
 }
 
-TEST_F(FacilityWindows, TheDeveloperKeyOnTheBonusPageOfAShopDoesNothing) {
+TEST_F(VillageWindows, TheDeveloperKeyOnTheBonusPageOfAShopDoesNothing) {
     const Ref<Tenant> shop = PlacedShop();
     ASSERT_NE(shop, nullptr);
     const Ref<SubForm> info = New<SubForm>(SubForm::TYPE_TENANT_INFO);
@@ -100,7 +100,7 @@ TEST_F(FacilityWindows, TheDeveloperKeyOnTheBonusPageOfAShopDoesNothing) {
     EXPECT_EQ(info->page_, 1);
 }
 
-TEST_F(FacilityWindows, AShopWhoseGoodsAreAllUnknownListsNothingAndStillCloses) {
+TEST_F(VillageWindows, AShopWhoseGoodsAreAllUnknownListsNothingAndStillCloses) {
     for (const Ref<WeaponData>& weapon : GameHarness::App().weaponData_) weapon->state_ = 0;
     const Ref<SubForm> goods = Open(New<SubForm>(SubForm::TYPE_TENANT_EQUIPLIST, TenantData::DISTINCTION_WEAPON));
     ASSERT_TRUE(goods->ary1.IsEmpty());
@@ -113,7 +113,7 @@ TEST_F(FacilityWindows, AShopWhoseGoodsAreAllUnknownListsNothingAndStillCloses) 
     EXPECT_FALSE(goods->IsAlive());
 }
 
-TEST_F(FacilityWindows, AMedalCeremonyEndsAlsoWhenItsThanksOpenNoWindow) {
+TEST_F(VillageWindows, AMedalCeremonyEndsAlsoWhenItsThanksOpenNoWindow) {
     AppData& app = GameHarness::App();
     for (const int thanks : {AppData::EVENT_MEDAL_GET1, AppData::EVENT_MEDAL_GET1 + 1}) {
         app.eventData_[thanks]->execsScript_ = EventData::ReadScript(u"");
@@ -133,6 +133,59 @@ TEST_F(FacilityWindows, AMedalCeremonyEndsAlsoWhenItsThanksOpenNoWindow) {
     play.PressSelect();
     EXPECT_FALSE(ceremony->IsAlive());
     EXPECT_EQ(GameHarness::TopWindow(), nullptr);
+}
+
+TEST_F(VillageWindows, TheCeremonyBringsItsOwnMedalAndEndsOnceItIsAwarded) {
+    UserData& village = GameHarness::Village();
+    village.medalNum_ = 0;
+    const Ref<SubForm> list = Open(New<SubForm>(SubForm::TYPE_MEDAL_LIST));
+    EXPECT_EQ(village.medalNum_, 1);
+    ASSERT_FALSE(list->ary1.IsEmpty());
+    const Ref<CharacterData> first = list->ary1[0].As<CharacterData>();
+    const int before = first->medalNum_;
+
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_DIALOG);
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_MEDAL_CELEMONY);
+    EXPECT_EQ(village.medalNum_, 0);
+    EXPECT_EQ(first->medalNum_, before + 1);
+
+    play.DismissWindows();
+    EXPECT_FALSE(list->IsAlive());
+    EXPECT_EQ(GameHarness::App().eventNum_[AppData::EVENT_MEDAL_NONE], 1);
+}
+
+TEST_F(VillageWindows, ARewardIsGrantedAtTheClosingPressOnly) {
+    struct Case {
+        int type;
+        int kind;
+        int value;
+        int medals;
+        int townPoints;
+    };
+    UserData& village = GameHarness::Village();
+    for (const Case& reward : {Case{SubForm::TYPE_GET_OBJ_FROM_AWARD, SubForm::ITEMGETTYPE_MEDAL, 0, 1, 500},
+                               Case{SubForm::TYPE_GET_OBJ, SubForm::ITEMGETTYPE_MEDAL, 0, 0, 500},
+                               Case{SubForm::TYPE_GET_OBJ, SubForm::ITEMGETTYPE_TOWNPOINT, 600, 0, 999}}) {
+        SCOPED_TRACE(testing::Message() << reward.type << " of kind " << reward.kind);
+        village.medalNum_ = 0;
+        village.townPoint_ = 500;
+        const Ref<SubForm> window = New<SubForm>(reward.type);
+        window->getObjType_ = reward.kind;
+        window->getObjValue_ = reward.value;
+        window->charaData_ = GameHarness::App().characterData_[0];
+        Open(window);
+        play.PressSelect();
+        EXPECT_TRUE(window->IsAlive());
+        EXPECT_EQ(village.medalNum_, 0);
+        EXPECT_EQ(village.townPoint_, 500);
+
+        play.PressSelect();
+        EXPECT_FALSE(window->IsAlive());
+        EXPECT_EQ(village.medalNum_, reward.medals);
+        EXPECT_EQ(village.townPoint_, reward.townPoints);
+    }
 }
 
 }  // namespace
