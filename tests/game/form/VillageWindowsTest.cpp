@@ -66,6 +66,27 @@ TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
     EXPECT_EQ(catalogue->page_, 0);
 }
 
+TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
+    GameHarness::Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
+    ASSERT_EQ(catalogue->buildList_[0][2].As<int>(), TenantData::TENANTID_MOVE);
+    play.PressKey(Key::DownArrow);
+    play.PressKey(Key::DownArrow);
+
+    GameHarness::Money() = TenantData::COST_MOVE - 1;
+    play.PressSelect();
+    EXPECT_EQ(GameHarness::App().eventNum_[AppData::EVENT_NONE_MONEY], 1);
+    play.DismissTalks();
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD));
+
+    GameHarness::Money() = TenantData::COST_MOVE;
+    play.PressSelect();
+    EXPECT_FALSE(catalogue->IsAlive());
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT1);
+    EXPECT_EQ(GameHarness::Money(), TenantData::COST_MOVE);
+}
+
 TEST_F(VillageWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt) {
     const Ref<TenantData> home = TenantData::tenantData_myhomes[0];
     const Ref<Tenant> placed = TenantData::Build(FreeLot(), home->id_, 0, true, false);
