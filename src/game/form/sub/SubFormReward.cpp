@@ -23,7 +23,9 @@ using Lines = Vector<String>;
 constexpr int MONEY_BAG_ICON = 40;
 constexpr int MEDAL_ICON = 1;
 
+// The window without a giver is only opened for the kinds up to an item, and grants no other.
 void Grant(SubForm& form) {
+    if (form.type_ == S::TYPE_GET_OBJ && form.getObjType_ > S::ITEMGETTYPE_ITEM) return;
     AppData& apdat = *form.apdat_;
     UserData& udat = *form.udat_;
     const int value = form.getObjValue_;

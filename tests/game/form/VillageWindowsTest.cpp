@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "framework/cfg/Config.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EventData.h"
+#include "game/data/TenantData.h"
+#include "game/data/WeaponData.h"
+#include "game/surface/GameView.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/Tenant.h"
+#include "support/game/GameHarness.h"
+
+using platform::Key;
+
+namespace {
+
+class VillageWindows : public testing::Test {
+protected:
+    VillageWindows() {
+        play.StartNewGame();
+        play.DismissWindows();
+    }
+
+    // A window over the village, after its opening frames.
+    Ref<SubForm> Open(const Ref<SubForm>& window) {
+        play.Open(window);
+        play.Step(3);
+        return window;
+    }
+
+    static Ref<Tenant> PlacedShop() {
+        for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+            const TenantData& kind = *GameHarness::App().tenantData_[tenant->tenantDataId_];
+            if (kind.type_ == TenantData::TYPE_TENANT && kind.distinctionIndex_ == 0) return tenant;
+        }
+        return nullptr;
+    }
+
+    // Two by two free cells in the town.
+    static Int2 FreeLot() {
+        const auto free = [](int x, int y) {
+            return Map::IsInTown(x, y) && !Map::CellAt(x, y).tenant_ &&
+                   Map::CellAt(x, y).state_ == Mapchip::STATE_PLAIN;
+        };
+        const Map::Rect& town = Map::TownRect();
+        for (int y = town[1][1]; y < town[0][1]; ++y) {
+            for (int x = town[0][0]; x < town[1][0]; ++x) {
+                if (free(x, y) && free(x + 1, y) && free(x, y + 1) && free(x + 1, y + 1)) return {x, y};
+            }
+        }
+        throw std::runtime_error("no free lot in the town");
+    }
+
+    GameHarness play;
+};
+
+TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
+    const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
+    play.TapArea(GameView::ID_ARROW, GameView::KEYID_RIGHT);
+    EXPECT_EQ(catalogue->page_, 1);
+    play.TapArea(GameView::ID_ARROW, GameView::KEYID_LEFT);
+    play.TapArea(GameView::ID_ARROW, GameView::KEYID_LEFT);
+    EXPECT_EQ(catalogue->page_, 2);
+    play.PressKey(Key::RightArrow);
+    EXPECT_EQ(catalogue->page_, 0);
+}
+
+TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
+    GameHarness::Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
+    ASSERT_EQ(catalogue->buildList_[0][2].As<int>(), TenantData::TENANTID_MOVE);
+    play.PressKey(Key::DownArrow);
+    play.PressKey(Key::DownArrow);
+
+    GameHarness::Money() = TenantData::COST_MOVE - 1;
+    play.PressSelect();
+    EXPECT_EQ(GameHarness::App().eventNum_[AppData::EVENT_NONE_MONEY], 1);
+    play.DismissTalks();
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD));
+
+    GameHarness::Money() = TenantData::COST_MOVE;
+    play.PressSelect();
+    EXPECT_FALSE(catalogue->IsAlive());
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT1);
+    EXPECT_EQ(GameHarness::Money(), TenantData::COST_MOVE);
+}
+
+TEST_F(VillageWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt) {
+    const Ref<TenantData> home = TenantData::tenantData_myhomes[0];
+    const Ref<Tenant> placed = TenantData::Build(FreeLot(), home->id_, 0, true, false);
+    placed->myHomeCharaDataId_ = -1;
+    const Ref<SubForm> vacant = New<SubForm>(SubForm::TYPE_TENANT_INFO);
+    vacant->tenant_ = placed;
+    vacant->tenantData_ = home;
+
+    for (const Ref<SubForm>& window : {vacant, SubForm::MakeTenantPreview(home)}) {
+        SCOPED_TRACE(window->value1_);
+        Open(window);
+        play.Screenshot();
+        play.PressSelect();
+        EXPECT_FALSE(window->IsAlive());
+        EXPECT_EQ(GameHarness::TopWindow(), nullptr);
+    }
+}
+
+TEST_F(VillageWindows, TheDeveloperKeyOnTheBonusPageOfAShopDoesNothing) {
+    const Ref<Tenant> shop = PlacedShop();
+    ASSERT_NE(shop, nullptr);
+    const Ref<SubForm> info = New<SubForm>(SubForm::TYPE_TENANT_INFO);
+    info->tenant_ = shop;
+    info->tenantData_ = GameHarness::App().tenantData_[shop->tenantDataId_];
+    Open(info);
+    play.PressKey(Key::RightArrow);
+    ASSERT_EQ(info->page_, 1);
+
+    Config::DEBUG_CMD = true;
+    play.HoldKey(Key::Keypad6, 3);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO));
+    EXPECT_EQ(info->page_, 1);
+}
+
+TEST_F(VillageWindows, AShopWhoseGoodsAreAllUnknownListsNothingAndStillCloses) {
+    for (const Ref<WeaponData>& weapon : GameHarness::App().weaponData_) weapon->state_ = 0;
+    const Ref<SubForm> goods = Open(New<SubForm>(SubForm::TYPE_TENANT_EQUIPLIST, TenantData::DISTINCTION_WEAPON));
+    ASSERT_TRUE(goods->ary1.IsEmpty());
+    for (const Key key : {Key::UpArrow, Key::DownArrow, Key::A, Key::RightArrow}) play.PressKey(key);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_EQUIPLIST));
+    EXPECT_EQ(goods->select_, 0);
+    EXPECT_EQ(goods->page_, 1);
+    play.Screenshot();
+    play.PressSelect();
+    EXPECT_FALSE(goods->IsAlive());
+}
+
+TEST_F(VillageWindows, AMedalCeremonyEndsAlsoWhenItsThanksOpenNoWindow) {
+    AppData& app = GameHarness::App();
+    for (const int thanks : {AppData::EVENT_MEDAL_GET1, AppData::EVENT_MEDAL_GET1 + 1}) {
+        app.eventData_[thanks]->execsScript_ = EventData::ReadScript(u"");
+    }
+    const Ref<SubForm> ceremony = New<SubForm>(SubForm::TYPE_MEDAL_CELEMONY);
+    ceremony->charaData_ = app.characterData_[0];
+    Open(ceremony);
+    play.PressSelect();
+    EXPECT_EQ(ceremony->page_, 0);
+
+    play.Await("the award", [&] { return ceremony->frame_ >= SubForm::MC_ANIME_TIME[4]; });
+    // The gains count up, then show whole, then the ceremony ends.
+    for (int press = 0; press < 2; ++press) {
+        play.PressSelect();
+        EXPECT_TRUE(ceremony->IsAlive());
+    }
+    play.PressSelect();
+    EXPECT_FALSE(ceremony->IsAlive());
+    EXPECT_EQ(GameHarness::TopWindow(), nullptr);
+}
+
+TEST_F(VillageWindows, TheCeremonyBringsItsOwnMedalAndEndsOnceItIsAwarded) {
+    UserData& village = GameHarness::Village();
+    village.medalNum_ = 0;
+    const Ref<SubForm> list = Open(New<SubForm>(SubForm::TYPE_MEDAL_LIST));
+    EXPECT_EQ(village.medalNum_, 1);
+    ASSERT_FALSE(list->ary1.IsEmpty());
+    const Ref<CharacterData> first = list->ary1[0].As<CharacterData>();
+    const int before = first->medalNum_;
+
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_DIALOG);
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_MEDAL_CELEMONY);
+    EXPECT_EQ(village.medalNum_, 0);
+    EXPECT_EQ(first->medalNum_, before + 1);
+
+    play.DismissWindows();
+    EXPECT_FALSE(list->IsAlive());
+    EXPECT_EQ(GameHarness::App().eventNum_[AppData::EVENT_MEDAL_NONE], 1);
+}
+
+TEST_F(VillageWindows, ARewardIsGrantedAtTheClosingPressOnly) {
+    struct Case {
+        int type;
+        int kind;
+        int value;
+        int medals;
+        int townPoints;
+    };
+    UserData& village = GameHarness::Village();
+    for (const Case& reward : {Case{SubForm::TYPE_GET_OBJ_FROM_AWARD, SubForm::ITEMGETTYPE_MEDAL, 0, 1, 500},
+                               Case{SubForm::TYPE_GET_OBJ, SubForm::ITEMGETTYPE_MEDAL, 0, 0, 500},
+                               Case{SubForm::TYPE_GET_OBJ, SubForm::ITEMGETTYPE_TOWNPOINT, 600, 0, 999}}) {
+        SCOPED_TRACE(testing::Message() << reward.type << " of kind " << reward.kind);
+        village.medalNum_ = 0;
+        village.townPoint_ = 500;
+        const Ref<SubForm> window = New<SubForm>(reward.type);
+        window->getObjType_ = reward.kind;
+        window->getObjValue_ = reward.value;
+        window->charaData_ = GameHarness::App().characterData_[0];
+        Open(window);
+        play.PressSelect();
+        EXPECT_TRUE(window->IsAlive());
+        EXPECT_EQ(village.medalNum_, 0);
+        EXPECT_EQ(village.townPoint_, 500);
+
+        play.PressSelect();
+        EXPECT_FALSE(window->IsAlive());
+        EXPECT_EQ(village.medalNum_, reward.medals);
+        EXPECT_EQ(village.townPoint_, reward.townPoints);
+    }
+}
+
+}  // namespace
