@@ -1,6 +1,7 @@
 // The layout of the surfaces, the pad and the bottom banner.
 #include "SurfaceStage.h"
 #include "framework/ad/AdMobView.h"
+#include "game/form/SpForm.h"
 #include "game/surface/TouchEffectManager.h"
 #include "game/system/surface/GameBanner.h"
 
@@ -73,6 +74,32 @@ TEST_F(GamePadTest, OnlyLabelledSoftKeysWork) {
     Label(u"SITE", u"", u"Third", u"Fourth");
     for (const int id : {P::ID_WEB, P::ID_SOFT3}) TapCorner(id);
     EXPECT_EQ(TakeKeys(), Canvas::KEY_SOFT1 | Canvas::KEY_SOFT3);
+}
+
+// Held on the title screen for longer than five seconds, the site button opens the support screen, and only there.
+TEST_F(GamePadTest, HoldingTheSiteButtonOnTheTitleOpensSupport) {
+    for (const bool onTitle : {false, true}) {
+        SCOPED_TRACE(onTitle ? "title" : "another screen");
+        screen->id_ = onTitle ? AppData::FORMID_TITLE : AppData::FORMID_SUB;
+        Label(u"ｻｲﾄ", u"");
+        const Ref<TouchComponent> site = Pad().GetComponentId(P::ID_WEB);
+        ASSERT_TRUE(site);
+        Touch(MotionEvent::ACTION_DOWN, site->paintX + 8, site->paintY + 8, Pad());
+        const int64_t pressed = clock.WallMillis();
+
+        int64_t opened = -1;
+        for (int frame = 0; frame < 140 && opened < 0; ++frame) {
+            Step();
+            if (RefCast<SpForm>(Stack().GetTopForm())) opened = clock.WallMillis() - pressed;
+        }
+        Touch(MotionEvent::ACTION_UP, site->paintX + 8, site->paintY + 8, Pad());
+        if (!onTitle) {
+            EXPECT_EQ(opened, -1);
+            continue;
+        }
+        EXPECT_GT(opened, 5000);
+        EXPECT_LE(opened, 5100);
+    }
 }
 
 TEST_F(GamePadTest, OverlaidSoftKeysWorkAtBothSizes) {

@@ -132,6 +132,30 @@ TEST_F(GameViewTest, ARowIsMarkedFirstAndChosenSecond) {
     EXPECT_FALSE(V::CheckMarker(V::ID_SLIST, V::VALUE_SELECT + 2));
 }
 
+TEST_F(GameViewTest, TheKnobShowsTheVisiblePartOfTheList) {
+    const struct {
+        int value, maximum, largeChange;
+        std::optional<Int2> knob;  // top, height
+    } cases[] = {
+        {0, 9, 6, Int2{100, 60}},   // 10 rows, 6 of them shown
+        {4, 9, 6, Int2{140, 60}},   // scrolled to the end
+        {0, 2, 5, Int2{100, 100}},  // fewer rows than room: the knob fills the track
+        {8, 9, 6, Int2{180, 20}},   // cut at the end of the track
+        {0, 9, 0, std::nullopt},    // nothing shown, no knob
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " of " << c.maximum << " by " << c.largeChange);
+        for (const int style : {0, 1}) {
+            std::optional<Int2> knob;
+            Show([&](Graphics& g) {
+                knob = V::DrawVerticalScroll(g, 200, 100, 4, 100, c.value, c.maximum, c.largeChange, false, style);
+            });
+            EXPECT_EQ(knob, c.knob);
+        }
+    }
+    Show([](Graphics&) {});
+}
+
 TEST_F(GameViewTest, DraggingTheKnobScrollsWithinTheListAndTakesTheCursorAlong) {
     screen->values[V::VALUE_SELECT] = 3;
     Show([](Graphics& g) { DrawList(g, 10); });
