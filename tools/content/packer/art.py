@@ -6,7 +6,6 @@ import tomllib
 
 from .pictures import ART, Picture, grid
 from .sources import ContentError, Place, read_text
-from .stand_in import stand_in
 
 NO_TEXTURE = -1
 
@@ -69,7 +68,7 @@ class Pack:
                 if name:
                     paste_in_cell(sheet, self.grid(name), cell_rectangle(image, number), name)
         else:
-            return stand_in(image)
+            raise ValueError("it says neither how to paint it nor which grids make it")
         return sheet
 
     def encode(self, animation):
