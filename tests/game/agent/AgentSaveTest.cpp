@@ -43,6 +43,12 @@ Bytes Record(std::string_view layout) {
     return os.ToByteArray();
 }
 
+std::vector<int> Numbers(int first, int last) {
+    std::vector<int> numbers(last - first + 1);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
 std::string HexAt(const Bytes& record, int offset, int count) {
     return ToHex(Bytes::CopyOf(ArrayView(record.begin() + offset, count)));
 }
@@ -79,87 +85,29 @@ TEST_F(AgentSave, EveryFieldHasItsOwnPlace) {
     const Ref<C> a = Load(record);
     EXPECT_EQ(ToHex(Save(*a)), ToHex(record));
 
-    const std::vector<int> fields = {a->charaDataId_,
-                                     a->uid_,
-                                     a->objType_,
-                                     a->objSize_,
-                                     a->bodyImg_,
-                                     a->animeIndex_,
-                                     a->direct_,
-                                     a->seb_,
-                                     a->sebCnt_,
-                                     a->address_[0],
-                                     a->address_[1],
-                                     a->address2_[0],
-                                     a->address2_[1],
-                                     a->screen_pos_[0],
-                                     a->screen_pos_[1],
-                                     a->old_screen_pos_[0],
-                                     a->old_screen_pos_[1],
-                                     a->chargeLoopNum_,
-                                     a->chargeLoopMax_,
-                                     a->flag_,
-                                     a->state_,
-                                     a->stateCnt_,
-                                     a->stateValue_,
-                                     a->moveState_,
-                                     a->coliState_,
-                                     a->coliBallState_,
-                                     a->routeIndex_,
-                                     a->cntUsePlace_[0],
-                                     a->cntUsePlace_[1],
-                                     a->cntUsePlace_[2],
-                                     a->cntUsePlace_[3],
-                                     a->cntUsePlace_[4],
-                                     a->cntUsePlace_[5],
-                                     a->lastUseTenantUID_,
-                                     a->cntUseTenant_,
-                                     a->cntInTownWalk_,
-                                     a->cntOutWalk_,
-                                     a->haveObj_,
-                                     a->useTenant_[0],
-                                     a->useTenant_[1],
-                                     a->useTenant_[2],
-                                     a->useTenant_[3],
-                                     a->nonGravityCnt_,
-                                     a->campCnt_,
-                                     a->actType_,
-                                     a->monsterArmyDataId_,
-                                     a->dungeonProgress_,
-                                     a->dungeonProgressPri_,
-                                     a->dungeonProgressEva_,
-                                     a->dungeonChargeNum_,
-                                     a->dungeonState_,
-                                     a->dungeonStateCnt_,
-                                     a->moveStopCnt_,
-                                     a->gender_,
-                                     a->jobId_,
-                                     a->weaponId_,
-                                     a->weaponIdNext_,
-                                     a->armourIdNext_,
-                                     a->accessoryIdNext_,
-                                     a->data_nockBackDamage_,
-                                     a->powerBar_[0],
-                                     a->powerBar_[1],
-                                     a->powerBar_[2],
-                                     a->powerBar_[3],
-                                     a->powerBar_[4],
-                                     a->powerBar_[5],
-                                     a->chargeTime_,
-                                     a->effD_damage,
-                                     a->effD_hitNum,
-                                     a->effD_hitTime,
-                                     a->actNum_,
-                                     a->cancelMoveAreaCnt_,
-                                     a->lastChargeFrame_,
-                                     a->damageCnt,
-                                     a->monsterActPolicy_};
-    std::vector<int> numbers(101);
-    std::iota(numbers.begin(), numbers.end(), 1);
-    std::erase_if(numbers, [](int n) {
-        return (n >= 10 && n <= 27) || n == 45 || n == 46 || n == 65 || n == 66 || n == 83 || (n >= 96 && n <= 98);
-    });
-    EXPECT_EQ(fields, numbers);
+    EXPECT_EQ((std::vector{a->charaDataId_, a->uid_, a->objType_, a->objSize_, a->bodyImg_, a->animeIndex_, a->direct_,
+                           a->seb_, a->sebCnt_}),
+              Numbers(1, 9));
+    EXPECT_EQ((std::vector{a->address_[0], a->address_[1], a->address2_[0], a->address2_[1], a->screen_pos_[0],
+                           a->screen_pos_[1], a->old_screen_pos_[0], a->old_screen_pos_[1], a->chargeLoopNum_,
+                           a->chargeLoopMax_, a->flag_, a->state_, a->stateCnt_, a->stateValue_, a->moveState_,
+                           a->coliState_, a->coliBallState_}),
+              Numbers(28, 44));
+    EXPECT_EQ((std::vector{a->routeIndex_, a->cntUsePlace_[0], a->cntUsePlace_[1], a->cntUsePlace_[2],
+                           a->cntUsePlace_[3], a->cntUsePlace_[4], a->cntUsePlace_[5], a->lastUseTenantUID_,
+                           a->cntUseTenant_, a->cntInTownWalk_, a->cntOutWalk_, a->haveObj_, a->useTenant_[0],
+                           a->useTenant_[1], a->useTenant_[2], a->useTenant_[3], a->nonGravityCnt_, a->campCnt_}),
+              Numbers(47, 64));
+    EXPECT_EQ((std::vector{a->actType_, a->monsterArmyDataId_, a->dungeonProgress_, a->dungeonProgressPri_,
+                           a->dungeonProgressEva_, a->dungeonChargeNum_, a->dungeonState_, a->dungeonStateCnt_,
+                           a->moveStopCnt_, a->gender_, a->jobId_, a->weaponId_, a->weaponIdNext_, a->armourIdNext_,
+                           a->accessoryIdNext_, a->data_nockBackDamage_}),
+              Numbers(67, 82));
+    EXPECT_EQ((std::vector{a->powerBar_[0], a->powerBar_[1], a->powerBar_[2], a->powerBar_[3], a->powerBar_[4],
+                           a->powerBar_[5], a->chargeTime_, a->effD_damage, a->effD_hitNum, a->effD_hitTime, a->actNum_,
+                           a->cancelMoveAreaCnt_}),
+              Numbers(84, 95));
+    EXPECT_EQ((std::vector{a->lastChargeFrame_, a->damageCnt, a->monsterActPolicy_}), Numbers(99, 101));
 
     EXPECT_THAT(a->GetFirstScript(), ElementsAre(10, 11, 12));
     EXPECT_THAT((std::vector{a->pos_, a->shadowPos_, a->goalPos_, a->goalPos2_, a->v_, a->monsterChargePos_}),
