@@ -68,9 +68,13 @@ TEST_F(AgentErrand, OnlyAnAdventurerWhoLeavesMarksItsRecord) {
 }
 
 TEST_F(AgentErrand, AMonsterWithNoWayHomeLeavesAtOnce) {
-    const Ref<C> monster = AddMonster({-3, 10});
-    monster->GoHome();
-    EXPECT_TRUE(monster->Script());
+    // Nothing to make for on the map, and no map under it.
+    for (const Int2 address : {Int2{5, 10}, Int2{-3, 10}}) {
+        const Ref<C> monster = AddMonster(address, AddNest({5, 11}));
+        monster->GoHome();
+        EXPECT_TRUE(monster->Script());
+        EXPECT_TRUE(monster->Check(C::FLG_GOHOME));
+    }
 }
 
 TEST_F(AgentErrand, AnAdventurerOffTheMapLeavesAtItsSecondTry) {
