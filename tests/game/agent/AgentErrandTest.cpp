@@ -199,6 +199,53 @@ TEST_F(AgentErrand, ARescuerHandsItsLoadToTheInnAndOnlyTheGuestPays) {
     EXPECT_TRUE(downed->Check(C::FLG_HOSPITAL));
 }
 
+TEST_F(AgentErrand, AGateIsPassedOffItsCentreOnItsOuterSide) {
+    Mapchip& gate = Map::CellAt(4, 4);
+    gate.state_ = Mapchip::STATE_ENTRANCE1;
+    gate.tenantDataId_ = BOARDWALK;
+    const Vector3D centre = Map::GetGlobalPosFromAddress(4, 4);
+    for (const auto& [side, dx, dz] : {std::tuple{0, 0, 40}, {1, 0, -40}, {2, 40, 0}, {3, -40, 0}}) {
+        app.tenantData_[BOARDWALK]->mapchipIndex_ = side;
+        human->Proc_move(4, 4);
+        EXPECT_EQ(human->goalPos_, Vector3D(centre.x_ + dx, 0, centre.z_ + dz)) << side;
+    }
+}
+
+// Only a move along both screen axes turns an agent: a growing screen y gives 0 or 3, a shrinking one 1 or 2.
+TEST_F(AgentErrand, FacingFollowsTheScreen) {
+    EXPECT_THAT(
+        (std::vector{C::GetDirect({0, 0}, {1, 1}), C::GetDirect({0, 0}, {-1, 1}), C::GetDirect({0, 0}, {1, -1}),
+                     C::GetDirect({0, 0}, {-1, -1}), C::GetDirect({0, 0}, {1, 0}), C::GetDirect({0, 0}, {-1, 0})}),
+        ElementsAre(0, 3, 1, 2, 1, 2));
+    human->direct_ = 3;
+    Put(human, {450, 0, 450});
+    human->pos_.x_ += 30;  // screen x grows, screen y shrinks
+    human->Update();
+    EXPECT_EQ(human->direct_, 1);
+    human->pos_.x_ -= 30;
+    human->pos_.z_ -= 30;  // screen x shrinks, screen y stays
+    human->Update();
+    EXPECT_EQ(human->direct_, 1);
+}
+
+// Health and effort together decide how long an adventurer strolls outside.
+TEST_F(AgentErrand, AStrollLastsLongerForTheHaleAndTheHardened) {
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    for (const auto& [health, putUp, walked, isTired] : {std::tuple{30, -5, 604, false},
+                                                         {30, -5, 605, true},
+                                                         {100, 100, 1199, false},
+                                                         {100, 100, 1201, true},
+                                                         {24, 100, 1, true}}) {
+        const int hpMax = human->GetHpMax();
+        human->SetHp((health * hpMax + 99) / 100);
+        ann->putUp_ = putUp;
+        human->ChangeState(C::STATE_OUTWALK);
+        human->cntOutWalk_ = walked;
+        human->Control();
+        EXPECT_EQ(human->state_ == C::STATE_GOTENANT, isTired) << health << " " << walked;
+    }
+}
+
 TEST_F(AgentErrand, TheMoveAreaEndsAtTheMapAndInBattleAroundTheNest) {
     const auto reason = [&](float x, float z) {
         Put(human, {x, 0, z});
