@@ -3,7 +3,11 @@
 
 #include "AgentFixture.h"
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 namespace {
 
@@ -258,6 +262,49 @@ TEST_F(AgentErrand, TheMoveAreaEndsAtTheMapAndInBattleAroundTheNest) {
                 ElementsAre(0, 1, 1, 2));
     human->state_ = C::STATE_BATTLE;
     EXPECT_THAT((FixedArray{reason(650, 950), reason(750, 1050)}), ElementsAre(0, 3));
+}
+
+TEST_F(AgentErrand, AStrollOnTheBattlefieldKeepsToItsCells) {
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    human->SetOutWalk(C::WALKMODE_ENEMYAREA);
+    EXPECT_THAT(Opcodes(human), ElementsAre(C::SCR_WAIT, C::SCR_OUTWALK));
+
+    Map::CellAt(5, 11).flag_ |= Mapchip::FLG_ENEMYAREA;
+    for (int i = 0; i < 20; ++i) {
+        human->ClearScript();
+        human->SetOutWalk(C::WALKMODE_ENEMYAREA);
+        ASSERT_THAT(Opcodes(human),
+                    ElementsAre(C::SCR_MOVE_GOALPOS, C::SCR_WAIT, C::SCR_CHANGE_DIRECT, C::SCR_WAIT, C::SCR_OUTWALK));
+        const Array<int> move = human->GetFirstScript();
+        EXPECT_THAT((Int2{move[1] - 500, move[2] - 1100}), Each(AllOf(Ge(10), Le(89))));
+    }
+}
+
+TEST_F(AgentErrand, AnAdventurerThrownOutOfADungeonLandsDownWithItsWayReady) {
+    C::DUNGEONOUT_GRAVITY = -40.0f / 153;
+    AddFacility(SHOP, {5, 4});
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    human->SetDungeonOutParabolaParam({5, 10});
+    EXPECT_EQ(human->state_, C::STATE_DUNGEONOUT);
+    EXPECT_FLOAT_EQ(human->v_.y_, 80.0f / 17);
+    const Int2 landing = Camera::ConvertGlobalToAddress(human->goalPos_);
+    EXPECT_TRUE(GameUtil::IsWithin(landing, Int2{5, 10}, 1) && (landing != Int2{5, 10}));
+
+    float highest = 0;
+    for (int tick = 0; tick < 37; ++tick) {
+        EXPECT_EQ(human->state_, C::STATE_DUNGEONOUT);
+        human->Control();
+        human->Update();
+        highest = std::max(highest, human->pos_.y_);
+    }
+    EXPECT_EQ(human->state_, C::STATE_HUMAN_DOWN);
+    EXPECT_EQ(human->GetHp(), 0);
+    EXPECT_GT(highest, 30);
+    EXPECT_EQ(human->pos_.y_, 0);
+    EXPECT_EQ(human->address_, landing);
+    EXPECT_EQ(human->moveState_, C::STATE_GOTENANT);
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{5, 4}));
+    EXPECT_FALSE(human->routeData_.IsEmpty());
 }
 
 TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
