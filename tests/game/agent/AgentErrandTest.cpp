@@ -307,6 +307,36 @@ TEST_F(AgentErrand, AnAdventurerThrownOutOfADungeonLandsDownWithItsWayReady) {
     EXPECT_FALSE(human->routeData_.IsEmpty());
 }
 
+TEST_F(AgentErrand, ACannonShootsItsGuestSevenToTenRowsIntoTown) {
+    C::CANNON_VY = 240.0f / 29;
+    C::CANNON_GRAVITY = -8.0f / 29;
+    const Ref<TenantData> cannon = app.tenantData_[FLOWERS];
+    cannon->role_ = TenantData::ROLE_GIMIC;
+    cannon->distinctionIndex_ = TenantData::DISTINCTION_CANNON;
+    AddFacility(SHOP, {5, 4});
+    Put(human, Map::GetGlobalPosFromAddress(5, 13));
+    human->ActAfterArrive(cannon);
+    EXPECT_EQ(human->state_, C::STATE_GOTENANT);
+
+    EXPECT_LT(TickUntil(human, [&] { return human->state_ == C::STATE_PARABOLA_AUTOMOVE; }), 60);
+    const Int2 launch = human->address_;
+    EXPECT_FALSE(human->Check(C::FLG_NOTDISP));
+    float highest = 0;
+    TickUntil(human, [&] {
+        highest = std::max(highest, human->pos_.y_);
+        return human->stateCnt_ > C::CANNON_TIME;
+    });
+    EXPECT_GT(highest, 100);
+    EXPECT_EQ(human->pos_.y_, 0);
+    EXPECT_EQ(human->address_[0], launch[0]);
+    EXPECT_THAT(launch[1] - human->address_[1], AllOf(Ge(7), Le(10)));
+
+    TickUntil(human, [&] { return human->state_ != C::STATE_PARABOLA_AUTOMOVE; });
+    // Landed in the town, it looks for somewhere to go.
+    EXPECT_EQ(human->state_, C::STATE_GOTENANT);
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{5, 4}));
+}
+
 TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
     app.monsterData_ = Array<Ref<MonsterData>>(8);
     for (int id = 0; id < app.monsterData_.Length(); ++id) {
