@@ -2,6 +2,9 @@
 #include <set>
 
 #include "AgentFixture.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
+#include "game/world/Quest.h"
 
 using testing::AllOf;
 using testing::Each;
@@ -351,6 +354,34 @@ TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
     };
     EXPECT_THAT(kinds(7), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(kinds(8), ElementsAre(2, 3, 4, 5, 6));
+}
+
+TEST_F(AgentErrand, ANewKindIsIntroducedOnceAndNotDuringAQuest) {
+    app.monsterData_ = Array<Ref<MonsterData>>(2);
+    for (int id = 0; id < app.monsterData_.Length(); ++id) {
+        app.monsterData_[id] = Parse<MonsterData>(Concat(id, u"|Grub|0|0|0|0|0|10|2|1|10|1|5|7|||0"));
+        app.monsterData_[id]->state_ = MonsterData::STATE_FINDED;
+    }
+    const FormManager& stack = FormManager::GetInstance();
+    const auto introduced = [&] {
+        std::set<int> drawn;
+        for (int i = 0; i < 40; ++i) drawn.insert(C::GetAppearMonsterDataId());
+        std::set<int> shown;
+        for (int i = 0; i < stack.GetFormsNum(); ++i) {
+            const Ref<SubForm> window = RefCast<SubForm>(stack.GetForm(i));
+            EXPECT_EQ(window->type_, SubForm::TYPE_MONSTER_NEWAPPEAR);
+            EXPECT_TRUE(shown.insert(window->monsterData_->id_).second) << "shown twice";
+        }
+        EXPECT_EQ(drawn.size(), 2u);
+        return shown;
+    };
+    village.selectQuest_ = New<Quest>();
+    EXPECT_TRUE(introduced().empty());
+    EXPECT_FALSE(app.monsterData_[0]->isAppearWindow_ || app.monsterData_[1]->isAppearWindow_);
+
+    village.selectQuest_ = nullptr;
+    EXPECT_THAT(introduced(), ElementsAre(0, 1));
+    EXPECT_TRUE(app.monsterData_[0]->isAppearWindow_ && app.monsterData_[1]->isAppearWindow_);
 }
 
 }  // namespace
