@@ -173,6 +173,69 @@ TEST_F(AgentErrand, AMonsterBuysNothing) {
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(AgentErrand, ANewWeaponIsShownOffOutsideTheShopAndThenWorn) {
+    app.tenantData_[ARMOURY]->useTime_ = 10;
+    app.weaponData_[0]->state_ = BaseData::STATE_UNFINDED;  // so that the sword is the only choice
+    app.weaponData_[1]->state_ = BaseData::STATE_FINDED;
+    ann->equipDataIdMonth_[CharacterData::EPID_WEAPOM] = 0;
+    AddFacility(ARMOURY, {5, 4});
+    AddFacility(SHOP, {8, 2});  // the next errand
+    SendAlongRow(human, 5);
+    TickUntil(human, [&] { return human->state_ == C::STATE_TENANTUSE; });
+    const int bought = human->weaponIdNext_;
+    ASSERT_EQ(bought, 1);
+    EXPECT_EQ(Money(), app.weaponData_[bought]->price_);
+
+    TickUntil(human, [&] { return human->state_ == C::STATE_GOTENANT; });
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{8, 2}));
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) EXPECT_FALSE(human->Control() || human->Update());
+    };
+    tick(5);
+    const Vector3D standing = human->pos_;
+    EXPECT_EQ(human->seb_, C::SEB_H_BUYWEAPON);
+    tick(40);
+    EXPECT_EQ(human->weaponId_, 0);
+    EXPECT_FALSE(human->routeData_.IsEmpty());
+    tick(1);
+    EXPECT_EQ(human->pos_, standing);
+    EXPECT_EQ(human->weaponId_, bought);
+    EXPECT_EQ(ann->equipDataId_[CharacterData::EPID_WEAPOM], bought);
+    EXPECT_EQ(human->seb_, C::SEB_H_WALK);
+}
+
+// Its own cell walled in, a visitor leaves a facility of two cells by a road beside the other one.
+TEST_F(AgentErrand, AVisitorStepsOutBesideTheOtherCellOfALargeFacility) {
+    shop->mapchipPattern_ = 1;
+    const Ref<Tenant> tenant = AddFacility(SHOP, {5, 3});
+    tenant->mapchips_ = {app.mapchip_[3][5], app.mapchip_[2][5]};
+    for (const Int2 wall : {Int2{5, 4}, Int2{6, 3}, Int2{4, 3}, Int2{5, 2}}) {
+        Map::CellAt(wall).state_ = Mapchip::STATE_TENANT;
+    }
+    Put(human, Map::GetGlobalPosFromAddress(5, 3));
+    human->SetCharaUseTenantData(app.mapchip_[3][5]);
+    human->Proc_finishTenantUse();
+    EXPECT_EQ(human->address_, (Int2{6, 2}));
+    EXPECT_EQ(human->pos_, Map::GetGlobalPosFromAddress(6, 2));
+}
+
+TEST_F(AgentErrand, ARestAtHomeMakesANewAdventurer) {
+    const Ref<TenantData> house = app.tenantData_[HOUSE];
+    house->useTime_ = 3;
+    AddFacility(HOUSE, {3, 4});
+    human->SetCharaUseTenantData(app.mapchip_[4][3]);
+    human->cntUsePlace_ = {4, 1, 2, 1, 1, 3};
+    human->SetHp(1);
+    human->FlagOn(C::FLG_GOHOME | C::FLG_GOHOME_NOTRETURN);
+    human->ActAfterArrive(house);
+    EXPECT_FALSE(human->Check(C::FLG_GOHOME | C::FLG_GOHOME_NOTRETURN));
+    for (int tick = 1; tick < house->useTime_; ++tick) human->Update();
+    EXPECT_EQ(human->state_, C::STATE_TENANTUSE);
+    human->Update();
+    EXPECT_THAT(human->cntUsePlace_, Each(0));
+    EXPECT_EQ(human->GetHp(), human->GetHpMax());
+}
+
 TEST_F(AgentErrand, AShopThatWasReplacedOnTheWaySendsItsVisitorHome) {
     AddFacility(SHOP, {4, 4});
     SendAlongRow(human, 4);
