@@ -2,8 +2,15 @@
 #include <set>
 
 #include "AgentFixture.h"
+#include "game/form/FormManager.h"
+#include "game/form/sub/SubForm.h"
+#include "game/world/Quest.h"
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 namespace {
 
@@ -68,9 +75,13 @@ TEST_F(AgentErrand, OnlyAnAdventurerWhoLeavesMarksItsRecord) {
 }
 
 TEST_F(AgentErrand, AMonsterWithNoWayHomeLeavesAtOnce) {
-    const Ref<C> monster = AddMonster({-3, 10});
-    monster->GoHome();
-    EXPECT_TRUE(monster->Script());
+    // Nothing to make for on the map, and no map under it.
+    for (const Int2 address : {Int2{5, 10}, Int2{-3, 10}}) {
+        const Ref<C> monster = AddMonster(address, AddNest({5, 11}));
+        monster->GoHome();
+        EXPECT_TRUE(monster->Script());
+        EXPECT_TRUE(monster->Check(C::FLG_GOHOME));
+    }
 }
 
 TEST_F(AgentErrand, AnAdventurerOffTheMapLeavesAtItsSecondTry) {
@@ -162,6 +173,69 @@ TEST_F(AgentErrand, AMonsterBuysNothing) {
     EXPECT_EQ(Money(), 0);
 }
 
+TEST_F(AgentErrand, ANewWeaponIsShownOffOutsideTheShopAndThenWorn) {
+    app.tenantData_[ARMOURY]->useTime_ = 10;
+    app.weaponData_[0]->state_ = BaseData::STATE_UNFINDED;  // so that the sword is the only choice
+    app.weaponData_[1]->state_ = BaseData::STATE_FINDED;
+    ann->equipDataIdMonth_[CharacterData::EPID_WEAPOM] = 0;
+    AddFacility(ARMOURY, {5, 4});
+    AddFacility(SHOP, {8, 2});  // the next errand
+    SendAlongRow(human, 5);
+    TickUntil(human, [&] { return human->state_ == C::STATE_TENANTUSE; });
+    const int bought = human->weaponIdNext_;
+    ASSERT_EQ(bought, 1);
+    EXPECT_EQ(Money(), app.weaponData_[bought]->price_);
+
+    TickUntil(human, [&] { return human->state_ == C::STATE_GOTENANT; });
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{8, 2}));
+    const auto tick = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) EXPECT_FALSE(human->Control() || human->Update());
+    };
+    tick(5);
+    const Vector3D standing = human->pos_;
+    EXPECT_EQ(human->seb_, C::SEB_H_BUYWEAPON);
+    tick(40);
+    EXPECT_EQ(human->weaponId_, 0);
+    EXPECT_FALSE(human->routeData_.IsEmpty());
+    tick(1);
+    EXPECT_EQ(human->pos_, standing);
+    EXPECT_EQ(human->weaponId_, bought);
+    EXPECT_EQ(ann->equipDataId_[CharacterData::EPID_WEAPOM], bought);
+    EXPECT_EQ(human->seb_, C::SEB_H_WALK);
+}
+
+// Its own cell walled in, a visitor leaves a facility of two cells by a road beside the other one.
+TEST_F(AgentErrand, AVisitorStepsOutBesideTheOtherCellOfALargeFacility) {
+    shop->mapchipPattern_ = 1;
+    const Ref<Tenant> tenant = AddFacility(SHOP, {5, 3});
+    tenant->mapchips_ = {app.mapchip_[3][5], app.mapchip_[2][5]};
+    for (const Int2 wall : {Int2{5, 4}, Int2{6, 3}, Int2{4, 3}, Int2{5, 2}}) {
+        Map::CellAt(wall).state_ = Mapchip::STATE_TENANT;
+    }
+    Put(human, Map::GetGlobalPosFromAddress(5, 3));
+    human->SetCharaUseTenantData(app.mapchip_[3][5]);
+    human->Proc_finishTenantUse();
+    EXPECT_EQ(human->address_, (Int2{6, 2}));
+    EXPECT_EQ(human->pos_, Map::GetGlobalPosFromAddress(6, 2));
+}
+
+TEST_F(AgentErrand, ARestAtHomeMakesANewAdventurer) {
+    const Ref<TenantData> house = app.tenantData_[HOUSE];
+    house->useTime_ = 3;
+    AddFacility(HOUSE, {3, 4});
+    human->SetCharaUseTenantData(app.mapchip_[4][3]);
+    human->cntUsePlace_ = {4, 1, 2, 1, 1, 3};
+    human->SetHp(1);
+    human->FlagOn(C::FLG_GOHOME | C::FLG_GOHOME_NOTRETURN);
+    human->ActAfterArrive(house);
+    EXPECT_FALSE(human->Check(C::FLG_GOHOME | C::FLG_GOHOME_NOTRETURN));
+    for (int tick = 1; tick < house->useTime_; ++tick) human->Update();
+    EXPECT_EQ(human->state_, C::STATE_TENANTUSE);
+    human->Update();
+    EXPECT_THAT(human->cntUsePlace_, Each(0));
+    EXPECT_EQ(human->GetHp(), human->GetHpMax());
+}
+
 TEST_F(AgentErrand, AShopThatWasReplacedOnTheWaySendsItsVisitorHome) {
     AddFacility(SHOP, {4, 4});
     SendAlongRow(human, 4);
@@ -195,6 +269,53 @@ TEST_F(AgentErrand, ARescuerHandsItsLoadToTheInnAndOnlyTheGuestPays) {
     EXPECT_TRUE(downed->Check(C::FLG_HOSPITAL));
 }
 
+TEST_F(AgentErrand, AGateIsPassedOffItsCentreOnItsOuterSide) {
+    Mapchip& gate = Map::CellAt(4, 4);
+    gate.state_ = Mapchip::STATE_ENTRANCE1;
+    gate.tenantDataId_ = BOARDWALK;
+    const Vector3D centre = Map::GetGlobalPosFromAddress(4, 4);
+    for (const auto& [side, dx, dz] : {std::tuple{0, 0, 40}, {1, 0, -40}, {2, 40, 0}, {3, -40, 0}}) {
+        app.tenantData_[BOARDWALK]->mapchipIndex_ = side;
+        human->Proc_move(4, 4);
+        EXPECT_EQ(human->goalPos_, Vector3D(centre.x_ + dx, 0, centre.z_ + dz)) << side;
+    }
+}
+
+// Only a move along both screen axes turns an agent: a growing screen y gives 0 or 3, a shrinking one 1 or 2.
+TEST_F(AgentErrand, FacingFollowsTheScreen) {
+    EXPECT_THAT(
+        (std::vector{C::GetDirect({0, 0}, {1, 1}), C::GetDirect({0, 0}, {-1, 1}), C::GetDirect({0, 0}, {1, -1}),
+                     C::GetDirect({0, 0}, {-1, -1}), C::GetDirect({0, 0}, {1, 0}), C::GetDirect({0, 0}, {-1, 0})}),
+        ElementsAre(0, 3, 1, 2, 1, 2));
+    human->direct_ = 3;
+    Put(human, {450, 0, 450});
+    human->pos_.x_ += 30;  // screen x grows, screen y shrinks
+    human->Update();
+    EXPECT_EQ(human->direct_, 1);
+    human->pos_.x_ -= 30;
+    human->pos_.z_ -= 30;  // screen x shrinks, screen y stays
+    human->Update();
+    EXPECT_EQ(human->direct_, 1);
+}
+
+// Health and effort together decide how long an adventurer strolls outside.
+TEST_F(AgentErrand, AStrollLastsLongerForTheHaleAndTheHardened) {
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    for (const auto& [health, putUp, walked, isTired] : {std::tuple{30, -5, 604, false},
+                                                         {30, -5, 605, true},
+                                                         {100, 100, 1199, false},
+                                                         {100, 100, 1201, true},
+                                                         {24, 100, 1, true}}) {
+        const int hpMax = human->GetHpMax();
+        human->SetHp((health * hpMax + 99) / 100);
+        ann->putUp_ = putUp;
+        human->ChangeState(C::STATE_OUTWALK);
+        human->cntOutWalk_ = walked;
+        human->Control();
+        EXPECT_EQ(human->state_ == C::STATE_GOTENANT, isTired) << health << " " << walked;
+    }
+}
+
 TEST_F(AgentErrand, TheMoveAreaEndsAtTheMapAndInBattleAroundTheNest) {
     const auto reason = [&](float x, float z) {
         Put(human, {x, 0, z});
@@ -207,6 +328,79 @@ TEST_F(AgentErrand, TheMoveAreaEndsAtTheMapAndInBattleAroundTheNest) {
                 ElementsAre(0, 1, 1, 2));
     human->state_ = C::STATE_BATTLE;
     EXPECT_THAT((FixedArray{reason(650, 950), reason(750, 1050)}), ElementsAre(0, 3));
+}
+
+TEST_F(AgentErrand, AStrollOnTheBattlefieldKeepsToItsCells) {
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    human->SetOutWalk(C::WALKMODE_ENEMYAREA);
+    EXPECT_THAT(Opcodes(human), ElementsAre(C::SCR_WAIT, C::SCR_OUTWALK));
+
+    Map::CellAt(5, 11).flag_ |= Mapchip::FLG_ENEMYAREA;
+    for (int i = 0; i < 20; ++i) {
+        human->ClearScript();
+        human->SetOutWalk(C::WALKMODE_ENEMYAREA);
+        ASSERT_THAT(Opcodes(human),
+                    ElementsAre(C::SCR_MOVE_GOALPOS, C::SCR_WAIT, C::SCR_CHANGE_DIRECT, C::SCR_WAIT, C::SCR_OUTWALK));
+        const Array<int> move = human->GetFirstScript();
+        EXPECT_THAT((Int2{move[1] - 500, move[2] - 1100}), Each(AllOf(Ge(10), Le(89))));
+    }
+}
+
+TEST_F(AgentErrand, AnAdventurerThrownOutOfADungeonLandsDownWithItsWayReady) {
+    C::DUNGEONOUT_GRAVITY = -40.0f / 153;
+    AddFacility(SHOP, {5, 4});
+    Put(human, Map::GetGlobalPosFromAddress(5, 10));
+    human->SetDungeonOutParabolaParam({5, 10});
+    EXPECT_EQ(human->state_, C::STATE_DUNGEONOUT);
+    EXPECT_FLOAT_EQ(human->v_.y_, 80.0f / 17);
+    const Int2 landing = Camera::ConvertGlobalToAddress(human->goalPos_);
+    EXPECT_TRUE(GameUtil::IsWithin(landing, Int2{5, 10}, 1) && (landing != Int2{5, 10}));
+
+    float highest = 0;
+    for (int tick = 0; tick < 37; ++tick) {
+        EXPECT_EQ(human->state_, C::STATE_DUNGEONOUT);
+        human->Control();
+        human->Update();
+        highest = std::max(highest, human->pos_.y_);
+    }
+    EXPECT_EQ(human->state_, C::STATE_HUMAN_DOWN);
+    EXPECT_EQ(human->GetHp(), 0);
+    EXPECT_GT(highest, 30);
+    EXPECT_EQ(human->pos_.y_, 0);
+    EXPECT_EQ(human->address_, landing);
+    EXPECT_EQ(human->moveState_, C::STATE_GOTENANT);
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{5, 4}));
+    EXPECT_FALSE(human->routeData_.IsEmpty());
+}
+
+TEST_F(AgentErrand, ACannonShootsItsGuestSevenToTenRowsIntoTown) {
+    C::CANNON_VY = 240.0f / 29;
+    C::CANNON_GRAVITY = -8.0f / 29;
+    const Ref<TenantData> cannon = app.tenantData_[FLOWERS];
+    cannon->role_ = TenantData::ROLE_GIMIC;
+    cannon->distinctionIndex_ = TenantData::DISTINCTION_CANNON;
+    AddFacility(SHOP, {5, 4});
+    Put(human, Map::GetGlobalPosFromAddress(5, 13));
+    human->ActAfterArrive(cannon);
+    EXPECT_EQ(human->state_, C::STATE_GOTENANT);
+
+    EXPECT_LT(TickUntil(human, [&] { return human->state_ == C::STATE_PARABOLA_AUTOMOVE; }), 60);
+    const Int2 launch = human->address_;
+    EXPECT_FALSE(human->Check(C::FLG_NOTDISP));
+    float highest = 0;
+    TickUntil(human, [&] {
+        highest = std::max(highest, human->pos_.y_);
+        return human->stateCnt_ > C::CANNON_TIME;
+    });
+    EXPECT_GT(highest, 100);
+    EXPECT_EQ(human->pos_.y_, 0);
+    EXPECT_EQ(human->address_[0], launch[0]);
+    EXPECT_THAT(launch[1] - human->address_[1], AllOf(Ge(7), Le(10)));
+
+    TickUntil(human, [&] { return human->state_ != C::STATE_PARABOLA_AUTOMOVE; });
+    // Landed in the town, it looks for somewhere to go.
+    EXPECT_EQ(human->state_, C::STATE_GOTENANT);
+    EXPECT_EQ(human->GetGoalAddress(), (Int2{5, 4}));
 }
 
 TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
@@ -223,6 +417,34 @@ TEST_F(AgentErrand, MonsterKindsAreUnlockedOneAtATime) {
     };
     EXPECT_THAT(kinds(7), ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(kinds(8), ElementsAre(2, 3, 4, 5, 6));
+}
+
+TEST_F(AgentErrand, ANewKindIsIntroducedOnceAndNotDuringAQuest) {
+    app.monsterData_ = Array<Ref<MonsterData>>(2);
+    for (int id = 0; id < app.monsterData_.Length(); ++id) {
+        app.monsterData_[id] = Parse<MonsterData>(Concat(id, u"|Grub|0|0|0|0|0|10|2|1|10|1|5|7|||0"));
+        app.monsterData_[id]->state_ = MonsterData::STATE_FINDED;
+    }
+    const FormManager& stack = FormManager::GetInstance();
+    const auto introduced = [&] {
+        std::set<int> drawn;
+        for (int i = 0; i < 40; ++i) drawn.insert(C::GetAppearMonsterDataId());
+        std::set<int> shown;
+        for (int i = 0; i < stack.GetFormsNum(); ++i) {
+            const Ref<SubForm> window = RefCast<SubForm>(stack.GetForm(i));
+            EXPECT_EQ(window->type_, SubForm::TYPE_MONSTER_NEWAPPEAR);
+            EXPECT_TRUE(shown.insert(window->monsterData_->id_).second) << "shown twice";
+        }
+        EXPECT_EQ(drawn.size(), 2u);
+        return shown;
+    };
+    village.selectQuest_ = New<Quest>();
+    EXPECT_TRUE(introduced().empty());
+    EXPECT_FALSE(app.monsterData_[0]->isAppearWindow_ || app.monsterData_[1]->isAppearWindow_);
+
+    village.selectQuest_ = nullptr;
+    EXPECT_THAT(introduced(), ElementsAre(0, 1));
+    EXPECT_TRUE(app.monsterData_[0]->isAppearWindow_ && app.monsterData_[1]->isAppearWindow_);
 }
 
 }  // namespace

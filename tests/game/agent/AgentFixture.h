@@ -39,6 +39,7 @@ protected:
             for (int x = 0; x < WIDTH; ++x) {
                 app.mapchip_[y][x] = New<Mapchip>(x, y);
                 app.mapchip_[y][x]->BuildRoad(GROUND);
+                Map::MAPCHIP_SPOS[y][x] = Map::GetCellScreenPos(x, y);
             }
         }
         app.save_->lngs = Array<int64_t>(AppData::SAVEL_END);

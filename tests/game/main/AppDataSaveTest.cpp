@@ -1,6 +1,7 @@
 #include "SmallMapFixture.h"
 #include "framework/native/TavroPlugin.h"
 #include "framework/util/IllegalFileException.h"
+#include "game/agent/Character2.h"
 #include "game/data/QuestData.h"
 #include "game/world/DelayEvent.h"
 #include "game/world/MAA.h"
@@ -245,6 +246,52 @@ TEST_F(GameSaveTest, AFightComesBackWithItsLinks) {
 
     app.SaveGame();
     for (const int section : {AppData::SAVEB_MAA, AppData::SAVEB_MOBJ, AppData::SAVEB_QUESTOBJ}) {
+        EXPECT_EQ(Section(section), ToHex(before.bins[section])) << section;
+    }
+}
+
+TEST_F(GameSaveTest, AgentsComeBackInOrderWithTheirLinks) {
+    const auto add = [](WorldList<Character2>& list, int objType, int uid, int dataId) {
+        const Ref<Character2> agent = New<Character2>();
+        agent->Init(objType, uid, dataId);
+        list.AddElement(agent);
+        return agent;
+    };
+    const Ref<Character2> carrier = add(app.humans_, Character2::OBJTYPE_HUMAN, 3, 0);
+    const Ref<Character2> carried = add(app.humans_, Character2::OBJTYPE_HUMAN, 1, 1);
+    carrier->rescueChara_ = carried;
+    carried->rescueChara_ = carrier;
+    const Ref<Character2> boss = add(app.monsters_, Character2::OBJTYPE_MONSTER, 4, 1);
+    const Ref<Character2> follower = add(app.monsters_, Character2::OBJTYPE_MONSTER, 2, 0);
+    const Ref<MAA> nest = New<MAA>();
+    nest->uid_ = 6;
+    app.monsterAppearAreas_.AddElement(nest);
+    follower->monsterBoss_ = boss;
+    follower->maa_ = nest;
+    follower->cntOutWalk_ = 40000;
+    app.SaveGame();
+    const Property before = *app.save_;
+    ASSERT_EQ(before.bins[AppData::SAVEB_CHARA_HUMAN].Length(), 4 + 2 * 296);
+    EXPECT_EQ(ToHex(FirstBytes(before.bins[AppData::SAVEB_CHARA_MONSTER], 10)), "00 00 00 02 00 01 00 00 00 04");
+
+    app.LoadGame(0);
+    const auto& humans = app.humans_;
+    const auto& monsters = app.monsters_;
+    ASSERT_EQ(humans.Size(), 2);
+    ASSERT_EQ(monsters.Size(), 2);
+    EXPECT_THAT((std::vector{humans[0]->uid_, humans[1]->uid_, monsters[0]->uid_, monsters[1]->uid_}),
+                ElementsAre(3, 1, 4, 2));
+    EXPECT_NE(humans[0], carrier);
+    EXPECT_EQ(humans[0]->rescueChara_, humans[1]);
+    EXPECT_EQ(humans[1]->rescueChara_, humans[0]);
+    EXPECT_EQ(monsters[1]->monsterBoss_, monsters[0]);
+    EXPECT_EQ(monsters[1]->maa_, app.monsterAppearAreas_[0]);
+    EXPECT_EQ(monsters[1]->maaGroup_, app.monsterAppearAreas_[0]->maaGroup_);
+    EXPECT_FALSE(monsters[0]->maa_ || monsters[0]->maaGroup_ || monsters[0]->monsterBoss_);
+    EXPECT_EQ(monsters[1]->cntOutWalk_, 40000 - 65536);
+
+    app.SaveGame();
+    for (const int section : {AppData::SAVEB_CHARA_HUMAN, AppData::SAVEB_CHARA_MONSTER}) {
         EXPECT_EQ(Section(section), ToHex(before.bins[section])) << section;
     }
 }
