@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/util/Property.h"
 #include "game/world/Camera.h"
 #include "support/game/GameHarness.h"
 
@@ -21,6 +22,21 @@ TEST(WholeGame, AMonthPassesAndItsLastWeekCanBeContinuedAfterARestart) {
         EXPECT_NEAR(play.TicksSinceYearZero(), std::stoi(saves.Read("ticks")), 5);
         EXPECT_FALSE(play.App().humans_.IsEmpty());
     });
+}
+
+// Every month settles, the village grows, and nothing goes wrong along the way: a swallowed error fails the test.
+TEST(WholeGame, AYearPassesWithNoError) {
+    GameHarness play;
+    play.StartNewGame();
+    const int64_t start = GameHarness::TicksSinceYearZero();
+    play.PlayWeeks(48);
+    EXPECT_EQ(play.App().save_->ints[AppData::SAVEI_YEAR], 1);
+    EXPECT_EQ(play.App().save_->ints[AppData::SAVEI_MONTH], 3);
+    EXPECT_GE(GameHarness::TicksSinceYearZero() - start, 48 * GameHarness::TICKS_PER_WEEK);
+    EXPECT_FALSE(play.App().humans_.IsEmpty());
+    EXPECT_TRUE(play.App().CheckAlreadyEvent(AppData::EVENT_FIRST_QUEST_DUNGEON));
+    EXPECT_TRUE(play.App().CheckAlreadyEvent(AppData::EVENT_MEDAL_CENEMONY));
+    EXPECT_GT(play.Village().monthSellTop, 0);
 }
 
 TEST(WholeGame, ADragScrollsTheMapAndTheWheelZoomsIt) {
