@@ -54,4 +54,30 @@ TEST(WholeGame, ADragScrollsTheMapAndTheWheelZoomsIt) {
     EXPECT_GT(play.Screen().scale_, 100);
 }
 
+// A, S and the arrows as a player without the developer's switches has them.
+TEST(WholeGame, TheSoftKeysOpenSaveAndMenuAndTheArrowsMoveTheView) {
+    GameHarness play;
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+
+    play.PressLeftSoftKey();
+    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_SAVE)) << play.Screens();
+    play.DismissWindows();
+    play.PressRightSoftKey();
+    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_MAIN_MENU)) << play.Screens();
+    play.DismissWindows();
+
+    const Vector3D before = Camera::pos;
+    play.HoldKey(platform::Key::RightArrow, 10);
+    EXPECT_GT(Camera::pos.x_, before.x_);
+    play.HoldKey(platform::Key::DownArrow, 10);
+    EXPECT_LT(Camera::pos.y_, before.y_);
+
+    // The fast-forward keys belong to the developer.
+    const int ticks = GameHarness::TicksSinceYearZero();
+    play.HoldKey(platform::Key::Keypad4, 10);
+    EXPECT_LE(GameHarness::TicksSinceYearZero() - ticks, 11);
+}
+
 }  // namespace
