@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/util/Property.h"
+#include "game/data/QuestData.h"
 #include "game/world/Camera.h"
+#include "game/world/Quest.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -78,6 +80,18 @@ TEST(WholeGame, TheSoftKeysOpenSaveAndMenuAndTheArrowsMoveTheView) {
     const int ticks = GameHarness::TicksSinceYearZero();
     play.HoldKey(platform::Key::Keypad4, 10);
     EXPECT_LE(GameHarness::TicksSinceYearZero() - ticks, 11);
+}
+
+// In the first year the board stays empty until the sixth month, and then offers one dungeon.
+TEST(WholeGame, TheFirstQuestIsADungeonOfferedInTheSixthMonth) {
+    GameHarness play;
+    play.StartNewGame();
+    play.PlayUntil([&] { return !play.App().quests_.IsEmpty(); }, 48 * GameHarness::TICKS_PER_WEEK);
+    EXPECT_EQ(play.App().save_->ints[AppData::SAVEI_YEAR], 0);
+    EXPECT_GE(play.App().save_->ints[AppData::SAVEI_MONTH], 6);
+    EXPECT_EQ(play.App().quests_[0]->GetQuestData()->type_, QuestData::TYPE_DUNGEON);
+    play.PlayUntil([&] { return play.App().save_->ints[AppData::SAVEI_MONTH] == 8; }, 16 * GameHarness::TICKS_PER_WEEK);
+    EXPECT_EQ(play.App().quests_.Size(), 1) << "one dungeon at most in months 6 and 7";
 }
 
 }  // namespace
