@@ -6,6 +6,7 @@
 #include "framework/util/BitUtil.h"
 #include "framework/util/Property.h"
 #include "framework/util/StringUtil.h"
+#include "game/agent/Character2.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/EventData.h"
@@ -172,13 +173,13 @@ void MoveCamera(int windowType) {
     Open(windowType);
 }
 
-// Without a boss on the board the camera stays where it is.
+// The camera glides to the boss; while none is about, it stays where it is.
 void ShowBossLair() {
-    const Ref<Quest> boss = FindFirst(
-        App().quests_, [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); });
+    const Ref<Character2> boss =
+        FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
     if (App().frmGame_) {
-        App().frmGame_->cameraMoveGoalSpos = boss ? Map::MAPCHIP_SPOS[boss->address_[1]][boss->address_[0]]
-                                                  : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+        App().frmGame_->cameraMoveGoalSpos =
+            boss ? boss->screen_pos_ : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
     }
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }

@@ -120,6 +120,36 @@ TEST_F(CalendarTest, AfterTwelveWeeksAPartyAsksForItsFeeAgain) {
     EXPECT_EQ(village.questActWeekNum_, 0);
 }
 
+// Without the money, or with a no, the party comes home and the village is a little less popular.
+TEST_F(CalendarTest, AQuestWhoseFeeIsNotPaidIsGivenUp) {
+    struct Case {
+        int answer;
+        int64_t money;
+        int noMoneyEvents;
+    };
+    for (const auto& [answer, money, noMoneyEvents] : {Case{0, 0, 1}, {1, 100'000, 0}}) {
+        SCOPED_TRACE(testing::Message() << "answer " << answer << ", money " << money);
+        village.selectQuest_ = app.quests_[0];
+        village.joinQuestList_ = {ann->id_};
+        village.questActWeekNum_ = 11;
+        village.townPopuarPointStock_ = 0;
+        app.eventNum_[AppData::EVENT_NONE_MONEY] = app.eventNum_[AppData::EVENT_QUEST_QUIT] = 0;
+        TurnWeek();
+        ASSERT_TRUE(screen.subForm_);
+
+        Money() = money;
+        screen.state_ = GameForm::STATE_BACK;
+        screen.subForm_->result_ = answer;
+        screen.Update();
+        EXPECT_FALSE(screen.subForm_);
+        EXPECT_EQ(Runs(AppData::EVENT_QUEST_QUIT), 1);
+        EXPECT_TRUE(app.ChExistPopup(UserData::PUPID_QUEST_CONTINUE_NOT));
+        EXPECT_EQ(Money(), money);
+        EXPECT_EQ(Runs(AppData::EVENT_NONE_MONEY), noMoneyEvents);
+        EXPECT_EQ(village.townPopuarPointStock_, -10);
+    }
+}
+
 TEST_F(CalendarTest, SeveralBossesCostPopularityOnceAMonth) {
     app.questData_[0]->flag_ = QuestData::FLAG_QUEST_BOSS;
     for (int week = 0; week < 4; ++week) TurnWeek();

@@ -1,6 +1,8 @@
 #include "GameStateFixture.h"
 #include "framework/text/TextLayout.h"
+#include "game/agent/Character2.h"
 #include "game/form/FormManager.h"
+#include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/world/DelayEvent.h"
 
@@ -203,6 +205,25 @@ TEST_F(ScriptTest, DelayIdsNameScriptsByIdentity) {
     EXPECT_EQ(app.GetDelayId(bonus.Clone()), -1);
     EXPECT_TRUE(app.GetDelayScript(1000) == bonus && app.GetDelayScript(2002) == shop->execsScript_);
     for (const int id : {-1, -1000, 3000}) EXPECT_FALSE(app.GetDelayScript(id));
+}
+
+TEST_F(ScriptTest, TheBossWindowGlidesToTheBossOrStaysWhereTheCameraIs) {
+    const Ref<GameForm> screenBefore = std::exchange(app.frmGame_, New<GameForm>());
+    Camera::pos = {40, 70, 0};
+    const auto grub = New<Character2>();
+    grub->screen_pos_ = {300, 200};
+    app.monsters_.AddElement(grub);
+    Run(u"11");
+    EXPECT_THAT(app.frmGame_->cameraMoveGoalSpos, ElementsAre(40, 70));
+
+    const auto boss = New<Character2>();
+    boss->screen_pos_ = {500, 250};
+    boss->FlagOn(Character2::FLG_BOSS);
+    app.monsters_.AddElement(boss);
+    Run(u"11");
+    EXPECT_THAT(app.frmGame_->cameraMoveGoalSpos, ElementsAre(500, 250));
+    app.monsters_.Clear();
+    app.frmGame_ = screenBefore;
 }
 
 TEST_F(ScriptTest, ABadLineStopsTheRunAndKeepsWhatWasDone) {

@@ -47,6 +47,15 @@ bool IsTalk(const SubForm& window) {
            window.type_ == SubForm::TYPE_NEWS || window.type_ == SubForm::TYPE_WAIT;
 }
 
+// The medal ceremony ends only when every medal has been given, so the question whether to give one is answered yes.
+bool IsAwardQuestion(const SubForm& window) {
+    if (window.type_ != SubForm::TYPE_DIALOG) return false;
+    const FormManager& stack = FormManager::GetInstance();
+    const int below = stack.GetFormsNum() - 2;
+    const Ref<SubForm> asker = below >= 0 ? RefCast<SubForm>(stack.GetForm(below)) : nullptr;
+    return asker && asker->type_ == SubForm::TYPE_MEDAL_LIST && asker->dialog2_ && &*asker->dialog2_ == &window;
+}
+
 // Never returns into the test that forked it.
 [[noreturn]] void RunSession(const std::function<void()>& session) {
     try {
@@ -193,7 +202,8 @@ void GameHarness::DismissWhile(const std::function<bool(const SubForm&)>& goOn) 
         if (!top->IsAlive()) {
             Step();
         } else if (!onWindow || !onWindow(*top)) {
-            const bool canGoBack = top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU];
+            const bool canGoBack =
+                top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU] && !IsAwardQuestion(*top);
             PressKey(canGoBack ? Key::S : Key::Return);
         }
     }
