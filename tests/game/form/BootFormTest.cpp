@@ -4,6 +4,7 @@
 
 #include "framework/util/Property.h"
 #include "game/form/BootForm.h"
+#include "game/form/FormManager.h"
 #include "platform/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameHarness.h"
@@ -24,6 +25,8 @@ public:
         }
     }
 
+    void Remove(const std::string& name) const { std::filesystem::remove(folder_.Path(name)); }
+
 private:
     const std::string packaged_ = platform::files::AssetFolder();
     TempAssetDir folder_;
@@ -43,9 +46,26 @@ TEST(BootForm, WithoutTheCommonPackTheDevicesDialogReportsTheFailure) {
     const AssetsWithout assets("common.dat");
     GameHarness play;
     play.Await("the end", [&] { return play.game.IsTermination(); });
-    EXPECT_EQ(play.dialogs.messages.size(), 1u);
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(play.dialogs.messages[0].text, "Loading failed.");
     EXPECT_TRUE(play.game.HasFailed());
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
+}
+
+// A second start, after a change of language, gives up the common pictures first; a failure before they are back
+// cannot draw a window with them.
+TEST(BootForm, ASecondStartThatFailsBeforeThePicturesAreBackReportsThroughTheDevice) {
+    const AssetsWithout assets("none");
+    GameHarness play;
+    play.BootToTitle();
+    assets.Remove("xls.dat");
+    FormManager::GetInstance().ChangeCurrentForm(play.App().frmBoot_);
+    play.Await("the end", [&] { return play.game.IsTermination(); });
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(play.dialogs.messages[0].text, "Loading failed.");
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("xls.dat")));
 }
 
 TEST(BootForm, ALaterFailureIsReportedInAWindow) {
