@@ -5,6 +5,7 @@
 #include "framework/util/Property.h"
 #include "game/form/BootForm.h"
 #include "game/form/FormManager.h"
+#include "game/form/SpForm.h"
 #include "platform/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameHarness.h"
@@ -50,6 +51,20 @@ TEST(BootForm, WithoutTheCommonPackTheDevicesDialogReportsTheFailure) {
     EXPECT_EQ(play.dialogs.messages[0].title, "Error");
     EXPECT_EQ(play.dialogs.messages[0].text, "Loading failed.");
     EXPECT_TRUE(play.game.HasFailed());
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
+}
+
+// "#" held when the message has been read opens the support screen with the failure.
+TEST(BootForm, HoldingTheHashKeyOffersToSendTheFailure) {
+    const AssetsWithout assets("common.dat");
+    GameHarness play;
+    play.Step();  // the key goes down once the window is up
+    play.Input().SetKey(platform::Key::Hash, true);
+    play.Await("the support screen", [] { return dynamic_cast<SpForm*>(GameHarness::TopScreen().Get()); });
+    const auto& support = dynamic_cast<SpForm&>(*GameHarness::TopScreen());
+    ASSERT_TRUE(support.text_);
+    EXPECT_THAT(support.text_->ToUtf8(), HasSubstr("common.dat"));
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
 }
 
