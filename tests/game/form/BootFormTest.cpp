@@ -7,6 +7,7 @@
 #include "game/form/FormManager.h"
 #include "game/form/SpForm.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameHarness.h"
 
@@ -41,6 +42,24 @@ TEST(BootForm, AFirstStartReachesTheTitleWithoutARequestToTheService) {
     EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
     EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_VER], 206);
     for (const auto& request : server.Requests()) EXPECT_FALSE(request.script.ends_with(".php")) << request.path;
+}
+
+// Nothing on the way waits for the network.
+TEST(BootForm, AFirstStartWithoutANetworkReachesTheTitle) {
+    platform::Settings& settings = platform::Settings::Current();
+    for (std::string* address : {&settings.serviceHost, &settings.commonServer, &settings.debugCommonServer,
+                                 &settings.packageBase, &settings.portal, &settings.analyticsHost}) {
+        *address = UnreachableUrl();
+    }
+    GameHarness play;
+    const auto onTitle = [] {
+        const Ref<FormBase> top = GameHarness::TopScreen();
+        return top && top->GetId() == AppData::FORMID_TITLE;
+    };
+    play.Await("the title", onTitle, 40);
+    play.BootToTitle();
+    EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
+    EXPECT_TRUE(play.dialogs.messages.empty());
 }
 
 TEST(BootForm, WithoutTheCommonPackTheDevicesDialogReportsTheFailure) {
