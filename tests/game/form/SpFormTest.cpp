@@ -16,6 +16,7 @@ using platform::Key;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 namespace {
@@ -90,6 +91,7 @@ TEST_F(SpFormTest, SendsAllRecordsWithTheInformationFirst) {
     EXPECT_EQ(requests[1].query.at("file"), "save");
     EXPECT_EQ(requests[1].query.at("index"), "0");
     EXPECT_EQ(requests[0].query.at("date"), requests[1].query.at("date"));
+    EXPECT_THAT(requests[0].query.at("date"), MatchesRegex("\\([0-9]{4}(\\.[0-9]{2}){2}_[0-9]{2}(\\.[0-9]{2}){2}\\)"));
     // "save", the version, an Android build, every record; the first of four is the system save.
     EXPECT_THAT(requests[1].body, StartsWith(std::string("save0\x02\xff", 7)));
     EXPECT_EQ(CountBlocks(requests[1].body), RecordStore(AppData::RS_SYSTEM).GetNumRecords());
