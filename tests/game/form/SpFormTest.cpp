@@ -101,6 +101,23 @@ TEST_F(SpFormTest, SendsAllRecordsWithTheInformationFirst) {
     EXPECT_EQ(play.App().sysSave_->strs[AppData::SYSSAVES_ERROR], u"");
 }
 
+TEST_F(SpFormTest, ASlotGoesInPiecesWithItsRecordAsOneBlock) {
+    play.BootToTitle();
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, Bytes(60000));
+    play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] = 10203;
+    Open();
+    Send(SAVE1);
+    play.Await("the upload", [&] { return !support->IsAlive(); });
+
+    const auto requests = server.Requests("save.php");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_THAT(requests[0].body, testing::EndsWith("\nsave1"));
+    EXPECT_EQ(requests[1].body.size(), PIECE);
+    EXPECT_EQ(requests[2].body.size(), 8811u);
+    EXPECT_EQ(requests[2].query.at("index"), "1");
+    EXPECT_THAT(requests[1].body, StartsWith(std::string("save0\x02\x00\x00\x00\xea\x60", 11)));
+}
+
 TEST_F(SpFormTest, AnEmptySlotCannotBeChosen) {
     Open();
     while (support->select_ != SAVE1) play.PressKey(Key::DownArrow);
