@@ -207,6 +207,22 @@ TEST_F(SpFormDownloadTest, AShortPieceFailsItsStepAndTheRetryFetchesItAgain) {
     EXPECT_EQ(server.Requests("save.php").size(), 4u);
 }
 
+// The service's format: a single game always goes to the first save slot.
+TEST_F(SpFormDownloadTest, AGameFromAnySlotLandsInTheFirst) {
+    file_ = std::string(
+        "save0\x02\x0b"
+        "\x00\x00\x00\x03"
+        "abc",
+        14);
+    size_ = std::to_string(file_.size());
+    Receive();
+    ASSERT_FALSE(support->IsAlive());
+    const Bytes first = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1);
+    EXPECT_EQ(std::string(first.begin(), first.end()), "abc");
+    EXPECT_EQ(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_AUTO2).Length(), 0);
+    EXPECT_EQ(play.dialogs.messages.back().title, Text(u"完了"));
+}
+
 TEST_F(SpFormDownloadTest, AnUnusableSizeIsAskedForAgain) {
     for (const std::string size : {"-5", "many", "99999999999", "100000000"}) {
         SCOPED_TRACE(size);
