@@ -30,13 +30,15 @@ Bytes Seal(const Bytes& payload) {
     return content;
 }
 
-Bytes Unseal(const Bytes& content) {
-    if (content.Length() < CHECKSUM_SIZE) throw IllegalFileException();
+// `name` is that of the record's file, which the player may have to remove.
+Bytes Unseal(const Bytes& content, const String& name) {
+    const auto damaged = [&] { return IllegalFileException(Concat(u"the save record ", name, u" is damaged")); };
+    if (content.Length() < CHECKSUM_SIZE) throw damaged();
     Encrypter::Decode(content);
     ByteArrayInputStream stream(content);
     const int64_t checksum = StreamUtil::ReadLong(stream);
     Bytes payload = StreamUtil::Read(stream, stream.Available());
-    if (CRC64::GetValue(payload) != checksum) throw IllegalFileException();
+    if (CRC64::GetValue(payload) != checksum) throw damaged();
     return payload;
 }
 
@@ -138,8 +140,9 @@ Bytes RecordStore::ReadRecord(int rcId) const {
         const String& file = resourceFiles_[rcId];
         return Storage::Read(Storage::MEDIA_ASSETS, false, file.EndsWith(u".dat") ? file : Concat(file, u".dat"));
     }
-    const Bytes content = Fetch(GetFileName(rsId_, rcId));
-    return content && content.Length() > 0 ? Unseal(content) : Bytes(0);
+    const String name = GetFileName(rsId_, rcId);
+    const Bytes content = Fetch(name);
+    return content && content.Length() > 0 ? Unseal(content, name) : Bytes(0);
 }
 
 void RecordStore::RemoveLastRecord() const {

@@ -3,4 +3,7 @@
 #include "framework/compat/Exception.h"
 
 // A save record does not match its checksum.
-class IllegalFileException : public IOException {};
+class IllegalFileException : public IOException {
+public:
+    using IOException::IOException;
+};

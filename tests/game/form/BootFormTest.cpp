@@ -4,7 +4,10 @@
 
 #include "framework/util/Property.h"
 #include "game/form/BootForm.h"
+#include "game/form/FormManager.h"
+#include "game/form/SpForm.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameHarness.h"
 
@@ -24,6 +27,8 @@ public:
         }
     }
 
+    void Remove(const std::string& name) const { std::filesystem::remove(folder_.Path(name)); }
+
 private:
     const std::string packaged_ = platform::files::AssetFolder();
     TempAssetDir folder_;
@@ -39,13 +44,62 @@ TEST(BootForm, AFirstStartReachesTheTitleWithoutARequestToTheService) {
     for (const auto& request : server.Requests()) EXPECT_FALSE(request.script.ends_with(".php")) << request.path;
 }
 
+// Nothing on the way waits for the network.
+TEST(BootForm, AFirstStartWithoutANetworkReachesTheTitle) {
+    platform::Settings& settings = platform::Settings::Current();
+    for (std::string* address : {&settings.serviceHost, &settings.commonServer, &settings.debugCommonServer,
+                                 &settings.packageBase, &settings.portal, &settings.analyticsHost}) {
+        *address = UnreachableUrl();
+    }
+    GameHarness play;
+    const auto onTitle = [] {
+        const Ref<FormBase> top = GameHarness::TopScreen();
+        return top && top->GetId() == AppData::FORMID_TITLE;
+    };
+    play.Await("the title", onTitle, 40);
+    play.BootToTitle();
+    EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
+    EXPECT_TRUE(play.dialogs.messages.empty());
+}
+
 TEST(BootForm, WithoutTheCommonPackTheDevicesDialogReportsTheFailure) {
     const AssetsWithout assets("common.dat");
     GameHarness play;
     play.Await("the end", [&] { return play.game.IsTermination(); });
-    EXPECT_EQ(play.dialogs.messages.size(), 1u);
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(play.dialogs.messages[0].text, "Loading failed.");
     EXPECT_TRUE(play.game.HasFailed());
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
+}
+
+// "#" held when the message has been read opens the support screen with the failure.
+TEST(BootForm, HoldingTheHashKeyOffersToSendTheFailure) {
+    const AssetsWithout assets("common.dat");
+    GameHarness play;
+    play.Step();  // the key goes down once the window is up
+    play.Input().SetKey(platform::Key::Hash, true);
+    play.Await("the support screen", [] { return dynamic_cast<SpForm*>(GameHarness::TopScreen().Get()); });
+    const auto& support = dynamic_cast<SpForm&>(*GameHarness::TopScreen());
+    ASSERT_TRUE(support.text_);
+    EXPECT_THAT(support.text_->ToUtf8(), HasSubstr("common.dat"));
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("common.dat")));
+}
+
+// A second start, after a change of language, gives up the common pictures first; a failure before they are back
+// cannot draw a window with them.
+TEST(BootForm, ASecondStartThatFailsBeforeThePicturesAreBackReportsThroughTheDevice) {
+    const AssetsWithout assets("none");
+    GameHarness play;
+    play.BootToTitle();
+    assets.Remove("xls.dat");
+    FormManager::GetInstance().ChangeCurrentForm(play.App().frmBoot_);
+    play.Await("the end", [&] { return play.game.IsTermination(); });
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+    EXPECT_EQ(play.dialogs.messages[0].text, "Loading failed.");
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("xls.dat")));
 }
 
 TEST(BootForm, ALaterFailureIsReportedInAWindow) {
