@@ -141,7 +141,14 @@ TEST_F(VillageActsTest, APartyGathersForAFeeSetsOutAndComesBackWithTheQuestClear
     EXPECT_EQ(village.joinQuestList_.Size(), members + 1);
     EXPECT_EQ(play.Money(), money - fee - hiringFee);
 
-    // The list has no back key: its right key starts the quest.
+    // The list has no back key: its right key starts the quest. Thinking again leads back to it, and keeps no fee.
+    EXPECT_NE(party->rightSoftLabel_, AppData::softLabels_[AppData::SOFT_MODORU]);
+    play.PressRightSoftKey();
+    play.AwaitWindow(SubForm::TYPE_QUEST_START);
+    play.PressKey(Key::RightArrow);
+    play.PressSelect();
+    EXPECT_EQ(play.AwaitWindow(SubForm::TYPE_QUEST_GATHERLIST), party);
+    EXPECT_EQ(play.Money(), money - fee - hiringFee);
     play.PressRightSoftKey();
     play.AwaitWindow(SubForm::TYPE_QUEST_START);
     play.PressSelect();
