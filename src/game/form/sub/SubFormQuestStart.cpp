@@ -81,10 +81,12 @@ Stance CheeringStance(int frame, int walkFrame) {
     return cheering ? Stance{AgentPoses::SEB_H_MAGIC} : WalkingStance(walkFrame);
 }
 
+// Her portrait sheet has her face in its top left corner; the box shows only that.
 void DrawSecretaryComment(Graphics& g, const String& comment, int y) {
+    constexpr int FACE_BOX = 16;
     const int half = (g.StringWidth(comment) + 20) / 2;
-    SubForm::Draw_charaBackRect(g, 115 - half, y - 3, 16, 16);
-    DrawCommonImage(g, 115 - half, y - 3, AppData::RESCOM_IMG_CHARA_HISHOKO01);
+    SubForm::Draw_charaBackRect(g, 115 - half, y - 3, FACE_BOX, FACE_BOX);
+    g.DrawImage(CommonImage(AppData::RESCOM_IMG_CHARA_HISHOKO01), 115 - half, y - 3, 0, 0, FACE_BOX, FACE_BOX);
     DrawLabel(g, comment, 120 + half, y, Graphics::ANCHOR_RIGHT);
 }
 

@@ -69,6 +69,7 @@ void DrawCost(Graphics& g, int x, int y, const MagicPotRecipe& recipe, int eleme
 // The list
 
 bool ChooseRecipe(SubForm& form, const Ref<MagicPotRecipe>& recipe) {
+    // Nothing to do, so nothing to run again: the held debug key would repeat the update for ever.
     if (!IsFound(*recipe)) return true;
     const Product product = ProductOf(*recipe);
     if (product.obtained) return form.RefuseWithEvent(AppData::EVENT_MPOT_PREGETRECIPE, product.name);
