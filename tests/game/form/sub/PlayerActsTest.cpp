@@ -2,6 +2,7 @@
 // message and changes nothing.
 #include <gtest/gtest.h>
 
+#include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
@@ -30,8 +31,8 @@ protected:
 
     // Holds the arrow keys a frame at a time until the map cursor stands on the cell.
     void SteerTo(Int2 address) {
-        const Int2 goal = Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1,
-                                                                                       2 * address[1] + 1));
+        const Int2 goal =
+            Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
         for (int step = 0; step < 600 && Camera::camera_address != address; ++step) {
             const Int2 at = Camera::camera_spos;
             if (goal[0] != at[0]) play.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
@@ -91,6 +92,47 @@ protected:
         return tenant ? tenant->tenantDataId_ : -1;
     }
 
+    static Ref<Tenant> PlacedShop() {
+        for (const Ref<Tenant>& tenant : Village().tenantList_) {
+            const TenantData& kind = *App().tenantData_[tenant->tenantDataId_];
+            if (kind.type_ == TenantData::TYPE_TENANT && kind.distinctionIndex_ == 0 &&
+                tenant->state_ != Tenant::STATE_BUILD) {
+                return tenant;
+            }
+        }
+        throw std::runtime_error("no shop stands in the village");
+    }
+
+    // Only this item is held, as many as `count`.
+    static void HoldOnly(const Ref<ItemData>& item, int count) {
+        for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+        item->haveNum_ = count;
+    }
+
+    // An adventurer who walks in the village, with the window that a second press on them opens.
+    Ref<SubForm> OpenAdventurer() {
+        play.PlayUntil([] { return !App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
+        play.DismissWindows();
+        const Ref<Character2> walker = App().humans_.FirstElement();
+        const Ref<SubForm> window = New<SubForm>(SubForm::TYPE_CHARA_INFO);
+        window->chara_ = walker;
+        window->charaData_ = walker->GetCharacterData();
+        window->charaInfoChase = SubForm::CHARAINFO_CHASE_OK;
+        play.Open(window);
+        play.DismissTalks();
+        EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_CHARA_INFO)) << GameHarness::Screens();
+        return window;
+    }
+
+    // Reads on through the windows that an act opens, until `window` is on top again.
+    void ReturnTo(const Ref<SubForm>& window) {
+        for (int press = 0; press < 60 && GameHarness::TopWindow() != window; ++press) {
+            play.PressSelect();
+            play.Step(20);
+        }
+        ASSERT_EQ(GameHarness::TopWindow(), window) << GameHarness::Screens();
+    }
+
     GameHarness play;
 };
 
@@ -132,6 +174,144 @@ TEST_F(PlayerActs, AShopIsBuiltMovedAndDemolishedForItsCosts) {
     play.PressSelect();
     EXPECT_EQ(FacilityAt(newLot), -1);
     EXPECT_EQ(GameHarness::Money(), beforeMove - TenantData::COST_MOVE - TenantData::COST_DESTRUCT);
+}
+
+TEST_F(PlayerActs, AnItemGivenToAShopRaisesItAndLeavesTheStock) {
+    const Ref<Tenant> shop = PlacedShop();
+    const Ref<TenantData> kind = App().tenantData_[shop->tenantDataId_];
+    int index = 0;
+    while (App().itemData_[index]->tenantItemUp_[TenantData::TP_PRICE] <= 0 &&
+           App().itemData_[index]->tenantItemUp_[1] <= 0) {
+        ++index;
+    }
+    const Ref<ItemData> item = App().itemData_[index];
+    HoldOnly(item, 2);
+    const FixedArray<int, TenantData::TP_MAX> before = kind->tenantParamTUseUp_;
+
+    SteerTo(shop->baseAddress_);
+    play.PressSelect();
+    play.DismissTalks();
+    const Ref<SubForm> info = play.AwaitWindow(SubForm::TYPE_TENANT_INFO);
+    play.PressSelect();
+    const Ref<SubForm> items = play.AwaitWindow(SubForm::TYPE_TENANT_ITEMSELECT);
+    play.PressSelect();
+    EXPECT_EQ(item->haveNum_, 1);
+    EXPECT_NE(kind->tenantParamTUseUp_, before);
+    EXPECT_EQ(shop->strenBonusData[Tenant::TSTRENBONUS_ITEM], 1);
+    ReturnTo(items);
+
+    // The last one given closes the list.
+    play.PressSelect();
+    EXPECT_EQ(item->haveNum_, 0);
+    play.DismissWindows();
+    EXPECT_FALSE(items->IsAlive());
+}
+
+TEST_F(PlayerActs, ItemsAreBoughtAtTheirPriceAndSoldForHalf) {
+    const Ref<SubForm> lantern = New<SubForm>(SubForm::TYPE_SHOPPING_TOP);
+    play.Open(lantern);
+    play.DismissTalks();
+    play.PressSelect();  // buy
+    const Ref<SubForm> goods = play.AwaitWindow(SubForm::TYPE_SHOPPING_ITEMSELECT);
+    const Ref<ItemData> item = goods->ary1[0].As<ItemData>();
+    const int held = item->haveNum_;
+    const int stock = item->restNum_;
+    GameHarness::Money() = 10'000;
+    play.PressSelect();
+    EXPECT_EQ(GameHarness::Money(), 10'000 - item->price_);
+    EXPECT_EQ(item->haveNum_, held + 1);
+    EXPECT_EQ(item->restNum_, stock - 1);
+    ReturnTo(goods);
+    play.PressSelect();  // dismisses the receipt
+    play.PressRightSoftKey();
+    ASSERT_EQ(GameHarness::TopWindow(), lantern);
+
+    HoldOnly(item, 1);
+    play.PressKey(Key::DownArrow);
+    play.PressSelect();  // sell
+    play.AwaitWindow(SubForm::TYPE_SHOPPING_ITEMSELECT);
+    play.PressSelect();
+    EXPECT_EQ(item->haveNum_, 0);
+    EXPECT_EQ(GameHarness::Money(), 10'000 - item->price_ + item->price_ / 2);
+    // Nothing is left to sell: that is said, and the counter closes.
+    play.DismissTalks();
+    EXPECT_GE(Runs(AppData::EVENT_SHOP_NONE_SELL), 1);
+}
+
+TEST_F(PlayerActs, APresentComesFromStockOrIsPaidForOnceItIsConfirmed) {
+    const Ref<SubForm> info = OpenAdventurer();
+    const Ref<CharacterData> adventurer = info->charaData_;
+    GameHarness::Money() = 100'000;
+    play.PressSelect();  // on the condition tab: presents, from the weapons
+    play.DismissTalks();
+    const Ref<SubForm> presents = play.AwaitWindow(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT);
+    ASSERT_EQ(presents->page_, CharacterData::PRESENT_WEAPON);
+    const WindowList& weapons = presents->arys[presents->page_];
+    const int worn = adventurer->equipDataId_[CharacterData::EPID_WEAPOM];
+    int row = 0;
+    while (weapons[row].As<WeaponData>()->id_ == worn) ++row;
+    const Ref<WeaponData> weapon = weapons[row].As<WeaponData>();
+    for (int i = 0; i < row; ++i) play.PressKey(Key::DownArrow);
+
+    weapon->haveNum_ = 0;
+    const int price = weapon->GetPresentPrice();
+    ASSERT_GT(price, 0);
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT_INFO);
+    play.PressRightSoftKey();  // declined
+    ASSERT_EQ(GameHarness::TopWindow(), presents);
+    EXPECT_EQ(GameHarness::Money(), 100'000);
+    EXPECT_NE(adventurer->equipDataId_[CharacterData::EPID_WEAPOM], weapon->id_);
+
+    struct Case {
+        int held;
+        int64_t cost;
+    };
+    int64_t money = 100'000;
+    for (const Case& c : {Case{0, price}, Case{1, 0}}) {
+        SCOPED_TRACE(c.held);
+        weapon->haveNum_ = c.held;
+        adventurer->equipDataId_[CharacterData::EPID_WEAPOM] = worn;
+        play.PressSelect();
+        play.AwaitWindow(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT_INFO);
+        play.PressSelect();  // confirmed
+        money -= c.cost;
+        EXPECT_EQ(GameHarness::Money(), money);
+        EXPECT_EQ(weapon->haveNum_, 0);
+        EXPECT_EQ(adventurer->equipDataId_[CharacterData::EPID_WEAPOM], weapon->id_);
+        ReturnTo(presents);
+    }
+}
+
+TEST_F(PlayerActs, AJobIsChangedForTownPoints) {
+    const Ref<SubForm> info = OpenAdventurer();
+    const Ref<CharacterData> adventurer = info->charaData_;
+    for (const Ref<JobData>& job : App().jobData_) {
+        if (job->genderType_ == JobData::GENDER_TYPE_COMMON && job->id_ != adventurer->jobId_) {
+            job->state_ = BaseData::STATE_FINDED;
+        }
+    }
+    adventurer->medalNum_ = 99;
+    Village().townPoint_ = 500;
+
+    play.PressKey(Key::DownArrow);
+    ASSERT_EQ(info->page_, 1);
+    play.PressSelect();
+    play.DismissTalks();
+    const Ref<SubForm> jobs = play.AwaitWindow(SubForm::TYPE_CHARA_JOBCHANGE_LIST);
+    int row = 0;
+    while (jobs->ary1[row].As<JobData>()->id_ == adventurer->jobId_) ++row;
+    const Ref<JobData> job = jobs->ary1[row].As<JobData>();
+    for (int i = 0; i < row; ++i) play.PressKey(Key::DownArrow);
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_CHARA_JOBCHANGE_INFO);
+    EXPECT_EQ(Village().townPoint_, 500);
+    play.PressSelect();
+    EXPECT_EQ(Village().townPoint_, 500 - job->jobChangeCost_);
+    ReturnTo(info);
+    EXPECT_FALSE(jobs->IsAlive());
+    EXPECT_EQ(adventurer->jobId_, job->id_);
+    EXPECT_EQ(adventurer->jobChangeNum_[job->id_], 1);
 }
 
 }  // namespace
