@@ -2,6 +2,9 @@
 // message and changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
@@ -312,6 +315,159 @@ TEST_F(PlayerActs, AJobIsChangedForTownPoints) {
     EXPECT_FALSE(jobs->IsAlive());
     EXPECT_EQ(adventurer->jobId_, job->id_);
     EXPECT_EQ(adventurer->jobChangeNum_[job->id_], 1);
+}
+
+TEST_F(PlayerActs, AResidentChosenForAPlotPaysAndMovesIntoAHomeThere) {
+    Ref<TenantData> plot;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        if (kind->distinctionIndex_ == TenantData::DISTINCTION_RESIDENT) plot = kind;
+    }
+    ASSERT_TRUE(plot);
+    const Int2 lot = FreeLot();
+    TenantData::Build(lot, plot->id_, 0, true, false);
+    Ref<CharacterData> seeker;
+    for (const Ref<CharacterData>& adventurer : App().characterData_) {
+        if (adventurer->state_ != BaseData::STATE_UNFINDED &&
+            adventurer->myHouse_[CharacterData::MHP_STATE] == CharacterData::MYHOME_STATE_YET) {
+            seeker = adventurer;
+        }
+    }
+    ASSERT_TRUE(seeker);
+    seeker->niconicoValue_ = std::max(seeker->niconicoValue_, seeker->needMyHomeHeart_);
+    GameHarness::Money() = 100'000;
+
+    SteerTo(lot);
+    play.PressSelect();
+    play.DismissTalks();
+    play.AwaitWindow(SubForm::TYPE_TENANT_INFO);
+    play.PressSelect();
+    const Ref<SubForm> seekers = play.AwaitWindow(SubForm::TYPE_TENANT_RESIDENT_LIST);
+    const int row = seekers->ary1.IndexOf(WindowItem(seeker));
+    ASSERT_GE(row, 0);
+    for (int i = 0; i < row; ++i) play.PressKey(Key::DownArrow);
+    play.PressSelect();
+    play.DismissTalks();
+
+    EXPECT_EQ(GameHarness::Money(), 100'000 - seeker->needMyHomeCost_);
+    const Ref<Tenant> home = Map::CellAt(lot).tenant_;
+    ASSERT_TRUE(home);
+    EXPECT_EQ(App().tenantData_[home->tenantDataId_]->type_, TenantData::TYPE_MYHOME);
+    EXPECT_EQ(home->myHomeCharaDataId_, seeker->id_);
+    EXPECT_EQ(seeker->myHouse_[CharacterData::MHP_STATE], CharacterData::MYHOME_STATE_HAVE);
+    EXPECT_EQ(GameHarness::TopWindow(), nullptr) << GameHarness::Screens();
+}
+
+// Each refusal runs its event, leaves the money, the points and what was offered as they were, and keeps its window
+// open, or closes it when it has nothing to show.
+TEST_F(PlayerActs, ARefusalShowsItsMessageAndChangesNothing) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<Ref<SubForm>()> open;  // the window that the decide key is pressed in
+        int event;
+        bool stays;
+        std::function<void()> after;  // more that must not have changed
+    };
+    play.PlayUntil([] { return !App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
+    play.DismissWindows();
+    const Ref<CharacterData> adventurer = App().humans_.FirstElement()->GetCharacterData();
+    const int job = adventurer->jobId_;
+    const int weapon = adventurer->equipDataId_[CharacterData::EPID_WEAPOM];
+    const auto window = [](int type, int value = 0) {
+        const Ref<SubForm> made = New<SubForm>(type, value);
+        made->charaData_ = GameHarness::App().humans_.FirstElement()->GetCharacterData();
+        return made;
+    };
+    const auto cheapestJob = [&] {
+        for (const Ref<JobData>& other : App().jobData_) {
+            if (other->genderType_ == JobData::GENDER_TYPE_COMMON && other->id_ != job) {
+                other->state_ = BaseData::STATE_FINDED;
+                other->jobChangeCost_ = std::max(other->jobChangeCost_, 1);
+                return other;
+            }
+        }
+        throw std::runtime_error("no other job");
+    };
+    const Ref<JobData> other = cheapestJob();
+    const Ref<Tenant> shop = PlacedShop();
+
+    const Case cases[] = {
+        {"a shop too dear to build", [] { GameHarness::Money() = 0; }, [] { return New<SubForm>(SubForm::TYPE_BUILD); },
+         AppData::EVENT_NONE_MONEY, true, [] {}},
+        {"an item too dear to buy", [] { GameHarness::Money() = 0; },
+         [] { return New<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 0); }, AppData::EVENT_NONE_MONEY, true, [] {}},
+        {"nothing to sell",
+         [] {
+             for (const auto& item : GameHarness::App().itemData_) item->haveNum_ = 0;
+         },
+         [] { return New<SubForm>(SubForm::TYPE_SHOPPING_ITEMSELECT, 1); }, AppData::EVENT_ITEM_NONE, false, [] {}},
+        {"a facility that costs more points", [] { GameHarness::Village().townPoint_ = 0; },
+         [] { return New<SubForm>(SubForm::TYPE_SHOPPING_TENANT); }, AppData::EVENT_NONE_TOWNPOINT, true, [] {}},
+        {"nothing to give a shop",
+         [] {
+             for (const auto& item : GameHarness::App().itemData_) item->haveNum_ = 0;
+         },
+         [&] {
+             const Ref<SubForm> made = New<SubForm>(SubForm::TYPE_TENANT_ITEMSELECT);
+             made->tenant_ = shop;
+             made->tenantData_ = App().tenantData_[shop->tenantDataId_];
+             return made;
+         },
+         AppData::EVENT_ITEM_NONE, false, [] {}},
+        {"nobody seeks a home",
+         [] {
+             for (const auto& seeker : GameHarness::App().characterData_) seeker->niconicoValue_ = 0;
+         },
+         [] { return New<SubForm>(SubForm::TYPE_TENANT_RESIDENT_LIST); }, AppData::EVENT_RESIDENT_NONE, false, [] {}},
+        {"a present too dear",
+         [&] {
+             GameHarness::Money() = 0;
+             for (const auto& piece : GameHarness::App().weaponData_) piece->haveNum_ = 0;
+         },
+         [&] { return window(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT, 0); }, AppData::EVENT_NONE_MONEY, true,
+         [&] { EXPECT_EQ(adventurer->equipDataId_[CharacterData::EPID_WEAPOM], weapon); }},
+        {"a job that costs more points", [&] { GameHarness::Village().townPoint_ = other->jobChangeCost_ - 1; },
+         [&] { return window(SubForm::TYPE_CHARA_JOBCHANGE_LIST); }, AppData::EVENT_NONE_TOWNPOINT, true,
+         [&] { EXPECT_EQ(adventurer->jobId_, job); }},
+        {"a job that wants more medals",
+         [&] {
+             GameHarness::Village().townPoint_ = other->jobChangeCost_;
+             other->jobChangeMedalNum_ = adventurer->medalNum_ + 1;
+         },
+         [&] {
+             const Ref<SubForm> made = window(SubForm::TYPE_CHARA_JOBCHANGE_INFO);
+             made->jobData_ = other;
+             return made;
+         },
+         AppData::EVENT_MEDAL_SHORT, true, [&] { EXPECT_EQ(adventurer->jobId_, job); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        const Ref<SubForm> opened = c.open();
+        play.Open(opened);
+        if (c.stays) {
+            play.DismissTalks();  // a first visit's explanation
+            ASSERT_EQ(GameHarness::TopWindow(), opened) << GameHarness::Screens();
+        }
+        if (opened->IsAlive() && opened->type_ == SubForm::TYPE_CHARA_JOBCHANGE_LIST) {
+            while (opened->ary1[opened->select_].As<JobData>() != other) play.PressKey(Key::DownArrow);
+        }
+        const int64_t money = GameHarness::Money();
+        const int points = Village().townPoint_;
+        const int runs = Runs(c.event);
+        if (opened->IsAlive()) play.PressSelect();
+        EXPECT_EQ(Runs(c.event), runs + (c.stays ? 1 : 0));
+        if (!c.stays) {
+            EXPECT_GE(Runs(c.event), 1);  // already at the opening
+        }
+        play.DismissTalks();
+        EXPECT_EQ(opened->IsAlive(), c.stays) << GameHarness::Screens();
+        EXPECT_EQ(GameHarness::Money(), money);
+        EXPECT_EQ(Village().townPoint_, points);
+        c.after();
+        play.DismissWindows();
+    }
 }
 
 }  // namespace
