@@ -286,6 +286,32 @@ TEST_F(PlayerActs, APresentComesFromStockOrIsPaidForOnceItIsConfirmed) {
     }
 }
 
+// A hurt adventurer's window offers the first recovery item held; the first one of the catalogue may not be held.
+TEST_F(PlayerActs, AHurtAdventurerIsOfferedTheFirstRecoveryItemHeld) {
+    const Array<Ref<ItemData>>& items = App().itemData_;
+    int firstRecovery = 0;
+    while (items[firstRecovery]->recoverValue_ <= 0) ++firstRecovery;
+    int recovery = firstRecovery + 1;
+    while (items[recovery]->recoverValue_ <= 0) ++recovery;
+    int other = 0;
+    while (items[other]->recoverValue_ > 0) ++other;
+    for (const Ref<ItemData>& item : items) item->haveNum_ = 0;
+    items[other]->haveNum_ = 1;
+    items[recovery]->haveNum_ = 1;
+    const int row = other < recovery ? 1 : 0;
+
+    const Ref<SubForm> info = OpenAdventurer();
+    info->chara_->SetHp(1);
+    play.PressSelect();
+    play.DismissTalks();
+    const Ref<SubForm> presents = play.AwaitWindow(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT);
+    EXPECT_EQ(presents->page_, CharacterData::PRESENT_ITEM);
+    ASSERT_EQ(presents->select_, row);
+    play.PressSelect();
+    EXPECT_EQ(items[recovery]->haveNum_, 0);
+    EXPECT_EQ(items[other]->haveNum_, 1);
+}
+
 TEST_F(PlayerActs, AJobIsChangedForTownPoints) {
     const Ref<SubForm> info = OpenAdventurer();
     const Ref<CharacterData> adventurer = info->charaData_;
