@@ -15,7 +15,7 @@ using platform::Key;
 
 // Each page is drawn with its touch areas. The hints over and under the list are the last areas that a page
 // registers, so a page whose drawing broke off before them has none.
-TEST(VillageWindows, EveryPageOfThePresentListDrawsWhole) {
+TEST(VillageViews, EveryPageOfThePresentListDrawsWhole) {
     GameHarness play;
     play.StartNewGame();
     play.DismissWindows();
@@ -45,7 +45,7 @@ TEST(VillageWindows, EveryPageOfThePresentListDrawsWhole) {
 
 // The bar is drawn as long as the selected quest has its dungeon; the drawing itself takes a quest without one off the
 // board and clears its cell.
-TEST(VillageWindows, ASelectedQuestWhoseDungeonIsGoneLeavesTheBoard) {
+TEST(VillageViews, ASelectedQuestWhoseDungeonIsGoneLeavesTheBoard) {
     GameHarness play;
     play.StartNewGame();
     play.DismissWindows();
