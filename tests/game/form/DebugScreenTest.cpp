@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "game/data/QuestData.h"
+#include "game/form/debug/DebugForm.h"
+#include "game/world/Quest.h"
+#include "support/game/GameHarness.h"
+
+using platform::Key;
+
+namespace {
+
+Ref<DebugForm> ShownDebugScreen() {
+    const Ref<DebugForm> screen = RefCast<DebugForm>(GameHarness::TopScreen());
+    return screen && screen->IsAlive() ? screen : nullptr;
+}
+
+// From the village, or from whatever a row has left open over it.
+Ref<DebugForm> OpenDebugScreen(GameHarness& play) {
+    play.DismissWindows();
+    if (!ShownDebugScreen()) play.PressKey(Key::Keypad0);
+    const Ref<DebugForm> screen = ShownDebugScreen();
+    if (!screen) throw std::runtime_error("no debug screen over " + GameHarness::Screens().ToUtf8());
+    return screen;
+}
+
+// The rows that the cursor reaches, the page selector included: up from the selector goes round to the last, and
+// down comes back.
+int SelectableRows(GameHarness& play, DebugForm& screen) {
+    screen.select_ = 0;
+    play.PressKey(Key::UpArrow);
+    const int rows = screen.select_ + 1;
+    play.PressKey(Key::DownArrow);
+    return rows;
+}
+
+// Whether the top left of the window is mostly white, as the bar is, with its boxes and the game's buttons over it. The
+// bar is drawn in the window's pixels.
+bool ShowsPerformanceBar(GameHarness& play) {
+    const platform::Picture picture = play.Screenshot();
+    int white = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 240; ++x) white += picture.RgbAt(x, y) == 0xFFFFFF;
+    }
+    return white > 240 * 20 / 2;
+}
+
+TEST(DebugScreen, WithoutTheOptionNeitherTheScreenNorTheBarIsThere) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    play.PressKey(Key::Keypad0);
+    EXPECT_EQ(ShownDebugScreen(), nullptr) << GameHarness::Screens().ToUtf8();
+    EXPECT_FALSE(ShowsPerformanceBar(play));
+}
+
+TEST(DebugScreen, EveryPageOfEveryModeIsShownAndTakesItsKeys) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    EXPECT_TRUE(ShowsPerformanceBar(play));
+    const Ref<DebugForm> screen = OpenDebugScreen(play);
+    ASSERT_EQ(screen->mode, DebugForm::MODE_PARAM);
+    ASSERT_EQ(screen->state_, DebugForm::PAGES[DebugForm::MODE_PARAM] - 1);
+
+    for (int mode = 0; mode < DebugForm::PAGES.Length(); ++mode) {
+        ASSERT_EQ(screen->mode, mode);
+        const int pages = DebugForm::PAGES[mode];
+        const int first = screen->state_;
+        for (int page = 0; page < pages; ++page) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " page " << screen->state_);
+            ASSERT_EQ(screen->state_, (first + page) % pages);
+            // Each row takes a step either way; the cursor comes round to the selector.
+            const int rows = SelectableRows(play, *screen);
+            for (int row = 1; row < rows; ++row) {
+                play.PressKey(Key::DownArrow);
+                ASSERT_EQ(screen->select_, row);
+                play.PressKey(Key::LeftArrow);
+                play.PressKey(Key::RightArrow);
+                // Some open the game's windows over it, as the events of an unlocked menu.
+                play.DismissWindows();
+                ASSERT_EQ(ShownDebugScreen(), screen) << "row " << row << ": " << GameHarness::Screens().ToUtf8();
+            }
+            play.PressKey(Key::DownArrow);
+            EXPECT_EQ(screen->select_, 0);
+            play.Screenshot();
+            play.PressKey(Key::RightArrow);
+        }
+        EXPECT_EQ(screen->state_, first);
+        play.PressKey(Key::Keypad0);
+        EXPECT_EQ(screen->select_, 0);
+    }
+
+    // Back in the parameter mode on the page last shown by the window mode.
+    play.PressKey(Key::Keypad0);
+    play.PressKey(Key::Keypad0);
+    for (int i = 0; i < 3; ++i) play.PressKey(Key::RightArrow);
+    play.PressKey(Key::Keypad0);
+    EXPECT_EQ(screen->mode, DebugForm::MODE_PARAM);
+    EXPECT_EQ(screen->state_, 3);
+
+    play.PressLeftSoftKey();
+    EXPECT_EQ(ShownDebugScreen(), screen);
+    play.PressRightSoftKey();
+    EXPECT_FALSE(screen->IsAlive());
+    EXPECT_TRUE(ShowsPerformanceBar(play));
+}
+
+TEST(DebugScreen, EveryRowOfEveryPageDoesItsWorkOnTheSelectKey) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    // The ceremony would award every medal that a row has granted, one at a time.
+    play.onWindow = [&play](SubForm& window) {
+        if (window.type_ != SubForm::TYPE_MEDAL_LIST) return false;
+        GameHarness::Village().medalNum_ = 0;
+        play.Step();
+        return true;
+    };
+    for (int mode = 0; mode < DebugForm::PAGES.Length(); ++mode) {
+        for (int page = 0; page < DebugForm::PAGES[mode]; ++page) {
+            Ref<DebugForm> screen = OpenDebugScreen(play);
+            screen->mode = mode;
+            screen->state_ = page;
+            const int rows = SelectableRows(play, *screen);
+            for (int row = 1; row < rows; ++row) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " page " << page << " row " << row);
+                screen = OpenDebugScreen(play);
+                screen->mode = mode;
+                screen->state_ = page;
+                screen->select_ = row;
+                play.PressSelect();
+                play.DismissWindows();
+                play.Step(3);
+            }
+        }
+    }
+    // Still playing.
+    play.DismissWindows();
+    play.PlayTicks(GameHarness::TICKS_PER_WEEK);
+}
+
+// The result windows read the quest that they report on.
+TEST(DebugScreen, TheQuestResultRowsOpenTheirWindowsWithAQuest) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    struct Case {
+        int row;
+        int window;
+    };
+    for (const Case& test : {Case{6, SubForm::TYPE_QUEST_FINISH}, Case{12, SubForm::TYPE_QUEST_FINISH_MONSTER},
+                             Case{13, SubForm::TYPE_QUEST_FINISH_DUNGEON}}) {
+        SCOPED_TRACE(test.row);
+        const Ref<DebugForm> screen = OpenDebugScreen(play);
+        screen->mode = DebugForm::MODE_WINDOW;
+        screen->state_ = 0;
+        screen->select_ = test.row;
+        play.PressSelect();
+        const Ref<SubForm> window = play.AwaitWindow(test.window);
+        EXPECT_FALSE(screen->IsAlive());
+        ASSERT_NE(window->questData_, nullptr);
+        if (test.window == SubForm::TYPE_QUEST_FINISH) {
+            EXPECT_EQ(window->questData_, GameHarness::App().questData_[0]);
+        } else {
+            ASSERT_NE(window->quest_, nullptr);
+            EXPECT_EQ(window->quest_, GameHarness::Village().selectQuest_);
+            EXPECT_EQ(window->questData_, window->quest_->GetQuestData());
+        }
+        play.Screenshot();
+        play.DismissWindows();
+    }
+}
+
+}  // namespace
