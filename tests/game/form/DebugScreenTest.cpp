@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "framework/util/Property.h"
+#include "game/data/CharacterData.h"
+#include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/form/debug/DebugForm.h"
 #include "game/world/Quest.h"
@@ -165,6 +168,79 @@ TEST(DebugScreen, TheQuestResultRowsOpenTheirWindowsWithAQuest) {
         }
         play.Screenshot();
         play.DismissWindows();
+    }
+}
+
+// A key on a row, from a value near a bound.
+TEST(DebugScreen, TheRowsStepTheirValuesWithinTheirBounds) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    AppData& app = GameHarness::App();
+    UserData& village = GameHarness::Village();
+    int& month = app.save_->ints[AppData::SAVEI_MONTH];
+    int& year = app.save_->ints[AppData::SAVEI_YEAR];
+    int64_t& money = GameHarness::Money();
+    struct Case {
+        const char* what;
+        int mode, page, row;
+        Key key;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the month goes round, the year stays", DebugForm::MODE_GAMEPARAM, 0, 2, Key::RightArrow,
+         [&] { month = 11, year = 2; },
+         [&] {
+             EXPECT_EQ(month, 0);
+             EXPECT_EQ(year, 2);
+         }},
+        {"money stops at its top", DebugForm::MODE_GAMEPARAM, 0, 4, Key::RightArrow, [&] { money = 999'995'000; },
+         [&] { EXPECT_EQ(money, 1'000'000'000); }},
+        {"money stops at its bottom", DebugForm::MODE_GAMEPARAM, 0, 4, Key::LeftArrow, [&] { money = -9'995'000; },
+         [&] { EXPECT_EQ(money, -10'000'000); }},
+        {"town points stop at 999", DebugForm::MODE_GAMEPARAM, 0, 5, Key::RightArrow, [&] { village.townPoint_ = 900; },
+         [&] { EXPECT_EQ(village.townPoint_, 999); }},
+        // The line that shows the shop sound edits the quest points, and the unseen row below it the sound.
+        {"the shop sound line", DebugForm::MODE_PARAM, 0, 7, Key::RightArrow,
+         [&] { village.questPoint_ = 5, app.shopSeIndex = 0; },
+         [&] {
+             EXPECT_EQ(village.questPoint_, 15);
+             EXPECT_EQ(app.shopSeIndex, 0);
+         }},
+        {"the row below it", DebugForm::MODE_PARAM, 0, 8, Key::RightArrow,
+         [&] { village.questPoint_ = 5, app.shopSeIndex = 0; },
+         [&] {
+             EXPECT_EQ(village.questPoint_, 5);
+             EXPECT_EQ(app.shopSeIndex, 1);
+         }},
+        {"the loudest music goes round to silence", DebugForm::MODE_PARAM, 0, 4, Key::RightArrow,
+         [&] { app.sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL] = 5; },
+         [&] { EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], 0); }},
+        {"the adventurer cap stops at 100", DebugForm::MODE_PARAM, 6, 1, Key::RightArrow,
+         [&] { UserData::HUMAN_MAX = 100; }, [&] { EXPECT_EQ(UserData::HUMAN_MAX, 100); }},
+        {"the shadow has four frames", DebugForm::MODE_PARAM, 2, 7, Key::RightArrow,
+         [&] { app.monsterData_[0]->shadowFrame_ = 3; }, [&] { EXPECT_EQ(app.monsterData_[0]->shadowFrame_, 3); }},
+        {"an experience timing renews the sums", DebugForm::MODE_PARAM, 14, 2, Key::RightArrow, [] {},
+         [] {
+             using C = CharacterData;
+             EXPECT_EQ(C::STOCKEXP_CNTANIME, 10);
+             EXPECT_EQ(C::STOCKEXP_ENDTIME, C::STOCKEXP_WAIT + 10 + C::STOCKEXP_WAIT2);
+             EXPECT_EQ(C::STOCKEXP_EXPTIME, C::STOCKEXP_WAIT + 10 + C::STOCKEXP_EXPWAIT);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // A new screen reads the volumes from the system save.
+        play.DismissWindows();
+        if (ShownDebugScreen()) play.PressRightSoftKey();
+        test.before();
+        const Ref<DebugForm> screen = OpenDebugScreen(play);
+        screen->mode = test.mode;
+        screen->state_ = test.page;
+        screen->select_ = test.row;
+        play.PressKey(test.key);
+        test.check();
+        EXPECT_EQ(ShownDebugScreen(), screen);
     }
 }
 
