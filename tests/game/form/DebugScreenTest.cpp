@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/cfg/Config.h"
 #include "framework/util/Property.h"
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
@@ -54,6 +55,21 @@ TEST(DebugScreen, WithoutTheOptionNeitherTheScreenNorTheBarIsThere) {
     play.PressKey(Key::Keypad0);
     EXPECT_EQ(ShownDebugScreen(), nullptr) << GameHarness::Screens().ToUtf8();
     EXPECT_FALSE(ShowsPerformanceBar(play));
+}
+
+TEST(DebugScreen, ThePerformanceBarBoxesEachCounterInItsColour) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    Config::SHOW_MEM = true;
+    const platform::Picture picture = play.Screenshot();
+    // The left edges of the frame rate, free memory, images drawn, area drawn, source area and images held.
+    const std::pair<int, uint32_t> edges[] = {{1, 0x000000},   {27, 0x000000},  {74, 0x0000FF},
+                                              {107, 0x00C800}, {147, 0x00C800}, {187, 0xFF0000}};
+    for (const auto& [x, colour] : edges) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(picture.RgbAt(x, 9), colour);
+        EXPECT_EQ(picture.RgbAt(x - 1, 9), 0xFFFFFFu);
+    }
 }
 
 TEST(DebugScreen, EveryPageOfEveryModeIsShownAndTakesItsKeys) {
