@@ -132,9 +132,10 @@ void ShowMonster(int windowType, int monsterId) {
 }
 
 void ShowFirstSighting(int monsterId) {
-    const EventScript script = App().monsterData_[monsterId]->execsScript_;
+    const MonsterData& monster = *App().monsterData_[monsterId];
+    const EventScript script = monster.execsScript_;
     if (script && script.Length() > 0) {
-        App().ExecuteScript(script, true, std::nullopt, nullptr, 0, SubForm::TALK_TYPE_MONSTER, monsterId);
+        App().ExecuteScript(script, true, std::nullopt, nullptr, 0, SubForm::TALK_TYPE_MONSTER, monster.id_);
     }
     ShowMonster(SubForm::TYPE_MONSTER_NEWAPPEAR, monsterId);
 }
