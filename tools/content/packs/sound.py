@@ -11,9 +11,9 @@ from synth.score import Score
 
 SOUND = CONTENT / "sound"
 SOUND_COUNT = 26
-# In LUFS. Jingles stand out over the music, effects sit under it; four clips play at once, and the encoder adds a
-# little, so no peak goes above HIGHEST_PEAK.
-LOUDNESS = {"music": -20, "jingle": -17, "effect": -23}
+# In LUFS. A jingle hushes the music and lifts the moment a little above it; effects sit under the music. Four clips
+# play at once, and the encoder adds a little, so no peak goes above HIGHEST_PEAK.
+LOUDNESS = {"music": -20, "jingle": -18, "effect": -23}
 HIGHEST_PEAK = 0.7
 
 
