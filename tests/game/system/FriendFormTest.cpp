@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "game/form/FormManager.h"
+#include "game/system/Friend.h"
+#include "game/system/FriendData.h"
+#include "game/system/form/FriendForm.h"
+#include "platform/Input.h"
+#include "support/LoopbackServer.h"
+#include "support/game/GameHarness.h"
+
+using platform::Key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+
+// The friend windows over the title, with the friend service on a loopback server. No game is loaded, which is how
+// the nickname window first appears.
+class FriendWindowTest : public testing::Test {
+protected:
+    FriendWindowTest() {
+        server.UseForAllServices();
+        play.emplace();
+        play->BootToTitle();
+    }
+
+    static FriendData& Friends() { return MyFriend::GetInstance(); }
+
+    Ref<FriendForm> Push(int type, const Ref<Friend>& about = nullptr) {
+        const Ref<FriendForm> form = New<FriendForm>(type);
+        form->friend_ = about;
+        FormManager::GetInstance().Push(form);
+        play->Step(2);
+        return form;
+    }
+    static Ref<FriendForm> Top() { return RefCast<FriendForm>(GameHarness::TopScreen()); }
+    static int TopType() {
+        const Ref<FriendForm> top = Top();
+        return top ? top->type_ : -1;
+    }
+    // Until the window's worker has handed its outcome over.
+    void AwaitIdle(const Ref<FriendForm>& form) {
+        play->Await("the request", [&] { return !form->th_; });
+        play->Step(2);
+    }
+    // A notice that takes input from a given frame.
+    void CloseNotice() {
+        play->Step(FriendForm::PLAY_BONUS_END_FRAME + 2);
+        play->PressSelect();
+    }
+    std::vector<std::string> FriendIds(const std::string& script) const {
+        std::vector<std::string> ids;
+        for (auto& request : server.Requests(script)) ids.push_back(request.query["friendid"]);
+        return ids;
+    }
+
+    LoopbackServer server;
+    std::optional<GameHarness> play;
+};
+
+// The record of the friend service for an applicant (1) or a friend (3).
+std::string Record(const std::string& id, const std::string& name, int state) {
+    return id + "|" + name + "|" + std::to_string(state) + "|30|0";
+}
+
+TEST_F(FriendWindowTest, ANicknameEnteredBeforeAnyGameIsRegisteredAndKept) {
+    ASSERT_FALSE(GameHarness::App().save_);
+    server.On("regist_friend.php", LoopbackServer::Ok());
+    const Ref<FriendForm> form = Push(FriendForm::TYPE_INPUT_NAME);
+
+    play->PressSelect();  // on the empty field: asks for the text
+    play->Step(2);
+    play->dialogs.EnterText("Mira");
+    play->Step(3);
+    EXPECT_EQ(form->text_, u"Mira\b");
+    play->PressKey(Key::DownArrow);
+    play->PressSelect();
+    AwaitIdle(form);
+
+    EXPECT_EQ(Friends().GetFriendName(), u"Mira\b");
+    ASSERT_THAT(server.Requests("regist_friend.php"), SizeIs(1));
+    EXPECT_EQ(server.Requests("regist_friend.php")[0].query["name"], "Mira");
+    EXPECT_FALSE(form->IsAlive());
+}
+
+// An approval waits for its follow-up request, which empties the lists before it fills them again.
+TEST_F(FriendWindowTest, ApprovalGoesOnToTheNextApplicantAndARefusalEndsIt) {
+    Friends().SetFriendName(u"Mira");
+    std::atomic<bool> refused = false;
+    server.On("friend_approve.php", LoopbackServer::Ok());
+    server.On("friend_refuse.php", [&](const LoopbackServer::Request&) {
+        refused = true;
+        return LoopbackServer::Ok();
+    });
+    server.On("friend_get.php", [&](const LoopbackServer::Request&) {
+        if (refused) return LoopbackServer::Ok(Record("A1", "Ann", 3));
+        return LoopbackServer::Ok(Record("A1", "Ann", 3) + "," + Record("B2", "Bob", 1));
+    });
+    Friends().applyList_ = {New<Friend>(String(u"A1|Ann|1|30|0")), New<Friend>(String(u"B2|Bob|1|40|0"))};
+    const Ref<FriendForm> form = Push(FriendForm::TYPE_APPROVE, Friends().applyList_[0]);
+
+    play->PressSelect();  // yes
+    AwaitIdle(form);
+    ASSERT_EQ(TopType(), FriendForm::TYPE_APPROVE2);
+    Friends().applyList_.Clear();  // as while the lists are being fetched again
+    CloseNotice();
+    AwaitIdle(form);
+    ASSERT_TRUE(form->IsAlive()) << GameHarness::Screens();
+    EXPECT_EQ(form->friend_->GetId(), u"B2");
+    EXPECT_THAT(FriendIds("friend_approve.php"), ElementsAre("A1"));
+
+    play->PressKey(Key::RightArrow);  // no
+    play->PressSelect();
+    ASSERT_EQ(TopType(), FriendForm::TYPE_REFUSE);
+    const Ref<FriendForm> refusal = Top();
+    play->PressSelect();  // yes
+    AwaitIdle(refusal);
+    play->Step(3);
+    EXPECT_THAT(FriendIds("friend_refuse.php"), ElementsAre("B2"));
+    EXPECT_FALSE(form->IsAlive()) << GameHarness::Screens();
+    EXPECT_EQ(Friends().friendList_.Size(), 1);
+    EXPECT_TRUE(Friends().applyList_.IsEmpty());
+}
+
+// The dim layer depends on a setting of the game in progress.
+TEST_F(FriendWindowTest, WithNoGameLoadedTheBonusWindowsDrawUndimmed) {
+    for (const int type : {FriendForm::TYPE_PLAY_BONUS1, FriendForm::TYPE_PLAY_BONUS2,
+                           FriendForm::TYPE_NEW_FRIEND_BONUS1, FriendForm::TYPE_NEW_FRIEND_BONUS2}) {
+        const Ref<FriendForm> form = Push(type);
+        play->Step(30);
+        form->Pop();
+        play->Step(2);
+    }
+    EXPECT_FALSE(GameHarness::App().save_);
+}
+
+TEST_F(FriendWindowTest, AFailedNicknameIsReportedAndKeepsNoName) {
+    struct Case {
+        const char* what;
+        LoopbackServer::Reply reply;
+    };
+    for (const auto& [what, reply] :
+         {Case{"refused", LoopbackServer::Refusal(4, "busy")}, Case{"garbled", LoopbackServer::Reply{"Hello"}},
+          Case{"missing", LoopbackServer::Reply{"", 404}}}) {
+        SCOPED_TRACE(what);
+        server.On("regist_friend.php", reply);
+        const Ref<FriendForm> form = Push(FriendForm::TYPE_INPUT_NAME);
+        form->text_ = u"Mira";
+        form->select_ = 1;
+        play->PressSelect();
+        AwaitIdle(form);
+        const Ref<SubForm> dialog = GameHarness::TopWindow();
+        ASSERT_TRUE(dialog) << GameHarness::Screens();
+        EXPECT_EQ(dialog->type_, SubForm::TYPE_DIALOG);
+        EXPECT_TRUE(Friends().GetFriendName().IsEmpty());
+        play->PressSelect();
+        play->PressRightSoftKey();
+        play->Step(2);
+        EXPECT_FALSE(form->IsAlive()) << GameHarness::Screens();
+    }
+}
+
+TEST_F(FriendWindowTest, AnIdThatFindsSomeoneLeadsToTheApplication) {
+    Friends().SetFriendName(u"Mira");
+    server.On("friend_search.php", LoopbackServer::Ok(Record("C3", "Cy%20D", 0)));
+    server.On("friend_apply.php", LoopbackServer::Ok());
+    const Ref<FriendForm> search = Push(FriendForm::TYPE_SEARCH);
+    search->text_ = u"C,3";
+    search->select_ = 1;
+    play->PressSelect();
+    AwaitIdle(search);
+    ASSERT_EQ(TopType(), FriendForm::TYPE_APPLY);
+    const Ref<FriendForm> apply = Top();
+    EXPECT_EQ(apply->friend_->name_.Get(), u"Cy D\b");
+    play->PressSelect();
+    AwaitIdle(apply);
+    EXPECT_EQ(TopType(), FriendForm::TYPE_APPLY_CONFIRM);
+    EXPECT_THAT(FriendIds("friend_search.php"), ElementsAre("C3"));
+    EXPECT_THAT(FriendIds("friend_apply.php"), ElementsAre("C3"));
+}
+
+}  // namespace
