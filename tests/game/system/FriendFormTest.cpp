@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
+#include "framework/system/TavroBase.h"
+#include "framework/util/SecureString.h"
 #include "game/form/FormManager.h"
 #include "game/system/Friend.h"
 #include "game/system/FriendData.h"
 #include "game/system/form/FriendForm.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameHarness.h"
@@ -137,16 +143,35 @@ TEST_F(FriendWindowTest, WithNoGameLoadedTheBonusWindowsDrawUndimmed) {
     EXPECT_FALSE(GameHarness::App().save_);
 }
 
-TEST_F(FriendWindowTest, AFailedNicknameIsReportedAndKeepsNoName) {
+// Every file of the data folder, by name.
+std::map<std::string, std::string> SavedFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::files::DataFolder())) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+}
+
+TEST_F(FriendWindowTest, AFailedNicknameIsReportedAndChangesNoSave) {
     struct Case {
         const char* what;
         LoopbackServer::Reply reply;
+        std::string host = "";  // another than the server's
     };
-    for (const auto& [what, reply] :
+    TavroBase& service = TavroBase::GetInstance();
+    const Ref<SecureString> serverHost = service.host_;
+    for (const auto& [what, reply, host] :
          {Case{"refused", LoopbackServer::Refusal(4, "busy")}, Case{"garbled", LoopbackServer::Reply{"Hello"}},
-          Case{"missing", LoopbackServer::Reply{"", 404}}}) {
+          Case{"missing", LoopbackServer::Reply{"", 404}}, Case{"down", LoopbackServer::Ok(), UnreachableUrl()},
+          Case{"no address", LoopbackServer::Ok(), "none"}}) {
         SCOPED_TRACE(what);
         server.On("regist_friend.php", reply);
+        if (host == "none") service.host_ = nullptr;
+        else if (!host.empty()) service.host_ = New<SecureString>(String::FromUtf8(host));
+        const auto before = SavedFiles();
+        ASSERT_FALSE(before.empty());
         const Ref<FriendForm> form = Push(FriendForm::TYPE_INPUT_NAME);
         form->text_ = u"Mira";
         form->select_ = 1;
@@ -160,6 +185,8 @@ TEST_F(FriendWindowTest, AFailedNicknameIsReportedAndKeepsNoName) {
         play->PressRightSoftKey();
         play->Step(2);
         EXPECT_FALSE(form->IsAlive()) << GameHarness::Screens();
+        EXPECT_EQ(SavedFiles(), before);
+        service.host_ = serverHost;
     }
 }
 
@@ -180,6 +207,57 @@ TEST_F(FriendWindowTest, AnIdThatFindsSomeoneLeadsToTheApplication) {
     EXPECT_EQ(TopType(), FriendForm::TYPE_APPLY_CONFIRM);
     EXPECT_THAT(FriendIds("friend_search.php"), ElementsAre("C3"));
     EXPECT_THAT(FriendIds("friend_apply.php"), ElementsAre("C3"));
+}
+
+// Friends' minutes arrive with the list; a new friend is celebrated first, then the minutes pay a bonus.
+TEST_F(FriendWindowTest, FriendsPlayTimeEarnsTheBonusWindows) {
+    Friends().SetFriendName(u"Mira");
+    std::atomic<int> minutes = 90;
+    server.On("friend_get.php", [&](const LoopbackServer::Request&) {
+        return LoopbackServer::Ok(Record("F7", "Ann", 3).replace(9, 2, std::to_string(minutes)));
+    });
+    SecureInt& gained = Friends().Saved(FriendData::FRISAVEI_MINUTE_DIFF);
+    play->RunOnWorker([] { Friends().RefreshFriendList(); });
+    ASSERT_EQ(gained.Get(), 90);
+    ASSERT_EQ(Friends().newFriendList_.Size(), 1);
+
+    Friends().UpdatePlayTime();
+    play->Step(2);
+    ASSERT_EQ(TopType(), FriendForm::TYPE_NEW_FRIEND_BONUS1);
+    CloseNotice();
+    play->DismissTalks();
+    ASSERT_EQ(TopType(), FriendForm::TYPE_NEW_FRIEND_BONUS2);
+    play->PressSelect();  // ends the animation
+    play->PressSelect();
+    EXPECT_TRUE(Friends().newFriendList_.IsEmpty());
+
+    Friends().UpdatePlayTime();
+    play->Step(2);
+    ASSERT_EQ(TopType(), FriendForm::TYPE_PLAY_BONUS1);
+    EXPECT_EQ(Friends().GetPlayBonus(), 2);
+    CloseNotice();
+    ASSERT_EQ(TopType(), FriendForm::TYPE_PLAY_BONUS2);
+    EXPECT_EQ(Top()->value1_, 2);
+    EXPECT_EQ(gained.Get(), 0);
+    play->PressSelect();
+    play->PressSelect();
+    EXPECT_EQ(TopType(), -1) << GameHarness::Screens();
+
+    // A known friend adds only what was played since; a declined offer is not made again.
+    minutes = 130;
+    play->RunOnWorker([] { Friends().RefreshFriendList(); });
+    EXPECT_EQ(gained.Get(), 40);
+    Friends().UpdatePlayTime();
+    play->Step(2);
+    ASSERT_EQ(TopType(), FriendForm::TYPE_PLAY_BONUS1);
+    play->Step(FriendForm::PLAY_BONUS_END_FRAME);
+    play->PressKey(Key::RightArrow);
+    play->PressSelect();
+    EXPECT_EQ(TopType(), -1);
+    Friends().UpdatePlayTime();
+    play->Step(2);
+    EXPECT_EQ(TopType(), -1);
+    EXPECT_EQ(gained.Get(), 40);
 }
 
 }  // namespace
