@@ -260,4 +260,32 @@ TEST_F(FriendWindowTest, FriendsPlayTimeEarnsTheBonusWindows) {
     EXPECT_EQ(gained.Get(), 40);
 }
 
+// Minutes count once: a friend who played less, or who left and came back, earns only what is new.
+TEST_F(FriendWindowTest, TheListRefreshBooksOnlyNewMinutes) {
+    Friends().SetFriendName(u"Mira");
+    std::string reply;
+    server.On("friend_get.php", [&](const LoopbackServer::Request&) { return LoopbackServer::Ok(reply); });
+    SecureInt& gained = Friends().Saved(FriendData::FRISAVEI_MINUTE_DIFF);
+    const auto refresh = [&](const std::string& records) {
+        reply = records;
+        play->RunOnWorker([] { Friends().RefreshFriendList(); });
+        return gained.Get();
+    };
+
+    EXPECT_EQ(refresh(" F1|Ann|3|50|0, F2|Bo|1|5|0 ,F3|Cy|2|9|0"), 50);
+    ASSERT_EQ(Friends().friendList_.Size(), 1);
+    EXPECT_EQ(Friends().friendList_[0]->GetId(), u"F1");
+    ASSERT_EQ(Friends().applyList_.Size(), 1);
+    EXPECT_EQ(Friends().applyList_[0]->GetId(), u"F2");
+    EXPECT_TRUE(Friends().friendDataUpdated_);
+
+    EXPECT_EQ(refresh("F1|Ann|3|30|0"), 50);
+    EXPECT_EQ(refresh("F1|Ann|3|45|0"), 65);
+    EXPECT_EQ(refresh(""), 65);  // Ann has left
+    EXPECT_TRUE(Friends().friendList_.IsEmpty());
+    EXPECT_EQ(refresh("F1|Ann|3|47|0"), 67);
+    EXPECT_EQ(Friends().newFriendList_.Size(), 1);
+    EXPECT_EQ(Friends().Saved(FriendData::FRISAVEI_MINUTE_TOTAL).Get(), 67);
+}
+
 }  // namespace
