@@ -159,15 +159,17 @@ TEST_F(FriendWindowTest, AFailedNicknameIsReportedAndChangesNoSave) {
         const char* what;
         LoopbackServer::Reply reply;
         std::string host = "";  // another than the server's
+        bool stall = false;     // no answer comes
     };
     TavroBase& service = TavroBase::GetInstance();
     const Ref<SecureString> serverHost = service.host_;
-    for (const auto& [what, reply, host] :
+    for (const auto& [what, reply, host, stall] :
          {Case{"refused", LoopbackServer::Refusal(4, "busy")}, Case{"garbled", LoopbackServer::Reply{"Hello"}},
           Case{"missing", LoopbackServer::Reply{"", 404}}, Case{"down", LoopbackServer::Ok(), UnreachableUrl()},
-          Case{"no address", LoopbackServer::Ok(), "none"}}) {
+          Case{"no address", LoopbackServer::Ok(), "none"}, Case{"slow", LoopbackServer::Ok(), "", true}}) {
         SCOPED_TRACE(what);
-        server.On("regist_friend.php", reply);
+        if (stall) server.Stall("regist_friend.php");
+        else server.On("regist_friend.php", reply);
         if (host == "none") service.host_ = nullptr;
         else if (!host.empty()) service.host_ = New<SecureString>(String::FromUtf8(host));
         const auto before = SavedFiles();
