@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/text/Language.h"
+#include "framework/util/Encrypter.h"
+#include "game/surface/GameView.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "support/Archives.h"
+#include "support/LoopbackServer.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+constexpr int LANGUAGE_BUTTON = 20160614;
+
+// The packaged data, with templates for two of the framework's own texts and an offer of languages.
+class AssetsWithLanguages {
+public:
+    AssetsWithLanguages() {
+        for (const auto& entry : std::filesystem::directory_iterator(packaged_)) {
+            std::filesystem::create_symlink(entry.path(), folder_.Path(entry.path().filename()));
+        }
+        folder_.Write("language_pack_format.txt", "text,10,9\r\n");
+        folder_.Write("language_pack_template_en.txt", "20,lib.language,0-0&1-0,Yes\n21,lib.language,2-0&3-0,No\n");
+        folder_.Write("language_pack_template_ja.txt",
+                      "20,lib.language,0-0&1-0,はい\n21,lib.language,2-0&3-0,いいえ\n");
+    }
+
+    // Scrambled as the packaged archives are, so only once a game has its key.
+    void WriteLanguageArchive() const {
+        const Bytes archive = Bytes::CopyOf(PackArchive({{"config.inf", "[config]"}}));
+        Encrypter::Encode(archive);
+        folder_.Write("language.dat", std::string(archive.begin(), archive.end()));
+    }
+
+private:
+    const std::string packaged_ = platform::files::AssetFolder();
+    TempAssetDir folder_;
+};
+
+std::string FrenchPack() {
+    return "\"@title\",\"Français\"\r\n@language,fr-fr\n@scale,100\n@appli,64 - Do not change\n@version,v2.06\n"
+           "@author,Odile\n#20,Oui\n#21,Non\n";
+}
+
+void ChooseOnThePanel(GameHarness& play, const platform::LanguageAnswer& answer) {
+    play.dialogs.AnswerLanguageList(answer);
+    play.TapArea(GameView::ID_DLGSEL, LANGUAGE_BUTTON);
+    play.Step(4);
+}
+
+int RowOf(const String& file) {
+    const Array<Array<String>> rows = Language::GetSystemLanguagePackFiles();
+    for (int i = 0; i < rows.Length(); ++i) {
+        if (rows[i][Language::ROW_FILES] == file) return i;
+    }
+    return -1;
+}
+
+TEST(LanguageForm, ADownloadedPackIsChosenKeptAndLeftForEnglish) {
+    const AssetsWithLanguages assets;
+    const TempDir saves;
+    const GameOptions options{.dataFolder = saves.Path()};
+    InOwnProcess([&] {
+        GameHarness play(options);
+        play.BootToTitle();
+        assets.WriteLanguageArchive();
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        LoopbackServer server;
+        server.UseForAllServices();
+        server.On("fr.csv", LoopbackServer::Reply{FrenchPack()});
+        GameHarness play(options);
+        play.BootToTitle();
+        ASSERT_TRUE(Language::IsLanguageSwitch());
+        EXPECT_EQ(Language::TranslateText(u"はい"), u"Yes");
+        // A failed download says why, and offers the panel again at its address.
+        ChooseOnThePanel(
+            play, {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("gone.csv")});
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        play.dialogs.AnswerLanguageList(
+            {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("fr.csv")});
+        play.PressSelect();
+        play.Step(4);
+        ASSERT_EQ(play.dialogs.languageLists.size(), 2u);
+        EXPECT_TRUE(play.dialogs.languageLists[1].startAtDownload);
+        EXPECT_EQ(play.dialogs.languageLists[1].packAddress, server.Url("gone.csv"));
+        play.Await("the pack", [] { return Language::TranslateText(u"はい") == u"Oui"; });
+        EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play(options);
+        play.BootToTitle();
+        EXPECT_EQ(Language::TranslateText(u"いいえ"), u"Non");
+        ASSERT_GE(RowOf(u"*English"), 0);
+        ChooseOnThePanel(play,
+                         {.kind = platform::LanguageAnswer::Kind::Choose, .index = RowOf(u"*English"), .text = ""});
+        play.Await("English", [] { return Language::TranslateText(u"いいえ") == u"No"; });
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play(options);
+        play.BootToTitle();
+        EXPECT_EQ(Language::TranslateText(u"いいえ"), u"No");
+    });
+}
+
+}  // namespace
