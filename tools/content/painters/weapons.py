@@ -53,8 +53,8 @@ def frames(kind, shape, back):
     if kind == "bow":
         tilt = -14 if back else 14
         drawn = turned(leaning(turned(bow(shape, True), -1), tilt))
-        arrowhead = outlined(pointing(held(grid("weapon/arrowhead"), 1), AIM[back]))
-        return [bow(shape, False), drawn, Picture(1, 1), arrowhead, Picture(1, 1)]
+        arrow = outlined(pointing(held(grid("weapon/arrow"), 1), AIM[back]))
+        return [bow(shape, False), drawn, Picture(1, 1), arrow, Picture(1, 1)]
     below = BELOW_GRIP[kind]
     if kind == "spear":
         poses = [(below, 14), (below + PULL_BACK, AIM[back]), (below, AIM[back])]
