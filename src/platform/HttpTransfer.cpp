@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <new>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 8;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr int POLL_WAIT_MILLIS = 1;
+
+std::atomic<int> inFlight = 0;
 
 template <auto Release>
 struct Releaser {
@@ -50,11 +53,13 @@ struct HttpTransfer::State {
     std::vector<uint8_t> reply;
     std::string error;
     bool done = false;
+    bool counted = false;  // in `inFlight`
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
     std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> multi;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy;
 
     ~State() {
+        Uncount();
         if (multi && easy) curl_multi_remove_handle(multi.get(), easy.get());
     }
 
@@ -88,6 +93,17 @@ struct HttpTransfer::State {
     void End(std::string failure) {
         error = std::move(failure);
         done = true;
+        Uncount();
+    }
+
+    void Count() {
+        if (!done && !counted) ++inFlight;
+        counted = !done;
+    }
+
+    void Uncount() {
+        if (counted) --inFlight;
+        counted = false;
     }
 
     void Advance() {
@@ -119,9 +135,14 @@ HttpTransfer::HttpTransfer(const std::string& url, std::optional<std::vector<uin
     if (const CURLMcode code = curl_multi_add_handle(state_->multi.get(), state_->easy.get()); code != CURLM_OK) {
         state_->End(curl_multi_strerror(code));
     }
+    state_->Count();
 }
 
 HttpTransfer::~HttpTransfer() = default;
+
+int HttpTransfer::InFlight() {
+    return inFlight;
+}
 
 bool HttpTransfer::Poll() {
     if (!state_->done) state_->Advance();

@@ -23,6 +23,10 @@ public:
     const std::string& Error() const;
     const std::vector<uint8_t>& Reply() const;
 
+    // The requests of all threads that have neither ended nor been abandoned. A clock that runs faster than the
+    // wall's, as in tests, must give these real time to move.
+    static int InFlight();
+
 private:
     struct State;
     std::unique_ptr<State> state_;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "framework/compat/JThread.h"
+#include "platform/HttpTransfer.h"
 
 namespace {
 
 constexpr int64_t LONGEST_GRACE_MICROS = 10'000;
+// A request moves in real time. Each step of this clock lets those in flight have a little of it, so that a time-out
+// measured here comes only after the far end has had seconds to answer, even on a busy machine.
+constexpr auto REAL_TIME_FOR_REQUESTS = std::chrono::milliseconds(5);
 
 }  // namespace
 
@@ -26,6 +31,7 @@ void VirtualClock::Advance(int64_t millis) {
 
 void VirtualClock::AdvanceMicros(int64_t micros) {
     AwaitIdleWorkers(std::min(micros, LONGEST_GRACE_MICROS));
+    if (platform::HttpTransfer::InFlight() > 0) std::this_thread::sleep_for(REAL_TIME_FOR_REQUESTS);
     const std::lock_guard guard(lock_);
     elapsedMicros_ += micros;
     moved_.notify_all();
