@@ -25,9 +25,11 @@ def list_order(row):
 
 def weapon_record(row, game):
     row.require(not (row.has("start") and row.has("great")), "a great weapon would make the news before the game starts")
+    clumsy, deft = row.span("misses", 0, 99)
+    row.require(clumsy >= deft, "misses are for dexterity 0 and 500: the first must not be the smaller")
     return [
         row.id, text.cell(row, "name", text.NAME), row.number("icon"), row.number("image"), 0, row.number("rank"),
-        row.choice("kind", WEAPON_KINDS), row.number("reach", SHORTEST_REACH), row.number("hits", 1), *row.span("misses", 0, 99),
+        row.choice("kind", WEAPON_KINDS), row.number("reach", SHORTEST_REACH), row.number("hits", 1), clumsy, deft,
         row.number("price"), *row.numbers("adds", 4), row.choice("style", STYLES), list_order(row), row.flags(WEAPON_FLAGS),
     ]
 
