@@ -68,6 +68,7 @@ MISTAKES_ON_A_LINE = [
     ("tables/tenantData.txt", set_cell("florist", "sold", ""), '"florist" can never be unlocked'),
     ("tables/weapon.txt", set_cell("sabre", "flags", ""), '"sabre" can never be unlocked'),
     ("tables/weapon.txt", set_cell("sabre", "misses", "3-12"), "the first must not be the smaller"),
+    ("tables/weapon.txt", set_cell("wyrm_lance", "rank", "9"), '"wyrm_lance" can never be unlocked'),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6"), "exactly 4 terms"),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6 homes 1 quests 1 build castle"), "cannot be had before"),
     ("tables/popularBonus.txt", append("50 | award_medal"), "popularity must rise"),

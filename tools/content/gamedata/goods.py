@@ -11,11 +11,16 @@ FLAGS = {"start": 1, "quest": 2}
 WEAPON_FLAGS = FLAGS | {"first_prize": 16, "great": 32}
 EQUIPMENT = ["weapon", "armour", "accessory"]
 TOP_TREASURE = 10  # the last chest of the richest dungeon
+DEEPEST_CHEST = 8  # the highest treasure level that a chest is ever drawn with, even at the top rank with all the luck
 SHORTEST_REACH = 70  # fighters keep each other this far apart
 SELL, POT, RECOVER, SPELL = range(6, 10)
 PLAIN_EFFECTS = {"sell": SELL, "cheer": SELL, "pot": POT}
 PRODUCTS = ["item", *EQUIPMENT, "facility"]
 LISTED_RECIPE = 2
+
+
+def found_in_chests(row):
+    return row.has("quest") and row.number("rank") <= DEEPEST_CHEST
 
 
 def list_order(row):
