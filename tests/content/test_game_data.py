@@ -1,6 +1,7 @@
 """Breaks copies of the sources in content/ and expects the packer to say where and why."""
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -67,6 +68,8 @@ MISTAKES_ON_A_LINE = [
     ("tables/tenantData.txt", set_cell("cave", "cells", "4"), "a dungeon must be one cell"),
     ("tables/tenantData.txt", set_cell("florist", "sold", ""), '"florist" can never be unlocked'),
     ("tables/weapon.txt", set_cell("sabre", "flags", ""), '"sabre" can never be unlocked'),
+    ("tables/weapon.txt", set_cell("sabre", "misses", "3-12"), "the first must not be the smaller"),
+    ("tables/weapon.txt", set_cell("wyrm_lance", "rank", "9"), '"wyrm_lance" can never be unlocked'),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6"), "exactly 4 terms"),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6 homes 1 quests 1 build castle"), "cannot be had before"),
     ("tables/popularBonus.txt", append("50 | award_medal"), "popularity must rise"),
@@ -96,6 +99,24 @@ OMISSIONS = [
 ]
 
 
+def in_entry(pattern, replacement):
+    """The same in a manifest, which blames the heading of the entry."""
+    def edit(lines):
+        number = substitute(pattern, replacement)(lines)
+        return next(above for above in range(number, 0, -1) if lines[above - 1].startswith("[["))
+    return edit
+
+
+# Pictures and sounds, broken in a copy and packed by the command that the build runs.
+BROKEN_PACKS = [
+    ("friend", "art/friend/manifest.toml", in_entry(r"^index = 1$", "index = 0"), "another image has this index or name"),
+    ("friend", "art/friend/manifest.toml", in_entry(r'^image = "invitation"$', 'image = "none"'), 'no image "none"'),
+    ("image", "art/image/food.iso", substitute(r"^drum 0 0 0..17 17 cream.bricks$", "turret 0 0 0..17 17 cream.bricks"),
+     'no command "turret"'),
+    ("sound", "sound/sounds.txt", substitute(r"^effect  sparkle$", "effect  fizzle"), '"fizzle"'),
+]
+
+
 class GameDataTest(unittest.TestCase):
     def error_after(self, name, edit):
         """The packer's message, and the place of the edit."""
@@ -121,6 +142,23 @@ class GameDataTest(unittest.TestCase):
         for name, edit, reason in OMISSIONS:
             with self.subTest(reason):
                 self.assertIn(reason, self.error_after(name, edit)[0])
+
+    def test_a_broken_picture_or_sound_stops_the_build_with_its_file_line_and_reason(self):
+        for pack, name, edit, reason in BROKEN_PACKS:
+            with self.subTest(reason), tempfile.TemporaryDirectory() as folder:
+                copy = Path(folder)
+                shutil.copytree(ROOT / "content", copy / "content")
+                shutil.copytree(ROOT / "tools/content", copy / "tools/content")
+                shutil.copytree(ROOT / "src/game/main", copy / "src/game/main")
+                path = copy / "content" / name
+                lines = path.read_text(encoding="utf-8").split("\n")
+                line = edit(lines)
+                path.write_text("\n".join(lines), encoding="utf-8")
+                run = subprocess.run([sys.executable, copy / "tools/content/build.py", pack, "--out", copy / "Data",
+                                      "--key=1,2,3,4,5,6,7,8,9,10,11"], capture_output=True, text=True)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn(f"{path}:{line}: ", run.stderr)
+                self.assertIn(reason, run.stderr)
 
     def test_the_packer_knows_every_event_that_the_code_names(self):
         story = Game().story

@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
+#include "framework/app/IApplication.h"
 #include "framework/image/Image.h"
 #include "framework/image/ResourceManager.h"
 #include "framework/image/Seb.h"
 #include "framework/io/AssetReader.h"
+#include "framework/text/Language.h"
+#include "framework/text/LanguagePack.h"
 #include "framework/text/TextLayout.h"
+#include "framework/util/JarInflater.h"
+#include "framework/util/StringUtil.h"
 #include "game/data/CharacterData.h"
 #include "game/data/EventData.h"
 #include "game/data/JobData.h"
@@ -58,6 +64,11 @@ TEST_F(PackagedData, EveryPackLoadsAllThatItLists) {
         ++packs;
     }
     EXPECT_GE(packs, AppData::RSRES_END);
+    // The language button, the connection picture, the loading mark and the balloon.
+    const Ref<ResourceManager>& framework = IApplication::GetCurrentApp().GetResource();
+    ASSERT_TRUE(framework);
+    ExpectAllLoaded(framework->list_[ResourceManager::RES_IMAGE], framework->img);
+    for (int index = 0; index < 4; ++index) EXPECT_TRUE(Has(framework->seb, index)) << index;
     ExpectAllLoaded(app.resSound_->list_[ResourceManager::RES_SOUND], app.resSound_->sound);
 }
 
@@ -107,6 +118,27 @@ TEST_F(PackagedData, EveryScriptPlaysToItsEnd) {
         for (const auto& script : {adventurer->execsScriptHope_, adventurer->execsScript_}) {
             app.ExecuteScript(script, true, std::nullopt, nullptr, 0, SubForm::TALK_TYPE_CHARA, adventurer->id_);
             harness.DismissWindows();
+        }
+    }
+}
+
+// One bad row would drop a whole table without a word, and leave the player the Japanese.
+TEST_F(PackagedData, EveryRowOfTheEnglishTablesIsInForce) {
+    JarInflater jar(AssetReader::GetData(language_files::TABLE_ARCHIVE));
+    for (const char16_t* file : {u"text.txt", u"softkey.txt"}) {
+        const bool texts = file == std::u16string_view(u"text.txt");
+        const Array<String> rows = StringUtil::LoadStringArray(jar, file, false);
+        ASSERT_TRUE(rows && rows.Length() > 0) << String(file);
+        std::set<String> seen;
+        for (const String& line : rows) {
+            const String row = texts ? line.Replace(u"\\n", u"\n") : line;
+            const Array<String> cells = StringUtil::Split(row, u"\t", false, false, false);
+            ASSERT_EQ(cells.Length(), 2) << line;
+            // Tags and tabs are rewritten on the way, and the first row of a key wins.
+            const String& key = cells[0];
+            if (key.Contains(u'<') || key.Contains(u'\\') || key.Contains(u"¥") || !seen.insert(key).second) continue;
+            const String english = texts ? Language::TranslateText(key) : Language::TranslateSoftLabel(key);
+            EXPECT_EQ(english, cells[1].Replace(u"\\", u"¥")) << key;
         }
     }
 }

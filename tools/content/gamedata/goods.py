@@ -11,11 +11,16 @@ FLAGS = {"start": 1, "quest": 2}
 WEAPON_FLAGS = FLAGS | {"first_prize": 16, "great": 32}
 EQUIPMENT = ["weapon", "armour", "accessory"]
 TOP_TREASURE = 10  # the last chest of the richest dungeon
+DEEPEST_CHEST = 8  # the highest treasure level that a chest is ever drawn with, even at the top rank with all the luck
 SHORTEST_REACH = 70  # fighters keep each other this far apart
 SELL, POT, RECOVER, SPELL = range(6, 10)
 PLAIN_EFFECTS = {"sell": SELL, "cheer": SELL, "pot": POT}
 PRODUCTS = ["item", *EQUIPMENT, "facility"]
 LISTED_RECIPE = 2
+
+
+def found_in_chests(row):
+    return row.has("quest") and row.number("rank") <= DEEPEST_CHEST
 
 
 def list_order(row):
@@ -25,9 +30,11 @@ def list_order(row):
 
 def weapon_record(row, game):
     row.require(not (row.has("start") and row.has("great")), "a great weapon would make the news before the game starts")
+    clumsy, deft = row.span("misses", 0, 99)
+    row.require(clumsy >= deft, "misses are for dexterity 0 and 500: the first must not be the smaller")
     return [
         row.id, text.cell(row, "name", text.NAME), row.number("icon"), row.number("image"), 0, row.number("rank"),
-        row.choice("kind", WEAPON_KINDS), row.number("reach", SHORTEST_REACH), row.number("hits", 1), *row.span("misses", 0, 99),
+        row.choice("kind", WEAPON_KINDS), row.number("reach", SHORTEST_REACH), row.number("hits", 1), clumsy, deft,
         row.number("price"), *row.numbers("adds", 4), row.choice("style", STYLES), list_order(row), row.flags(WEAPON_FLAGS),
     ]
 

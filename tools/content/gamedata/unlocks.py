@@ -26,7 +26,8 @@ class Reach:
         self.add_all(event for event in game.story.events.values() if event.terms != NEVER)
         self.add_all(game.tables["reward"])
         for noun in UNLOCKED_TABLES:
-            self.add_all(row for row in game.tables[noun] if row.has("start") or row.has("quest") or row.has("first_prize"))
+            self.add_all(row for row in game.tables[noun]
+                         if row.has("start") or goods.found_in_chests(row) or row.has("first_prize"))
 
     def add_rank(self, rank):
         for noun, column in (("facility", "sold"), ("item", "sold"), ("village event", "rank")):
