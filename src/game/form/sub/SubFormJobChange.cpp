@@ -155,10 +155,11 @@ bool ConfirmJob(SubForm& form, const Ref<JobData>& job) {
     if (form.charaData_->medalNum_ < job->jobChangeMedalNum_) {
         return form.RefuseWithEvent(AppData::EVENT_MEDAL_SHORT, Concat(job->jobChangeMedalNum_));
     }
+    // From here on the window reports a change, unless "戻る" closes it later.
+    form.result_ = RESULT_CHANGED;
     if (IsCurrent(form, *job)) return form.RefuseWithEvent(AppData::EVENT_COMMON_JOB, job->name_);
     if (IsTooDear(*job)) return form.RefuseWithEvent(AppData::EVENT_NONE_TOWNPOINT);
     ChangeJob(form, job);
-    form.result_ = RESULT_CHANGED;
     return form.Pop();
 }
 
