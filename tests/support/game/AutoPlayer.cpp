@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "framework/compat/Swallow.h"
 #include "game/data/AsEventData.h"
@@ -62,9 +64,48 @@ void ForEachCell(const Visit& visit) {
     }
 }
 
+bool IsWay(Int2 cell) {
+    if (!Map::InMap(cell)) return false;
+    const int state = Map::CellAt(cell).state_;
+    return state == Mapchip::STATE_ROAD || state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2;
+}
+
+// The road that adventurers can walk from the village's entrance: a road cut off by a wider fence brings nobody.
+std::set<std::pair<int, int>> ReachableRoad() {
+    std::set<std::pair<int, int>> reached;
+    std::vector<Int2> open;
+    ForEachCell([&](Int2 cell) {
+        const int state = Map::CellAt(cell).state_;
+        if (state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2) open.push_back(cell);
+    });
+    while (!open.empty()) {
+        const Int2 cell = open.back();
+        open.pop_back();
+        if (!reached.insert({cell[0], cell[1]}).second) continue;
+        for (const Int2& side : SIDES) {
+            if (IsWay(Plus(cell, side))) open.push_back(Plus(cell, side));
+        }
+    }
+    return reached;
+}
+
+// Free ground between two stretches of road, as where the entrance stood before the fence was moved out: a building
+// there would cut the road.
+bool IsGap(Int2 cell) {
+    return IsFreeGround(cell) && ((IsWay(Plus(cell, SIDES[0])) && IsWay(Plus(cell, SIDES[1]))) ||
+                                  (IsWay(Plus(cell, SIDES[2])) && IsWay(Plus(cell, SIDES[3]))));
+}
+
+// Ground that a road runs straight into: kept free so that the road can go on.
+bool IsRoadAhead(Int2 cell) {
+    return std::ranges::any_of(
+        SIDES, [&](const Int2& side) { return IsRoad(Plus(cell, side, -1)) && IsWay(Plus(cell, side, -2)); });
+}
+
 // Where a facility of that kind could stand on free ground with a road at its side, upright.
 std::optional<Int2> FindLot(const TenantData& kind) {
     const Array<Int2>& offsets = TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][0];
+    const std::set<std::pair<int, int>> road = ReachableRoad();
     std::optional<Int2> found;
     ForEachCell([&](Int2 base) {
         if (found) return;
@@ -72,8 +113,11 @@ std::optional<Int2> FindLot(const TenantData& kind) {
         bool byRoad = false;
         for (const Int2& offset : offsets) {
             const Int2 cell = Plus(base, offset);
-            free = free && IsFreeGround(cell);
-            for (const Int2& side : SIDES) byRoad = byRoad || IsRoad(Plus(cell, side));
+            free = free && IsFreeGround(cell) && !IsGap(cell) && !IsRoadAhead(cell);
+            for (const Int2& side : SIDES) {
+                const Int2 next = Plus(cell, side);
+                byRoad = byRoad || (IsRoad(next) && road.contains({next[0], next[1]}));
+            }
         }
         if (free && byRoad) found = base;
     });
@@ -96,17 +140,13 @@ Ref<TenantData> ChooseShop(int64_t budget) {
     return best;
 }
 
-struct RoadPlan {
-    Int2 start;
-    Int2 end;
-    int cells = 0;
-};
-
-// The longest straight road out of the present ones across free ground, running beside no other road.
-RoadPlan PlanRoad(int maxCells) {
-    RoadPlan best;
+// The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
+// other road.
+AutoPlayer::RoadPlan PlanRoad(int maxCells) {
+    const std::set<std::pair<int, int>> road = ReachableRoad();
+    AutoPlayer::RoadPlan best;
     ForEachCell([&](Int2 from) {
-        if (!IsRoad(from)) return;
+        if (!road.contains({from[0], from[1]})) return;
         for (const Int2& way : SIDES) {
             const Int2 across{way[1], way[0]};
             int cells = 0;
@@ -124,6 +164,7 @@ RoadPlan PlanRoad(int maxCells) {
 }  // namespace
 
 void AutoPlayer::Start() {
+    play_.onWindow = [this](SubForm& window) { return Answer(window); };
     play_.StartNewGame();
     BackToVillage();
 }
@@ -142,6 +183,7 @@ void AutoPlayer::TakeTurn() {
     RankUp();
     HoldEvent();
     TakeQuest();
+    MendRoad();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
     play_.PlayWeeks(1);
@@ -189,6 +231,19 @@ int AutoPlayer::RoadCells() {
     return cells;
 }
 
+// When a quest runs long, the party asks for its fee again: the player pays if it can, and calls the party home if
+// it cannot, where the harness would keep on saying yes.
+bool AutoPlayer::Answer(SubForm& window) {
+    constexpr int QUESTION = 0;
+    constexpr int GO_ON = 0;
+    constexpr int COME_HOME = 1;
+    if (window.type_ != SubForm::TYPE_QUEST_CONTINUE || window.page_ != QUESTION) return false;
+    const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
+    if (window.select_ != answer) play_.PressKey(Key::RightArrow);
+    play_.PressSelect();
+    return true;
+}
+
 // The acts
 
 bool AutoPlayer::RankUp() {
@@ -221,9 +276,17 @@ bool AutoPlayer::HoldEvent() {
         BackToVillage();
         return false;
     }
+    // The town points are saved for an event that gives the village more room, which the others would eat up.
     const Ref<SubForm> list = GameHarness::TopWindow();
+    const auto eventAt = [&](int row) { return list->ary1[row].As<AsEventData>(); };
     int row = 0;
-    while (row < list->ary1.Size() && !affordable(*list->ary1[row].As<AsEventData>())) ++row;
+    while (row < list->ary1.Size() && eventAt(row)->efType_ != AsEventData::EFTYPE_EXTEND) ++row;
+    if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
+        row = list->ary1.Size();
+    } else if (row == list->ary1.Size()) {
+        row = 0;
+        while (row < list->ary1.Size() && !affordable(*eventAt(row))) ++row;
+    }
     const int held = village.asEventNum_;
     if (row < list->ary1.Size()) {
         while (list->select_ != row) play_.PressKey(Key::DownArrow);
@@ -282,13 +345,25 @@ bool AutoPlayer::BuildShop() {
     return Shops() > shops;
 }
 
+bool AutoPlayer::MendRoad() {
+    std::optional<Int2> gap;
+    ForEachCell([&](Int2 cell) {
+        if (!gap && IsGap(cell)) gap = cell;
+    });
+    return gap && LayRoad({*gap, *gap, 1});
+}
+
 bool AutoPlayer::LayRoad(int reserve) {
     const Ref<TenantData> road = TenantData::tenantData_road;
     const int64_t cost = std::max(1, road->GetBuildCost());
     const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - reserve) / cost));
     if (affordable < MIN_ROAD) return false;
     const RoadPlan plan = PlanRoad(affordable);
-    if (plan.cells < MIN_ROAD || !OpenCatalogueAt(road->id_)) return false;
+    return plan.cells >= MIN_ROAD && LayRoad(plan);
+}
+
+bool AutoPlayer::LayRoad(const RoadPlan& plan) {
+    if (!OpenCatalogueAt(TenantData::tenantData_road->id_)) return false;
 
     play_.PressSelect();
     play_.DismissTalks();

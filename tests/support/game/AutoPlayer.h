@@ -24,6 +24,13 @@ public:
         int events = 0;  // village events held
     };
 
+    // A straight road, its ends included.
+    struct RoadPlan {
+        Int2 start;
+        Int2 end;
+        int cells = 0;
+    };
+
     explicit AutoPlayer(GameHarness& play) : play_(play) {}
 
     // From the title's menu into a new game in the first slot.
@@ -39,12 +46,16 @@ private:
     void TakeTurn();
     Year Tally(int played) const;
 
+    bool Answer(SubForm& window);
+
     // The player's acts. Each starts and ends on the village with no window open, and is false when it did nothing.
     bool RankUp();
     bool HoldEvent();
     bool TakeQuest();
     bool BuildShop();
-    bool LayRoad(int reserve);
+    bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
+    bool LayRoad(const RoadPlan& plan);
+    bool MendRoad();  // closes a gap in the road
 
     bool OpenMenus(std::initializer_list<int> entries);
     // Reads through talks until the window is on top, or gives up after a while.
