@@ -1,0 +1,450 @@
+#include "support/game/AutoPlayer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/compat/Swallow.h"
+#include "game/data/AsEventData.h"
+#include "game/data/CharacterData.h"
+#include "game/data/QuestData.h"
+#include "game/data/RankUpTerm.h"
+#include "game/data/TenantData.h"
+#include "game/surface/GameView.h"
+#include "game/world/Camera.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
+#include "game/world/Quest.h"
+#include "game/world/Tenant.h"
+
+using platform::Key;
+
+namespace {
+
+constexpr int WEEKS_A_YEAR = 48;
+// Money kept back from building, so that a quest's fee and a bad month do not sink the village.
+constexpr int64_t SHOP_RESERVE = 300;
+constexpr int MIN_ROAD = 2;
+constexpr int MAX_ROAD = 8;
+constexpr int SHOPS_A_TURN = 2;
+// The frames that steering the cursor to any cell of the map may take.
+constexpr int MAX_STEER_STEPS = 2000;
+// A turn is a week; this many turns on which the calendar stands still are a stall.
+constexpr int MAX_TURNS_WITHOUT_TIME = 3;
+
+constexpr FixedArray<Int2, 4> SIDES{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
+
+AppData& App() {
+    return GameHarness::App();
+}
+UserData& Village() {
+    return GameHarness::Village();
+}
+
+Int2 Plus(Int2 a, Int2 b, int times = 1) {
+    return {a[0] + b[0] * times, a[1] + b[1] * times};
+}
+
+bool IsRoad(Int2 cell) {
+    return Map::InMap(cell) && Map::CellAt(cell).state_ == Mapchip::STATE_ROAD;
+}
+
+bool IsFreeGround(Int2 cell) {
+    if (!Map::InMap(cell) || !Map::IsInTown(cell)) return false;
+    const Mapchip& chip = Map::CellAt(cell);
+    return chip.state_ == Mapchip::STATE_PLAIN && !chip.tenant_;
+}
+
+template <typename Visit>
+void ForEachCell(const Visit& visit) {
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) visit(Int2{x, y});
+    }
+}
+
+bool IsWay(Int2 cell) {
+    if (!Map::InMap(cell)) return false;
+    const int state = Map::CellAt(cell).state_;
+    return state == Mapchip::STATE_ROAD || state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2;
+}
+
+// The road that adventurers can walk from the village's entrance: a road cut off by a wider fence brings nobody.
+std::set<std::pair<int, int>> ReachableRoad() {
+    std::set<std::pair<int, int>> reached;
+    std::vector<Int2> open;
+    ForEachCell([&](Int2 cell) {
+        const int state = Map::CellAt(cell).state_;
+        if (state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2) open.push_back(cell);
+    });
+    while (!open.empty()) {
+        const Int2 cell = open.back();
+        open.pop_back();
+        if (!reached.insert({cell[0], cell[1]}).second) continue;
+        for (const Int2& side : SIDES) {
+            if (IsWay(Plus(cell, side))) open.push_back(Plus(cell, side));
+        }
+    }
+    return reached;
+}
+
+// Free ground between two stretches of road, as where the entrance stood before the fence was moved out: a building
+// there would cut the road.
+bool IsGap(Int2 cell) {
+    return IsFreeGround(cell) && ((IsWay(Plus(cell, SIDES[0])) && IsWay(Plus(cell, SIDES[1]))) ||
+                                  (IsWay(Plus(cell, SIDES[2])) && IsWay(Plus(cell, SIDES[3]))));
+}
+
+// Ground that a road runs straight into: kept free so that the road can go on.
+bool IsRoadAhead(Int2 cell) {
+    return std::ranges::any_of(
+        SIDES, [&](const Int2& side) { return IsRoad(Plus(cell, side, -1)) && IsWay(Plus(cell, side, -2)); });
+}
+
+// Where a facility of that kind could stand on free ground with a road at its side, upright.
+std::optional<Int2> FindLot(const TenantData& kind) {
+    const Array<Int2>& offsets = TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][0];
+    const std::set<std::pair<int, int>> road = ReachableRoad();
+    std::optional<Int2> found;
+    ForEachCell([&](Int2 base) {
+        if (found) return;
+        bool free = true;
+        bool byRoad = false;
+        for (const Int2& offset : offsets) {
+            const Int2 cell = Plus(base, offset);
+            free = free && IsFreeGround(cell) && !IsGap(cell) && !IsRoadAhead(cell);
+            for (const Int2& side : SIDES) {
+                const Int2 next = Plus(cell, side);
+                byRoad = byRoad || (IsRoad(next) && road.contains({next[0], next[1]}));
+            }
+        }
+        if (free && byRoad) found = base;
+    });
+    return found;
+}
+
+// The kind of shop that the village has fewest of among those it can afford, the cheaper first.
+Ref<TenantData> ChooseShop(int64_t budget) {
+    std::map<int, int> placed;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) ++placed[tenant->tenantDataId_];
+    Ref<TenantData> best;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        if (kind->type_ != TenantData::TYPE_TENANT || kind->state_ != TenantData::STATE_HAVE ||
+            !kind->Check(TenantData::FLAG_BUILDABLE) || kind->GetBuildCost() > budget) {
+            continue;
+        }
+        const auto rank = [&](const TenantData& k) { return std::pair{placed[k.id_], k.GetBuildCost()}; };
+        if (!best || rank(*kind) < rank(*best)) best = kind;
+    }
+    return best;
+}
+
+// The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
+// other road.
+AutoPlayer::RoadPlan PlanRoad(int maxCells) {
+    const std::set<std::pair<int, int>> road = ReachableRoad();
+    AutoPlayer::RoadPlan best;
+    ForEachCell([&](Int2 from) {
+        if (!road.contains({from[0], from[1]})) return;
+        for (const Int2& way : SIDES) {
+            const Int2 across{way[1], way[0]};
+            int cells = 0;
+            while (cells < maxCells) {
+                const Int2 next = Plus(from, way, cells + 1);
+                if (!IsFreeGround(next) || IsRoad(Plus(next, across)) || IsRoad(Plus(next, across, -1))) break;
+                ++cells;
+            }
+            if (cells > best.cells) best = {Plus(from, way), Plus(from, way, cells), cells};
+        }
+    });
+    return best;
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+    play_.onWindow = [this](SubForm& window) { return Answer(window); };
+    play_.StartNewGame();
+    BackToVillage();
+}
+
+void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& onYear) {
+    const int start = GameHarness::TicksSinceYearZero();
+    for (int played = 1; played <= years; ++played) {
+        const int end = start + played * WEEKS_A_YEAR * GameHarness::TICKS_PER_WEEK;
+        while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
+        onYear(Tally(played));
+    }
+}
+
+void AutoPlayer::TakeTurn() {
+    const int before = GameHarness::TicksSinceYearZero();
+    RankUp();
+    HoldEvent();
+    TakeQuest();
+    MendRoad();
+    for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
+    }
+    play_.PlayWeeks(1);
+
+    const std::vector<std::string> errors = TakeSwallowedErrors();
+    if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
+    turnsWithoutTime_ = GameHarness::TicksSinceYearZero() > before ? 0 : turnsWithoutTime_ + 1;
+    if (turnsWithoutTime_ >= MAX_TURNS_WITHOUT_TIME) {
+        throw std::runtime_error("the calendar stands still; the screens are " + GameHarness::Screens().ToUtf8());
+    }
+}
+
+AutoPlayer::Year AutoPlayer::Tally(int played) const {
+    Year year{.played = played,
+              .money = GameHarness::Money(),
+              .popularity = Village().townPopuarPoint_,
+              .rank = Village().nowRank_,
+              .quests = Village().questNum_,
+              .shops = Shops(),
+              .roads = RoadCells(),
+              .events = Village().asEventNum_};
+    for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
+    return year;
+}
+
+std::string AutoPlayer::Describe(const Year& year) {
+    return "year " + std::to_string(year.played) + " money " + std::to_string(year.money) + " popularity " +
+           std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
+           std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
+           std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
+           std::to_string(year.events);
+}
+
+int AutoPlayer::Shops() {
+    int shops = 0;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        shops += App().tenantData_[tenant->tenantDataId_]->type_ == TenantData::TYPE_TENANT;
+    }
+    return shops;
+}
+
+int AutoPlayer::RoadCells() {
+    int cells = 0;
+    ForEachCell([&](Int2 cell) { cells += IsRoad(cell) && Map::IsInTown(cell); });
+    return cells;
+}
+
+// When a quest runs long, the party asks for its fee again: the player pays if it can, and calls the party home if
+// it cannot, where the harness would keep on saying yes.
+bool AutoPlayer::Answer(SubForm& window) {
+    constexpr int QUESTION = 0;
+    constexpr int GO_ON = 0;
+    constexpr int COME_HOME = 1;
+    if (window.type_ != SubForm::TYPE_QUEST_CONTINUE || window.page_ != QUESTION) return false;
+    const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
+    if (window.select_ != answer) play_.PressKey(Key::RightArrow);
+    play_.PressSelect();
+    return true;
+}
+
+// The acts
+
+bool AutoPlayer::RankUp() {
+    UserData& village = Village();
+    if (!village.ChEventFlg(UserData::EVENTFLG_RANKUP) || !RankUpTerm::ChRankUpTerm(village.nowRank_)) return false;
+    const int rank = village.nowRank_;
+    if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_RANKUP_TOWN}) || !Reach(SubForm::TYPE_AS_RANKUP_TOWN)) {
+        BackToVillage();
+        return false;
+    }
+    play_.PressSelect();
+    if (village.nowRank_ > rank && Reach(SubForm::TYPE_AS_RANKUP_TOWN_ANIME)) {
+        const Ref<SubForm> celebration = GameHarness::TopWindow();
+        play_.Await("the rank's celebration", [&] { return celebration->page_ == 2 && celebration->frame_ >= 140; });
+        play_.TapArea(GameView::ID_DLGCMD, 0);
+    }
+    BackToVillage();
+    return village.nowRank_ > rank;
+}
+
+bool AutoPlayer::HoldEvent() {
+    UserData& village = Village();
+    const auto affordable = [&](const AsEventData& event) { return event.price_ <= village.townPoint_; };
+    if (village.asEventNumSeason_ <= 0 || std::ranges::none_of(App().asEventData_, [&](const Ref<AsEventData>& e) {
+            return e->state_ != BaseData::STATE_UNFINDED && affordable(*e);
+        })) {
+        return false;
+    }
+    if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_ASEVENT}) || !Reach(SubForm::TYPE_AS_EVENT_SELECT)) {
+        BackToVillage();
+        return false;
+    }
+    // The town points are saved for an event that gives the village more room, which the others would eat up.
+    const Ref<SubForm> list = GameHarness::TopWindow();
+    const auto eventAt = [&](int row) { return list->ary1[row].As<AsEventData>(); };
+    int row = 0;
+    while (row < list->ary1.Size() && eventAt(row)->efType_ != AsEventData::EFTYPE_EXTEND) ++row;
+    if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
+        row = list->ary1.Size();
+    } else if (row == list->ary1.Size()) {
+        row = 0;
+        while (row < list->ary1.Size() && !affordable(*eventAt(row))) ++row;
+    }
+    const int held = village.asEventNum_;
+    if (row < list->ary1.Size()) {
+        while (list->select_ != row) play_.PressKey(Key::DownArrow);
+        play_.PressSelect();
+        if (Reach(SubForm::TYPE_AS_EVENT_INFO)) {
+            play_.PressSelect();
+            if (Reach(SubForm::TYPE_AS_EVENT_ANIME)) {
+                const Ref<SubForm> holding = GameHarness::TopWindow();
+                play_.Await("the event's end", [&] { return holding->frame_ >= SubForm::ASEVENT_ANIME_TIME[3]; });
+                play_.TapArea(GameView::ID_DLGCMD, 0);
+            }
+        }
+    }
+    BackToVillage();
+    return village.asEventNum_ > held;
+}
+
+bool AutoPlayer::TakeQuest() {
+    UserData& village = Village();
+    if (village.selectQuest_ || App().quests_.IsEmpty()) return false;
+    if (!OpenMenus({SubForm::MENU_ADVENTURE, SubForm::MENU_QUEST}) || !Reach(SubForm::TYPE_QUEST_SELECT)) {
+        BackToVillage();
+        return false;
+    }
+    play_.PressSelect();
+    if (Reach(SubForm::TYPE_QUEST_GATHER) && GameHarness::TopWindow()->quest_ &&
+        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money()) {
+        play_.PressSelect();
+        if (Reach(SubForm::TYPE_QUEST_GATHERLIST) && !village.joinQuestList_.IsEmpty()) {
+            play_.PressRightSoftKey();
+            if (Reach(SubForm::TYPE_QUEST_START)) {
+                play_.PressSelect();
+                play_.StepUntil([&] { return static_cast<bool>(village.selectQuest_); }, 200);
+            }
+        }
+    }
+    BackToVillage();
+    return static_cast<bool>(village.selectQuest_);
+}
+
+bool AutoPlayer::BuildShop() {
+    const Ref<TenantData> kind = ChooseShop(GameHarness::Money() - SHOP_RESERVE);
+    if (!kind) return false;
+    std::optional<Int2> lot = FindLot(*kind);
+    if (!lot && LayRoad(kind->GetBuildCost() + SHOP_RESERVE)) lot = FindLot(*kind);
+    if (!lot || !OpenCatalogueAt(kind->id_)) return false;
+
+    const int shops = Shops();
+    play_.PressSelect();
+    play_.DismissTalks();
+    if (play_.Screen().state_ == GameForm::STATE_BUILD) {
+        SteerTo(*lot);
+        play_.PressSelect();
+    }
+    BackToVillage();
+    return Shops() > shops;
+}
+
+bool AutoPlayer::MendRoad() {
+    std::optional<Int2> gap;
+    ForEachCell([&](Int2 cell) {
+        if (!gap && IsGap(cell)) gap = cell;
+    });
+    return gap && LayRoad({*gap, *gap, 1});
+}
+
+bool AutoPlayer::LayRoad(int reserve) {
+    const Ref<TenantData> road = TenantData::tenantData_road;
+    const int64_t cost = std::max(1, road->GetBuildCost());
+    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - reserve) / cost));
+    if (affordable < MIN_ROAD) return false;
+    const RoadPlan plan = PlanRoad(affordable);
+    return plan.cells >= MIN_ROAD && LayRoad(plan);
+}
+
+bool AutoPlayer::LayRoad(const RoadPlan& plan) {
+    if (!OpenCatalogueAt(TenantData::tenantData_road->id_)) return false;
+
+    play_.PressSelect();
+    play_.DismissTalks();
+    if (play_.Screen().state_ == GameForm::STATE_BUILD) {
+        SteerTo(plan.start);
+        play_.PressSelect();
+        SteerTo(plan.end);
+        play_.PressSelect();
+    }
+    BackToVillage();
+    return IsRoad(plan.end);
+}
+
+// Getting about
+
+bool AutoPlayer::OpenMenus(std::initializer_list<int> entries) {
+    play_.PressRightSoftKey();
+    if (!Reach(SubForm::TYPE_MAIN_MENU)) return false;
+    for (const int entry : entries) {
+        const Ref<SubForm> menu = GameHarness::TopWindow();
+        if (!menu || !menu->menus_.Contains(entry)) return false;
+        while (menu->menus_[menu->select_] != entry) play_.PressKey(Key::DownArrow);
+        play_.PressSelect();
+        play_.Step();
+    }
+    return true;
+}
+
+bool AutoPlayer::Reach(int type, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        play_.DismissTalks();
+        if (GameHarness::IsOnTop(type)) return true;
+        play_.Step();
+    }
+    return false;
+}
+
+bool AutoPlayer::OpenCatalogueAt(int entry) {
+    if (!OpenMenus({SubForm::MENU_BUILD}) || !Reach(SubForm::TYPE_BUILD)) {
+        BackToVillage();
+        return false;
+    }
+    const Ref<SubForm> catalogue = GameHarness::TopWindow();
+    for (int page = 0; page < catalogue->buildList_.Length(); ++page) {
+        for (int row = 0; row < catalogue->buildList_[page].Size(); ++row) {
+            if (catalogue->buildList_[page][row].As<int>() != entry) continue;
+            while (catalogue->page_ != page) play_.PressKey(Key::RightArrow);
+            while (catalogue->select_ != row) play_.PressKey(Key::DownArrow);
+            return true;
+        }
+    }
+    BackToVillage();
+    return false;
+}
+
+// Holds the arrow keys a frame at a time until the map cursor stands on the cell.
+void AutoPlayer::SteerTo(Int2 address) {
+    const Int2 goal =
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
+    for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
+        const Int2 at = Camera::camera_spos;
+        if (goal[0] != at[0]) play_.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
+        if (goal[1] != at[1]) play_.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);
+        play_.Step();
+        for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::DownArrow}) {
+            play_.Input().SetKey(key, false);
+        }
+        play_.Step();
+    }
+    if (Camera::camera_address != address) {
+        throw std::runtime_error("the cursor does not reach cell " + std::to_string(address[0]) + ", " +
+                                 std::to_string(address[1]));
+    }
+}
+
+void AutoPlayer::BackToVillage() {
+    for (int tries = 0; tries < 4; ++tries) {
+        play_.DismissWindows();
+        const int state = play_.Screen().state_;
+        if (state == GameForm::STATE_MAIN) return;
+        if (state != GameForm::STATE_BUILD && state != GameForm::STATE_DUNGEON_SELECT) return;
+        play_.PressRightSoftKey();
+    }
+}

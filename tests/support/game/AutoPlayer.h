@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/game/GameHarness.h"
+
+// A player that plays a new game on its own. It reads the village to decide, and acts only through the keys and taps
+// that a person would use: it lays roads and builds the shops it can afford beside them, sends a party on each quest
+// that the board offers, holds village events while the town points last, and ranks the village up once the terms
+// are met. What does not come to pass in time throws std::runtime_error.
+class AutoPlayer {
+public:
+    // What a year of play has come to.
+    struct Year {
+        int played = 0;  // from 1
+        int64_t money = 0;
+        int popularity = 0;
+        int rank = 0;
+        int adventurers = 0;  // those who have come to the village
+        int quests = 0;       // cleared
+        int shops = 0;
+        int roads = 0;   // cells
+        int events = 0;  // village events held
+    };
+
+    // A straight road, its ends included.
+    struct RoadPlan {
+        Int2 start;
+        Int2 end;
+        int cells = 0;
+    };
+
+    explicit AutoPlayer(GameHarness& play) : play_(play) {}
+
+    // From the title's menu into a new game in the first slot.
+    void Start();
+    // Plays whole years, one week at a time, and tells `onYear` of each.
+    void PlayYears(int years, const std::function<void(const Year&)>& onYear);
+
+    static std::string Describe(const Year& year);
+    static int Shops();
+    static int RoadCells();
+
+private:
+    void TakeTurn();
+    Year Tally(int played) const;
+
+    bool Answer(SubForm& window);
+
+    // The player's acts. Each starts and ends on the village with no window open, and is false when it did nothing.
+    bool RankUp();
+    bool HoldEvent();
+    bool TakeQuest();
+    bool BuildShop();
+    bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
+    bool LayRoad(const RoadPlan& plan);
+    bool MendRoad();  // closes a gap in the road
+
+    bool OpenMenus(std::initializer_list<int> entries);
+    // Reads through talks until the window is on top, or gives up after a while.
+    bool Reach(int type, int maxFrames = 600);
+    bool OpenCatalogueAt(int entry);
+    void SteerTo(Int2 address);
+    void BackToVillage();
+
+    GameHarness& play_;
+    int turnsWithoutTime_ = 0;
+};
