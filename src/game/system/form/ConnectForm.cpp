@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "framework/compat/JThread.h"
+#include "framework/compat/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/util/Log.h"
 #include "game/surface/GameView.h"
@@ -33,16 +34,20 @@ bool ConnectForm::Update() {
     MyFormBase::Update();
     frame_ = (frame_ + 1) % INT_MAX;
     if (close_) return Pop();
-    JThread::Yield();
-    JThread::Sleep(50);
+    // Only a frame's pause: an interruption ends it early and is no error.
+    try {
+        JThread::Yield();
+        JThread::Sleep(50);
+    } catch (const ThreadInterruptedException&) {
+    }
     return true;
 }
 
 void ConnectForm::Draw(Graphics& g) {
     MyFormBase::Draw(g);
     g.SetOrigin((view_->GetGameWidth() - 240) / 2, (view_->GetGameHeight() - 240) / 2 + 13);
+    const ScopeExit screenOrigin([&g] { g.SetOrigin(0, 0); });
     _draw(g);
-    g.SetOrigin(0, 0);
 }
 
 void ConnectForm::_draw(Graphics& /*g*/) {

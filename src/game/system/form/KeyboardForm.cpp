@@ -1,5 +1,7 @@
 #include "game/system/form/KeyboardForm.h"
 
+#include <climits>
+
 #include "game/panel/MainPanel.h"
 
 Ref<KeyboardForm> KeyboardForm::MakeKeyboardForm(int inputID, const String& title, const String& text, int maxLength) {
@@ -20,7 +22,7 @@ bool KeyboardForm::Init() {
 
 bool KeyboardForm::Update() {
     MyFormBase::Update();
-    ++frame_;
+    frame_ = (frame_ + 1) % INT_MAX;
     const std::optional<String> entered = New<MainPanel>(title_, text_, maxLength_)->Show(*canvas_);
     isChange_ = entered.has_value();
     resultText_ = entered.value_or(text_);
