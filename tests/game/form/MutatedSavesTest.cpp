@@ -26,6 +26,8 @@ constexpr int CHECKSUM_SIZE = 8;
 constexpr unsigned WATCHDOG_SECONDS = 60;
 // Frames played in a village that has loaded, pressing the select key now and then to read on.
 constexpr int PLAYED_FRAMES = 150;
+// After so many refused changes, a session loads the save itself, and ends.
+constexpr int CHECK_EVERY = 20;
 const std::string RECORD = "saves/0003";  // the automatic save of the first slot
 
 int64_t Knob(const char* name, int64_t fallback) {
@@ -122,7 +124,14 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                     ++counts.refused;
                     TakeSwallowedErrors();
                     play.DismissWindows();
-                    continue;
+                    if (counts.refused % CHECK_EVERY != 0) continue;
+                    // What a refused load has read must not spoil the next one.
+                    data.Write(RECORD, Seal(payload));
+                    play.ContinueGame(0, true);
+                    play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                    EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after change " << number;
+                    ++number;
+                    break;
                 }
                 for (int frame = 0; frame < PLAYED_FRAMES && play.Step(); ++frame) {
                     if (frame % 10 == 0) play.PressSelect();
