@@ -32,6 +32,7 @@
 #include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/Map.h"
+#include "game/world/Mapchip.h"
 #include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/SaveFields.h"
@@ -137,10 +138,17 @@ void ReadInversions(InputStream& stream, const Vector<Ref<Tenant>>& tenants) {
 bool ReadSections(AppData& game) {
     const Array<Bytes> sections = game.save_->bins;
     UserData& village = *AppData::udat_;
-    for (int section = 0; section <= AppData::SAVEB_USERDATA; ++section) {
+    // An adventurer works out its strength from the jobs and the equipment as it is read, so those tables come first:
+    // else it would use what a load that failed part-way left in them.
+    const auto read = [&](int section) {
         ByteArrayInputStream stream(sections[section]);
         ReadSection(stream, game, section);
+    };
+    for (int section = 0; section <= AppData::SAVEB_WEAPON; ++section) {
+        if (section != AppData::SAVEB_CHARADATA) read(section);
     }
+    read(AppData::SAVEB_CHARADATA);
+    for (int section = AppData::SAVEB_WEAPON + 1; section <= AppData::SAVEB_USERDATA; ++section) read(section);
     ByteArrayInputStream cells(sections[AppData::SAVEB_MAP]);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(sections[AppData::SAVEB_TENANT]);
@@ -159,24 +167,40 @@ bool ReadSections(AppData& game) {
     return tenantsMatched;
 }
 
+// A load that fails part-way leaves facilities with whatever it had read of them, such as a wrong address or kind. They
+// leave the map, so that the next load or new game does not trip over them.
+void ForgetFacilities(Vector<Ref<Tenant>>& tenants) {
+    for (const Ref<Tenant>& tenant : tenants) {
+        for (const Ref<Mapchip>& cell : tenant->mapchips_) {
+            if (cell) cell->DestructTenant(false);
+        }
+    }
+    tenants.RemoveAllElements();
+}
+
 }  // namespace
 
 void AppData::LoadGame(int slot, bool automatic) {
-    NewGame(slot, frmTitle_->newGameName_);
+    try {
+        NewGame(slot, frmTitle_->newGameName_);
 
-    const Bytes payload = RecordStore::ReadRecord(RS_SYSTEM, GameRecordOf(slot, automatic));
-    save_ = New<Property>(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
-    save_->Load(payload);
+        const Bytes payload = RecordStore::ReadRecord(RS_SYSTEM, GameRecordOf(slot, automatic));
+        save_ = New<Property>(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+        save_->Load(payload);
 
-    eventNum_ = Array<int>(eventData_.Length());
-    if (const Array<int>& counters = save_->pros[SAVEP_EVENT_NUM]->ints) {
-        JSystem::Arraycopy(counters, 0, eventNum_, 0, counters.Length());
+        eventNum_ = Array<int>(eventData_.Length());
+        if (const Array<int>& counters = save_->pros[SAVEP_EVENT_NUM]->ints) {
+            JSystem::Arraycopy(counters, 0, eventNum_, 0, counters.Length());
+        }
+
+        const bool tenantLoadError = !ReadSections(*this);
+        if (tenantLoadError) repairs::AfterFacilityError();
+        repairs::AfterEveryLoad();
+
+        frmGame_->SetAllDraw();
+        canvas_->SetLinearFilterEnable(save_->ints[SAVEI_QUALITY] == 1);
+    } catch (...) {
+        ForgetFacilities(udat_->tenantList_);
+        throw;
     }
-
-    const bool tenantLoadError = !ReadSections(*this);
-    if (tenantLoadError) repairs::AfterFacilityError();
-    repairs::AfterEveryLoad();
-
-    frmGame_->SetAllDraw();
-    canvas_->SetLinearFilterEnable(save_->ints[SAVEI_QUALITY] == 1);
 }

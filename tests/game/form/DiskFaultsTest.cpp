@@ -1,0 +1,187 @@
+// The disk fills up or turns read-only while the village runs: a save by hand says that it failed and the game goes
+// on, an automatic save ends the game with the error message, and once the disk is mended the old save loads.
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "framework/util/Property.h"
+#include "support/game/GameHarness.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+enum class Fault { Full, ReadOnly };
+
+// Breaks and mends the writes to a folder from inside a session. A full disk is a file size limit of nothing. A
+// read-only one is the folder taken out of write permission, which does not stop root; root gets a read-only mount
+// of the folder over itself, in a mount namespace of the session's own.
+class BrokenDisk {
+public:
+    // Before the game starts a thread.
+    BrokenDisk(Fault fault, std::string folder) : fault_(fault), folder_(std::move(folder)) {
+        if (fault_ == Fault::ReadOnly && geteuid() == 0 && !EnterOwnMounts()) {
+            throw std::runtime_error("cannot make a mount namespace");
+        }
+    }
+
+    // Whether a read-only disk can be had here at all; a full one always can.
+    static bool CanMakeReadOnly() {
+        if (geteuid() != 0) return true;
+        const pid_t child = fork();
+        if (child == 0) _exit(EnterOwnMounts() ? EXIT_SUCCESS : EXIT_FAILURE);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+
+    void Break() {
+        if (fault_ == Fault::Full) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &limit_);
+            const rlimit nothing{0, limit_.rlim_max};
+            Check(setrlimit(RLIMIT_FSIZE, &nothing));
+        } else if (geteuid() == 0) {
+            Check(mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND | MS_REC, nullptr));
+            Check(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr));
+        } else {
+            SetWritable(false);
+        }
+    }
+
+    void Mend() {
+        if (fault_ == Fault::Full) Check(setrlimit(RLIMIT_FSIZE, &limit_));
+        else if (geteuid() == 0) Check(umount2(folder_.c_str(), 0));
+        else SetWritable(true);
+    }
+
+private:
+    static bool EnterOwnMounts() {
+        return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+
+    static void Check(int result) {
+        if (result != 0) throw std::system_error(errno, std::generic_category(), "breaking the disk");
+    }
+
+    void SetWritable(bool writable) const {
+        for (const std::string& folder : {folder_, folder_ + "/saves"})
+            Check(chmod(folder.c_str(), writable ? 0755 : 0555));
+    }
+
+    Fault fault_;
+    std::string folder_;
+    rlimit limit_{};
+};
+
+struct Case {
+    const char* what;
+    Fault fault;
+};
+constexpr Case CASES[] = {{"a full disk", Fault::Full}, {"a read-only disk", Fault::ReadOnly}};
+
+// Saves by hand from the village, and returns what the save window says.
+std::string SaveByHand(GameHarness& play) {
+    play.DismissWindows();
+    play.PressLeftSoftKey();
+    const Ref<SubForm> window = play.AwaitWindow(SubForm::TYPE_SAVE);
+    play.Await(
+        "the save", [&] { return window->text_ != u"ゲームセーブ中"; }, 10);
+    const std::string said = window->text_.ToUtf8();
+    play.PressSelect();
+    EXPECT_FALSE(window->IsAlive());
+    return said;
+}
+
+TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended) {
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        if (c.fault == Fault::ReadOnly && !BrokenDisk::CanMakeReadOnly()) {
+            std::printf("no read-only disk can be made here\n");
+            continue;
+        }
+        const TempDir data;
+        const TempDir results;
+        InOwnProcess([&] {
+            BrokenDisk disk(c.fault, data.Path());
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            play.PlayTicks(10);
+            EXPECT_EQ(SaveByHand(play), "ゲームセーブ完了");
+            results.Write("money", std::to_string(play.Money()));
+
+            play.Money() += 12'345;
+            disk.Break();
+            EXPECT_THAT(SaveByHand(play), StartsWith("Couldn't save the game"));
+            // The window also keeps the error in the system save, which cannot be written either.
+            EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(HasSubstr(data.Path("saves/0000"))));
+            play.Step(10);
+            EXPECT_FALSE(play.game.HasFailed());
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            disk.Mend();
+            play.Quit();
+        });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.ContinueGame(0);
+            ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+            EXPECT_EQ(play.Money(), std::stoll(results.Read("money")));
+        });
+    }
+}
+
+TEST(DiskFaults, AnAutomaticSaveThatFailsEndsTheGameWithTheErrorMessageAndTheOldOneLoads) {
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        if (c.fault == Fault::ReadOnly && !BrokenDisk::CanMakeReadOnly()) {
+            std::printf("no read-only disk can be made here\n");
+            continue;
+        }
+        const TempDir data;
+        const TempDir results;
+        InOwnProcess([&] {
+            BrokenDisk disk(c.fault, data.Path());
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            results.Write("start", std::to_string(play.TicksSinceYearZero()));
+            play.PlayWeeks(1);
+            const int saved = play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE];
+            ASSERT_GT(saved, 0);
+            results.Write("date", std::to_string(saved));
+
+            disk.Break();
+            // As it quits, the game writes the preferences; when it cannot, it says so on the way out.
+            try {
+                play.PlayUntil([&] { return play.game.IsTermination(); }, 2 * GameHarness::TICKS_PER_WEEK);
+            } catch (const std::system_error& e) {
+                EXPECT_THAT(e.what(), HasSubstr(data.Path("preferences.toml")));
+            }
+            EXPECT_TRUE(play.game.HasFailed());
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+            EXPECT_EQ(play.dialogs.messages[0].text, "An error has occurred.");
+            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr(data.Path("saves"))));
+            disk.Mend();
+        });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.ContinueGame(0, true);
+            play.Await("the village", [&] { return play.Screen().IsAlive(); });
+            EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], std::stoi(results.Read("date")));
+            // The save at the end of the first week, which goes through the turn again.
+            EXPECT_NEAR(play.TicksSinceYearZero(), std::stoi(results.Read("start")) + GameHarness::TICKS_PER_WEEK, 5);
+        });
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// A real save, changed at random and sealed again with a checksum that fits, so that the game believes it: the load is
+// refused with the message, or the village loads and plays, or it ends with the error message. Never a crash, a
+// sanitizer's report or a hang.
+//
+// CI tries a few hundred changes. GLOAMVALE_SAVE_MUTATIONS sets how many, and GLOAMVALE_SAVE_MUTATION_SEED the seed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "framework/compat/ByteArrayOutputStream.h"
+#include "framework/util/CRC64.h"
+#include "framework/util/Encrypter.h"
+#include "framework/util/StreamUtil.h"
+#include "platform/Files.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+constexpr int SHORT_MUTATIONS = 200;
+constexpr int CHECKSUM_SIZE = 8;
+constexpr unsigned WATCHDOG_SECONDS = 60;
+// Frames played in a village that has loaded, pressing the select key now and then to read on.
+constexpr int PLAYED_FRAMES = 150;
+// After so many refused changes, a session loads the save itself, and ends.
+constexpr int CHECK_EVERY = 20;
+const std::string RECORD = "saves/0003";  // the automatic save of the first slot
+
+int64_t Knob(const char* name, int64_t fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stoll(value) : fallback;
+}
+
+Bytes ToBytes(const std::string& text) {
+    return Bytes::CopyOf(std::basic_string_view<uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+// As the record store writes a record. The game must be running, for the key.
+std::string Seal(const std::string& payload) {
+    const Bytes bytes = ToBytes(payload);
+    ByteArrayOutputStream os;
+    StreamUtil::WriteLong(os, CRC64::GetValue(bytes));
+    StreamUtil::Write(os, bytes);
+    const Bytes content = os.ToByteArray();
+    Encrypter::Encode(content);
+    return {content.begin(), content.end()};
+}
+
+std::string Unseal(const std::string& content) {
+    const Bytes bytes = ToBytes(content);
+    Encrypter::Decode(bytes);
+    return std::string(bytes.begin(), bytes.end()).substr(CHECKSUM_SIZE);
+}
+
+// The same number always makes the same change.
+std::string Mutate(std::string payload, int64_t seed, int number) {
+    std::mt19937 random(static_cast<uint32_t>(seed * 1'000'003 + number));
+    const auto below = [&](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound - 1)(random); };
+    static constexpr int32_t EDGES[] = {
+        0,       -1,        1,    std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0x7FFF,
+        0x10000, 1'000'000, -1000};
+    for (int changes = 1 + static_cast<int>(below(3)); changes > 0 && !payload.empty(); --changes) {
+        const size_t at = below(payload.size());
+        switch (below(7)) {
+            case 0: payload[at] = static_cast<char>(payload[at] ^ (1 << below(8))); break;
+            case 1: payload[at] = static_cast<char>(below(256)); break;
+            case 2: {
+                const int32_t value = EDGES[below(std::size(EDGES))];
+                for (size_t i = 0; i < 4 && at + i < payload.size(); ++i) {
+                    payload[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (24 - 8 * i));
+                }
+                break;
+            }
+            case 3: payload.resize(at); break;
+            case 4: payload.erase(at, 1 + below(64)); break;
+            case 5: payload.insert(at, std::string(1 + below(64), static_cast<char>(below(256)))); break;
+            default: payload.insert(at, payload.substr(below(payload.size()), 1 + below(256))); break;
+        }
+    }
+    return payload;
+}
+
+struct Tally {
+    int refused = 0;
+    int played = 0;
+    int ended = 0;
+};
+
+TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
+    const int mutations = static_cast<int>(Knob("GLOAMVALE_SAVE_MUTATIONS", SHORT_MUTATIONS));
+    const int64_t seed = Knob("GLOAMVALE_SAVE_MUTATION_SEED", 1);
+    const TempDir data;
+    const TempDir results;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(3);
+        play.Quit();
+        results.Write("payload", Unseal(data.Read(RECORD)));
+    });
+    const std::string payload = results.Read("payload");
+
+    // A session tries changes until one of them loads; the village that it opens is played and the session ends.
+    Tally tally;
+    for (int next = 0; next < mutations;) {
+        results.Write("tried", std::to_string(next));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", first change " + std::to_string(next));
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            Tally counts;
+            int number = next;
+            for (; number < mutations; ++number) {
+                alarm(WATCHDOG_SECONDS);
+                results.Write("tried", std::to_string(number));
+                data.Write(RECORD, Seal(Mutate(payload, seed, number)));
+                play.ContinueGame(0, true);
+                play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                if (!play.Screen().IsAlive()) {
+                    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "change " << number << ": " << play.Screens();
+                    ++counts.refused;
+                    TakeSwallowedErrors();
+                    play.DismissWindows();
+                    if (counts.refused % CHECK_EVERY != 0) continue;
+                    // What a refused load has read must not spoil the next one.
+                    data.Write(RECORD, Seal(payload));
+                    play.ContinueGame(0, true);
+                    play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                    EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after change " << number;
+                    ++number;
+                    break;
+                }
+                for (int frame = 0; frame < PLAYED_FRAMES && play.Step(); ++frame) {
+                    if (frame % 10 == 0) play.PressSelect();
+                }
+                ++(play.game.HasFailed() ? counts.ended : counts.played);
+                TakeSwallowedErrors();
+                ++number;
+                break;
+            }
+            alarm(0);
+            results.Write("next", std::to_string(number));
+            results.Write("tally", std::to_string(counts.refused) + " " + std::to_string(counts.played) + " " +
+                                       std::to_string(counts.ended));
+        });
+        next = std::stoi(results.Read("next"));
+        int refused = 0;
+        int played = 0;
+        int ended = 0;
+        std::sscanf(results.Read("tally").c_str(), "%d %d %d", &refused, &played, &ended);
+        tally.refused += refused;
+        tally.played += played;
+        tally.ended += ended;
+    }
+    std::printf("%d changes: %d refused at the load, %d played, %d ended with the error message\n", mutations,
+                tally.refused, tally.played, tally.ended);
+    EXPECT_GT(tally.refused, 0);
+    EXPECT_GT(tally.played, 0);
+}
+
+}  // namespace
