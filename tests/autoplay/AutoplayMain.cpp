@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "framework/compat/Swallow.h"
+#include "support/GraphicsDriver.h"
 #include "support/game/AutoPlayer.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // The game runs off screen at the pace of a virtual clock, and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PinGraphicsDriver();
 
     try {
         std::filesystem::create_directories(dataDir);
