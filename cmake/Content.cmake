@@ -27,3 +27,14 @@ foreach(pack IN LISTS packs)
   list(APPEND stamps ${base}.stamp)
 endforeach()
 add_custom_target(content ALL DEPENDS ${stamps})
+
+# A translator's starter pack, which the tests fill in and load as a player would.
+set(STARTER_PACK ${PROJECT_BINARY_DIR}/packs/starter_pack.csv)
+add_custom_command(
+  OUTPUT ${STARTER_PACK}
+  COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/content/starter_pack.py ${STARTER_PACK} --language fr-FR
+          --title Français
+  DEPENDS ${PROJECT_BINARY_DIR}/packs/language.stamp ${PROJECT_SOURCE_DIR}/tools/content/starter_pack.py
+  COMMENT "Writing a starter pack"
+  VERBATIM)
+add_custom_target(starter_pack DEPENDS ${STARTER_PACK})

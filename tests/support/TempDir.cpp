@@ -42,8 +42,10 @@ TempDataDir::~TempDataDir() {
 
 TempAssetDir::TempAssetDir() : previous_(platform::files::AssetFolder()) {
     platform::files::SetAssetFolder(Path());
+    ++live_;
 }
 
 TempAssetDir::~TempAssetDir() {
     platform::files::SetAssetFolder(previous_);
+    --live_;
 }

@@ -39,6 +39,10 @@ public:
     TempAssetDir();
     ~TempAssetDir();
 
+    // Whether some test has put its own folder in place of the game's data.
+    static bool InUse() { return live_ > 0; }
+
 private:
+    static inline int live_ = 0;
     std::string previous_;
 };

@@ -1,10 +1,30 @@
 #include "support/TestApplication.h"
 
+#include <filesystem>
+
 #include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
+#include "platform/Files.h"
+
+namespace {
+
+// The game's data less its language files. The game scrambles its archives with its own key, which a test of the
+// framework does not set, and with the language files in place the start-up reads two of them.
+void LinkGameDataWithoutLanguages(const TempAssetDir& folder, const std::string& packaged) {
+    for (const auto& entry : std::filesystem::directory_iterator(packaged)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with("language")) std::filesystem::create_symlink(entry.path(), folder.Path(name));
+    }
+}
+
+}  // namespace
 
 TestApplication::TestApplication(std::function<void()> configure, platform::WindowSize size)
     : TestHost(size), configure_(std::move(configure)) {
+    if (!TempAssetDir::InUse() && std::filesystem::is_directory(platform::files::AssetFolder())) {
+        const std::string packaged = platform::files::AssetFolder();
+        LinkGameDataWithoutLanguages(assets_.emplace(), packaged);
+    }
     Init(this);
     engine.Start(*this);
     Step();

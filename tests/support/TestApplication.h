@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "framework/app/IApplication.h"
 #include "framework/form/FormManagerBase.h"
 #include "framework/surface/SurfaceBase.h"
 #include "framework/surface/SurfaceManagerBase.h"
+#include "support/TempDir.h"
 #include "support/TestHost.h"
 
 // A screen that does what its hooks say.
@@ -73,6 +75,7 @@ private:
         void DrawComponents(Graphics&) override {}
     };
 
+    std::optional<TempAssetDir> assets_;
     std::function<void()> configure_;
     Surfaces surfaces_;
 };

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/app/IApplication.h"
+#include "framework/compat/JInteger.h"
 #include "framework/image/Image.h"
 #include "framework/image/ResourceManager.h"
 #include "framework/image/Seb.h"
@@ -170,6 +171,66 @@ TEST_F(PackagedData, TheVillageKeepsOneGateAndOneEntranceAsItGrows) {
         EXPECT_EQ(gateHalves, 2);
         EXPECT_EQ(entranceHalves, 2);
     }
+}
+
+// The language button's files: English on offer, and templates whose every place holds its text in the data it names.
+TEST_F(PackagedData, APackMadeFromTheTemplateReplacesEveryTextAtItsPlace) {
+    ASSERT_TRUE(Language::IsLanguageSwitch());
+    const Language::Rows offer = Language::GetSystemLanguagePackFiles();
+    ASSERT_EQ(offer.Length(), 1);
+    EXPECT_EQ(offer[0][Language::ROW_FILES], u"*English");
+
+    Language::Records records;
+    const Language::RecordsByFile byFile =
+        Language::ReadTemplate(AssetReader::GetData(language_files::ENGLISH_TEMPLATE), records);
+    ASSERT_GT(byFile.size(), 10u);
+    String pack = u"@language,fr-FR\n@appli,64\n";
+    for (const auto& record : records) {
+        if (record) pack = Concat(pack, u'#', record->Id, u",«", record->Id, u"»\n");
+    }
+    Language::LoadLanguagePack(Bytes::CopyOf(pack.ToUtf8()), nullptr);
+
+    std::map<String, std::pair<char16_t, char16_t>> cuts;
+    for (const String& line : StringUtil::Split(
+             StringUtil::GetString(AssetReader::GetData(u"language_pack_format.txt")), u"\n", false, false, false)) {
+        const Array<String> fields = StringUtil::Split(line, u",", false, false, false);
+        ASSERT_EQ(fields.Length(), 3) << line;
+        cuts[fields[0]] = {char16_t(JInteger::ParseInt(fields[1])), char16_t(JInteger::ParseInt(fields[2]))};
+    }
+    const JarInflater jar(AssetReader::GetData(language_files::TABLE_ARCHIVE));
+    int places = 0;
+    for (const String& name : jar.GetFiles()) {
+        const String file = name.Substring(name.LastIndexOf(u'/') + 1, name.LastIndexOf(u'.')).ToLower();
+        if (!byFile.contains(file)) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(cuts.contains(file));
+        const auto [lineCode, segmentCode] = cuts[file];
+        const Array<String> lines =
+            StringUtil::Split(StringUtil::GetString(jar.GetData(name)), String(1, lineCode), false, false, false);
+        for (const auto& record : byFile.at(file)) {
+            for (const Language::Position& place : record->Positions) {
+                ASSERT_LT(place.Line, lines.Length());
+                const Array<String> cells =
+                    StringUtil::Split(lines[place.Line], String(1, segmentCode), false, false, false);
+                ASSERT_LT(place.Segment, cells.Length());
+                EXPECT_EQ(cells[place.Segment], Concat(u"«", record->Id, u"»")) << record->From[0];
+                ++places;
+            }
+        }
+    }
+    EXPECT_GT(places, 1000);
+    // The framework's own rows, where one Japanese text has an English for texts and another for soft keys, give way
+    // to the game's tables.
+    const auto idOf = [&](const String& file, const String& english) {
+        for (const auto& record : byFile.at(file)) {
+            if (record->From[0] == english) return record->Id;
+        }
+        return -1;
+    };
+    EXPECT_EQ(Language::TranslateText(u"通信中"), Concat(u"«", idOf(u"lib.language", u"Connecting"), u"»"));
+    EXPECT_EQ(Language::TranslateSoftLabel(u"確認"), Concat(u"«", idOf(u"lib.language", u"Check"), u"»"));
+    EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), Concat(u"«", idOf(u"softkey", u"Back"), u"»"));
+    EXPECT_EQ(Language::TranslateText(u"確認"), Concat(u"«", idOf(u"text", u"Confirm"), u"»"));
 }
 
 // The title screen makes the map for a new game after a village has grown; a loaded game brings its own size.

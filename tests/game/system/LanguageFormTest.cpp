@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 
 #include "framework/text/Language.h"
 #include "framework/util/Encrypter.h"
+#include "game/data/JobData.h"
 #include "game/surface/GameView.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -19,8 +22,10 @@ constexpr int LANGUAGE_BUTTON = 20160614;
 class AssetsWithLanguages {
 public:
     AssetsWithLanguages() {
+        // Links to the language files would be written through.
         for (const auto& entry : std::filesystem::directory_iterator(packaged_)) {
-            std::filesystem::create_symlink(entry.path(), folder_.Path(entry.path().filename()));
+            const std::string name = entry.path().filename();
+            if (!name.starts_with("language")) std::filesystem::create_symlink(entry.path(), folder_.Path(name));
         }
         folder_.Write("language_pack_format.txt", "text,10,9\r\n");
         folder_.Write("language_pack_template_en.txt", "20,lib.language,0-0&1-0,Yes\n21,lib.language,2-0&3-0,No\n");
@@ -106,6 +111,40 @@ TEST(LanguageForm, ADownloadedPackIsChosenKeptAndLeftForEnglish) {
         GameHarness play(options);
         play.BootToTitle();
         EXPECT_EQ(Language::TranslateText(u"いいえ"), u"No");
+    });
+}
+
+// What a translator does with the starter pack: every text gets its translation.
+std::string FilledInStarterPack() {
+    std::ifstream file(STARTER_PACK, std::ios::binary);
+    const std::string starter{std::istreambuf_iterator<char>(file), {}};
+    if (starter.empty()) throw std::runtime_error("no starter pack at " STARTER_PACK);
+    return std::regex_replace(starter, std::regex("\n(\"#[0-9]+\"),\""), "\n$1,\"fr:");
+}
+
+TEST(LanguageForm, AFilledInStarterPackComesFromAWebServerThroughTheTitlesButton) {
+    const TempDir saves;
+    const GameOptions options{.dataFolder = saves.Path()};
+    InOwnProcess([&] {
+        LoopbackServer server;
+        server.UseForAllServices();
+        server.On("french.csv", LoopbackServer::Reply{FilledInStarterPack()});
+        GameHarness play(options);
+        play.BootToTitle();
+        ASSERT_EQ(RowOf(u"*Japanese"), -1);
+        ChooseOnThePanel(
+            play, {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("french.csv")});
+        play.Await("the pack", [] { return Language::GetLanguageCode() == u"fr-FR"; });
+        EXPECT_EQ(Language::TranslateText(u"確認"), u"fr:Confirm");
+        EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"fr:Back");
+        EXPECT_EQ(Language::TranslateText(u"通信中"), u"fr:Connecting");
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play(options);
+        play.StartNewGame();
+        EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
+        EXPECT_EQ(GameHarness::App().jobData_[0]->name_, u"fr:Wanderer");
     });
 }
 

@@ -2,6 +2,7 @@
 from . import events, facilities, goods, people, progress, unlocks
 from .story import Story
 from .table import FILES, pack_table, read_tables
+from .text import Words
 
 RECORDS = {
     "chip": facilities.chip_record,
@@ -25,13 +26,18 @@ class Game:
     def __init__(self):
         self.tables = read_tables()
         self.story = Story(self.tables)
+        self.texts = {}  # by file: the line, cell and words of each text that the player reads
 
     def id_of(self, noun, key, user):
         return self.tables[noun].find(key, user.place).id
 
     def pack(self):
         """The entries of the archive."""
-        entries = {FILES[noun]: pack_table([record(row, self) for row in self.tables[noun]]) for noun, record in RECORDS.items()}
+        records = {FILES[noun]: [record(row, self) for row in self.tables[noun]] for noun, record in RECORDS.items()}
+        for file, rows in records.items():
+            self.texts[file] = [(line, segment, cell) for line, cells in enumerate(rows)
+                                for segment, cell in enumerate(cells) if isinstance(cell, Words) and cell]
+        entries = {file: pack_table(rows) for file, rows in records.items()}
         for module in (facilities, people, goods, progress, events, unlocks):
             module.check(self)
         return entries | self.story.pack()

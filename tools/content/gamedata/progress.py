@@ -67,7 +67,7 @@ def rank_record(row, game):
     row.require(len(terms) == 4, f"a rank needs exactly 4 terms, not {len(terms)}")
     targets = [game.id_of("facility", target, row) if term == "build" else parse_number(row.place, term, target)
                for term, target in terms]
-    return [row.id, row["name"], [choose(row.place, "a term", term, TERMS) for term, _ in terms], targets, 0]
+    return [row.id, text.Words(row["name"]), [choose(row.place, "a term", term, TERMS) for term, _ in terms], targets, 0]
 
 
 def reward_record(row, game):

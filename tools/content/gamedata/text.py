@@ -16,6 +16,10 @@ PLACEHOLDER = re.compile(r"<([0-9])>")
 TYPICAL_ARGUMENT = "Gloamvale Hill"
 
 
+class Words(str):
+    """A text that the player reads, and that a language pack may therefore replace."""
+
+
 class Box(NamedTuple):
     what: str
     width: int
@@ -66,7 +70,7 @@ def fitted(place, text, box):
         raise ContentError(place, f"too long: {box.what} has room for {room} {unit}, and this takes {needed}")
     for ours, theirs in MARKUP.items():
         text = text.replace(ours, theirs)
-    return text
+    return Words(text)
 
 
 def cell(row, column, box):
