@@ -237,10 +237,11 @@ const std::vector<WindowCase>& Cases() {
         {"MagicPotRecipeSelect", S::TYPE_DEVELMP_RECIPESELECT,
          [](GameHarness&) { return Window(S::TYPE_DEVELMP_RECIPESELECT); }},
         {"MagicPotAnime", S::TYPE_DEVELMP_ANIME1,
-         [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_DEVELMP_ANIME1);
-             window->itemData_ = HeldItem();
-             return window;
+         [](GameHarness& play) {
+             play.Open(Window(S::TYPE_DEVELMP_ITEMSELECT));
+             play.DismissTalks();
+             play.PressSelect();  // throws the first item into the pot
+             return nullptr;
          }},
         {"MagicPotOpenParam", S::TYPE_DEVELMP_OPEN_PARAM,
          [](GameHarness&) { return Window(S::TYPE_DEVELMP_OPEN_PARAM); }},
@@ -495,12 +496,13 @@ void MidGameVillage(GameHarness& play) {
     play.Money() = 500000;
 }
 
-// Lets the window's animation run out: until it waits for a key, or at most this many frames.
+// Lets the window's animation run out: until it waits for a key, or at most this many frames. A window that closes
+// itself at the end is caught in its last picture that shows.
 constexpr int ANIMATION_FRAMES = 240;
+constexpr int SHOT_EVERY = 20;
 
-void RunOut(GameHarness& play, const SubForm& window) {
-    const int start = window.frame2_;
-    play.StepUntil([&] { return !window.IsAlive() || window.frame2_ - start >= ANIMATION_FRAMES; }, ANIMATION_FRAMES);
+bool IsShowing(const SubForm& window) {
+    return window.IsAlive() && GameHarness::TopWindow().Get() == &window;
 }
 
 // The party list has no way back: it is left by setting out, for which the departure is confirmed.
@@ -525,22 +527,30 @@ public:
     // Once it is closed, what follows is no longer its business.
     void Follow(const Ref<SubForm>& subject) { subject_ = subject; }
 
-    // Each window and page once.
+    // Each window and page once; the final score goes by steps of its own.
     void Take(GameHarness& play, const SubForm& window) {
         if (subject_ && !subject_->IsAlive()) return;
-        if (!seen_.insert({&window, window.type_, window.page_}).second) return;
-        RunOut(play, window);
-        if (folder_.empty() || !window.IsAlive()) return;
+        if (!seen_.insert({&window, window.type_, window.page_, window.clearPoint_mode}).second) return;
         const std::string path = folder_ + "/" + name_ + "_" + std::to_string(count_++) + "_t" +
                                  std::to_string(window.type_) + "p" + std::to_string(window.page_) + ".png";
-        play.SaveScreenshot(path);
+        const int start = window.frame2_;
+        for (int shot = 0;
+             shot * SHOT_EVERY < ANIMATION_FRAMES && IsShowing(window) && window.frame2_ - start < ANIMATION_FRAMES;
+             ++shot) {
+            if (!folder_.empty()) {
+                const platform::Picture picture = play.Screenshot();
+                if (IsShowing(window)) platform::files::Write(path, picture.EncodePng());
+            }
+            play.StepUntil([&] { return !IsShowing(window) || window.frame2_ - start >= ANIMATION_FRAMES; },
+                           SHOT_EVERY);
+        }
     }
 
 private:
     std::string name_;
     std::string folder_;
     Ref<SubForm> subject_;
-    std::set<std::tuple<const SubForm*, int, int>> seen_;
+    std::set<std::tuple<const SubForm*, int, int, int>> seen_;
     int count_ = 0;
 };
 
@@ -583,11 +593,13 @@ TEST_P(WindowTable, OpensRunsPagesAndCloses) {
         ASSERT_EQ(window, play.TopWindow());
     }
 
-    // The animation, then every page that the arrows reach.
+    // The animation, then every page that the keys reach.
     shots.Take(play, *window);
-    for (int turns = 0; turns < 8 && window->IsAlive() && play.TopWindow() == window; ++turns) {
+    for (int turns = 0; turns < 20 && window->IsAlive() && play.TopWindow() == window; ++turns) {
+        // Pages go by the right key; the adventurer's tabs go by the down key.
         const int page = window->page_;
         play.PressKey(Key::RightArrow);
+        if (window->page_ == page && IsShowing(*window)) play.PressKey(Key::DownArrow);
         if (window->page_ == page) break;
         shots.Take(play, *window);
     }
