@@ -6,6 +6,8 @@
 //   tick_us            the village's simulation alone, run flat out, per tick
 //   start_s            from launch to the title's first frame, with the pauses that the boot makes
 //   rss_over_floor_mb  the peak memory of the whole campaign above that of a bare window with a GL context
+#include <GLES3/gl3.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,8 +30,8 @@
 
 extern char** environ;
 
-// The game's files reach the disk by fsync, and the link routes it through here, so that the time spent waiting for
-// the disk is known apart from the frames' own work.
+// The game's files reach the disk by fsync, and the link (see CMakeLists.txt) routes it through here, so that the time
+// spent waiting for the disk is known apart from the frames' own work.
 double fsyncSeconds = 0;
 int fsyncCount = 0;
 extern "C" int __real_fsync(int fd);
@@ -38,6 +41,34 @@ extern "C" int __wrap_fsync(int fd) {
     fsyncSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++fsyncCount;
     return result;
+}
+
+// Textures are routed the same way, to tell how much of the memory is pixels that the GL holds.
+std::map<GLuint, int64_t> textureBytes;
+int64_t liveTextureBytes = 0;
+int64_t peakTextureBytes = 0;
+extern "C" void __real_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                                    GLint border, GLenum format, GLenum type, const void* pixels);
+extern "C" void __wrap_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                                    GLint border, GLenum format, GLenum type, const void* pixels) {
+    __real_glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const int64_t bytes = int64_t{width} * height * (format == GL_RGB ? 3 : 4);
+    int64_t& held = textureBytes[static_cast<GLuint>(bound)];
+    liveTextureBytes += bytes - held;
+    held = bytes;
+    peakTextureBytes = std::max(peakTextureBytes, liveTextureBytes);
+}
+extern "C" void __real_glDeleteTextures(GLsizei count, const GLuint* names);
+extern "C" void __wrap_glDeleteTextures(GLsizei count, const GLuint* names) {
+    __real_glDeleteTextures(count, names);
+    for (GLsizei i = 0; i < count; ++i) {
+        if (const auto held = textureBytes.find(names[i]); held != textureBytes.end()) {
+            liveTextureBytes -= held->second;
+            textureBytes.erase(held);
+        }
+    }
 }
 
 namespace {
@@ -75,6 +106,11 @@ double MemoryMb(const std::string& field) {
         if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+// What malloc has handed out and not had back.
+double HeapMb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1048576;
 }
 
 // Runs this program again with `mode`, and returns the last line that it printed.
@@ -134,6 +170,7 @@ int MeasureStart() {
 int MeasureBareWindow() {
     platform::Window window(SIZE);
     for (int i = 0; i < 60; ++i) DrawFloorFrame(window);
+    std::fprintf(stderr, "bare window: heap %.1f MB\n", HeapMb());
     std::printf("%.3f\n", MemoryMb("VmHWM"));
     return EXIT_SUCCESS;
 }
@@ -165,6 +202,7 @@ struct PlayedFrames {
     double worstWithoutDisk = 0;  // seconds
     double worstDiskWait = 0;
     double diskWait = 0;
+    std::string worstScreens;  // what was on screen in the slowest frame, and when
 };
 
 // Lets the village live for `ticks`, timing every frame, those of its windows and of its saves among them. Windows are
@@ -182,7 +220,12 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
         if (disk > 0) ++played.syncingFrames;
         played.diskWait += disk;
         played.worstDiskWait = std::max(played.worstDiskWait, disk);
-        played.worstWithoutDisk = std::max(played.worstWithoutDisk, seconds - disk);
+        if (seconds - disk > played.worstWithoutDisk) {
+            played.worstWithoutDisk = seconds - disk;
+            played.worstScreens = GameHarness::Screens().ToUtf8() + " at tick " +
+                                  std::to_string(GameHarness::TicksSinceYearZero() % GameHarness::TICKS_PER_WEEK) +
+                                  " of a week";
+        }
         play.clock.AwaitIdleWorkers();
     };
     const auto press = [&](platform::Key key) {
@@ -226,7 +269,8 @@ int MeasureVillage(const char* self) {
     GameHarness play({.seed = 1, .size = SIZE});
     AutoPlayer player(play);
     player.Start();
-    std::printf("memory in the new village: %.1f MB, peak so far %.1f MB\n", MemoryMb("VmRSS"), MemoryMb("VmHWM"));
+    std::printf("memory in the new village: %.1f MB, peak so far %.1f MB, heap %.1f MB\n", MemoryMb("VmRSS"),
+                MemoryMb("VmHWM"), HeapMb());
     double firstYearMb = 0;
     player.PlayYears(YEARS, [&](const AutoPlayer::Year& year) {
         const double rss = MemoryMb("VmRSS");
@@ -243,8 +287,9 @@ int MeasureVillage(const char* self) {
 
     platform::gpu::SetRasterising(true);
     TimeVillageFrames(play, 10);  // shaders and caches
-    std::printf("memory once the village has its pixels: %.1f MB, peak so far %.1f MB\n", MemoryMb("VmRSS"),
-                MemoryMb("VmHWM"));
+    std::printf(
+        "memory once the village has its pixels: %.1f MB, peak so far %.1f MB, heap %.1f MB, textures %.1f MB\n",
+        MemoryMb("VmRSS"), MemoryMb("VmHWM"), HeapMb(), static_cast<double>(liveTextureBytes) / 1048576);
     double floorTotal = 0;
     double frameTotal = 0;
     double worstFrame = 0;
@@ -287,6 +332,7 @@ int MeasureVillage(const char* self) {
         "for the disk (%d syncs), %.3f ms in all, %.3f ms at most in a frame\n",
         PLAYED_MONTHS, played.frames, 1000 * played.worstWithoutDisk, played.syncingFrames, fsyncCount - syncsBefore,
         1000 * played.diskWait, 1000 * played.worstDiskWait);
+    std::printf("the slowest frame showed %s\n", played.worstScreens.c_str());
 
     // Without focus, the share of a core over virtual time.
     play.DismissWindows();
@@ -302,6 +348,8 @@ int MeasureVillage(const char* self) {
                 100 * unfocusedCpu / unfocusedSeconds, unfocusedCpu, unfocusedSeconds);
 
     const double peakMb = MemoryMb("VmHWM");
+    std::printf("textures: %.1f MB held at most, %.1f MB at the end\n", static_cast<double>(peakTextureBytes) / 1048576,
+                static_cast<double>(liveTextureBytes) / 1048576);
     std::printf("memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB\n", bareMb,
                 peakMb, firstYearMb, YEARS, lastYearMb);
     play.Quit();
