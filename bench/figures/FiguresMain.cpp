@@ -1,0 +1,381 @@
+// The five figures that sum up the game's speed, measured at 480 x 800 on a village that the automatic player has
+// played for twelve years. Each goes to a line `name value`; the lines before them say how the figures came about.
+//
+//   frame_over_floor   a whole frame with its pixels, as a multiple of the plainest frame in the same window
+//   frame_cpu_ms       a village frame, update and drawing, with rasterising off
+//   tick_us            the village's simulation alone, run flat out, per tick
+//   start_s            from launch to the title's first frame, with the pauses that the boot makes
+//   rss_over_floor_mb  the peak memory of the whole campaign above that of a bare window with a GL context
+#include <GLES3/gl3.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Floor.h"
+#include "framework/compat/Swallow.h"
+#include "game/form/TitleForm.h"
+#include "support/game/AutoPlayer.h"
+
+extern char** environ;
+
+// The game's files reach the disk by fsync, and the link (see CMakeLists.txt) routes it through here, so that the time
+// spent waiting for the disk is known apart from the frames' own work.
+double fsyncSeconds = 0;
+int fsyncCount = 0;
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd) {
+    const auto start = std::chrono::steady_clock::now();
+    const int result = __real_fsync(fd);
+    fsyncSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++fsyncCount;
+    return result;
+}
+
+// Textures are routed the same way, to tell how much of the memory is pixels that the GL holds.
+std::map<GLuint, int64_t> textureBytes;
+int64_t liveTextureBytes = 0;
+int64_t peakTextureBytes = 0;
+extern "C" void __real_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                                    GLint border, GLenum format, GLenum type, const void* pixels);
+extern "C" void __wrap_glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                                    GLint border, GLenum format, GLenum type, const void* pixels) {
+    __real_glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    const int64_t bytes = int64_t{width} * height * (format == GL_RGB ? 3 : 4);
+    int64_t& held = textureBytes[static_cast<GLuint>(bound)];
+    liveTextureBytes += bytes - held;
+    held = bytes;
+    peakTextureBytes = std::max(peakTextureBytes, liveTextureBytes);
+}
+extern "C" void __real_glDeleteTextures(GLsizei count, const GLuint* names);
+extern "C" void __wrap_glDeleteTextures(GLsizei count, const GLuint* names) {
+    __real_glDeleteTextures(count, names);
+    for (GLsizei i = 0; i < count; ++i) {
+        if (const auto held = textureBytes.find(names[i]); held != textureBytes.end()) {
+            liveTextureBytes -= held->second;
+            textureBytes.erase(held);
+        }
+    }
+}
+
+namespace {
+
+constexpr int YEARS = 12;
+constexpr platform::WindowSize SIZE = {480, 800};
+constexpr int TIMED_FRAMES = 600;
+constexpr int FLOOR_ROUNDS = 300;
+constexpr int SIMULATED_TICKS = 20'000;
+constexpr int UNFOCUSED_FRAMES = 300;
+constexpr int PLAYED_MONTHS = 3;
+constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+int64_t SinceEpochNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A field of /proc/self/status in megabytes: VmRSS now, VmHWM the peak.
+double MemoryMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+// What malloc has handed out and not had back.
+double HeapMb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1048576;
+}
+
+// Runs this program again with `mode`, and returns the last line that it printed.
+std::string RunSelf(const char* self, const char* mode) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failed) throw std::runtime_error("cannot start " + std::string(self));
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(std::string(mode) + " failed");
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return output.substr(output.rfind('\n') + 1);
+}
+
+// The child of start_s. It prints the moment of the title's first frame on the shared monotonic clock, and the
+// seconds that the boot's pauses would have added: the virtual clock skips them, so each frame counts as the longer
+// of its real work and the virtual time that it took.
+int MeasureStart() {
+    const Clock::time_point launched = Clock::now();
+    GameHarness play({.size = SIZE, .rasterise = true});
+    double modelled = Seconds(Clock::now() - launched);
+    const auto titleShown = [] {
+        const Ref<TitleForm>& title = GameHarness::App().frmTitle_;
+        return title && title->IsAlive() && GameHarness::TopScreen() == title && title->titleFrame_ > 0;
+    };
+    for (int frame = 0; !titleShown(); ++frame) {
+        if (frame > 20'000) throw std::runtime_error("the title did not come");
+        const int64_t virtualBefore = play.clock.MonotonicMicros();
+        const Clock::time_point before = Clock::now();
+        if (!play.Step()) throw std::runtime_error("the game ended before its title");
+        platform::gpu::Finish();
+        const double real = Seconds(Clock::now() - before);
+        const double virtualTime = static_cast<double>(play.clock.MonotonicMicros() - virtualBefore) / 1e6;
+        modelled += std::max(real, virtualTime);
+        play.clock.AwaitIdleWorkers();
+    }
+    const double real = Seconds(Clock::now() - launched);
+    std::printf("%lld %.6f\n", static_cast<long long>(SinceEpochNanos()), modelled - real);
+    play.Quit();
+    return EXIT_SUCCESS;
+}
+
+// The child of rss_over_floor_mb: a window with a GL context that draws the plainest frame for a while.
+int MeasureBareWindow() {
+    platform::Window window(SIZE);
+    for (int i = 0; i < 60; ++i) DrawFloorFrame(window);
+    std::fprintf(stderr, "bare window: heap %.1f MB\n", HeapMb());
+    std::printf("%.3f\n", MemoryMb("VmHWM"));
+    return EXIT_SUCCESS;
+}
+
+struct FrameTimes {
+    double mean = 0;
+    double worst = 0;
+};
+
+// Times village frames one by one, closing what opens between them untimed.
+FrameTimes TimeVillageFrames(GameHarness& play, int frames) {
+    FrameTimes times;
+    for (int i = 0; i < frames; ++i) {
+        if (GameHarness::TopWindow()) play.DismissWindows();
+        const Clock::time_point before = Clock::now();
+        play.Step();
+        platform::gpu::Finish();
+        const double seconds = Seconds(Clock::now() - before);
+        times.mean += seconds / frames;
+        times.worst = std::max(times.worst, seconds);
+        play.clock.AwaitIdleWorkers();
+    }
+    return times;
+}
+
+struct PlayedFrames {
+    int frames = 0;
+    int syncingFrames = 0;
+    double worstWithoutDisk = 0;  // seconds
+    double worstDiskWait = 0;
+    double diskWait = 0;
+    std::string worstScreens;  // what was on screen in the slowest frame, and when
+};
+
+// Lets the village live for `ticks`, timing every frame, those of its windows and of its saves among them. Windows are
+// answered as GameHarness::DismissWindows does, by their back key or else by the select key.
+PlayedFrames PlayTimed(GameHarness& play, int ticks) {
+    PlayedFrames played;
+    const auto timedStep = [&] {
+        const double syncedBefore = fsyncSeconds;
+        const Clock::time_point before = Clock::now();
+        play.Step();
+        platform::gpu::Finish();
+        const double seconds = Seconds(Clock::now() - before);
+        const double disk = fsyncSeconds - syncedBefore;
+        ++played.frames;
+        if (disk > 0) ++played.syncingFrames;
+        played.diskWait += disk;
+        played.worstDiskWait = std::max(played.worstDiskWait, disk);
+        if (seconds - disk > played.worstWithoutDisk) {
+            played.worstWithoutDisk = seconds - disk;
+            played.worstScreens = GameHarness::Screens().ToUtf8() + " at tick " +
+                                  std::to_string(GameHarness::TicksSinceYearZero() % GameHarness::TICKS_PER_WEEK) +
+                                  " of a week";
+        }
+        play.clock.AwaitIdleWorkers();
+    };
+    const auto press = [&](platform::Key key) {
+        play.Input().SetKey(key, true);
+        play.Input().SetKey(key, false);
+        timedStep();
+        timedStep();
+    };
+    const int end = GameHarness::TicksSinceYearZero() + ticks;
+    Ref<SubForm> lastWindow;
+    int presses = 0;
+    while (GameHarness::TicksSinceYearZero() < end) {
+        const Ref<SubForm> top = GameHarness::TopWindow();
+        presses = top && top == lastWindow ? presses + 1 : 0;
+        lastWindow = top;
+        if (presses > MAX_PRESSES_ON_A_WINDOW) {
+            play.DismissWindows();  // a window that asks more than a press, such as the medal ceremony's
+        } else if (top && top->IsAlive()) {
+            const bool canGoBack = top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU];
+            press(canGoBack ? platform::Key::S : platform::Key::Return);
+        } else if (GameHarness::Screen().state_ == GameForm::STATE_DUNGEON_SELECT) {
+            press(platform::Key::S);
+        } else {
+            timedStep();
+        }
+    }
+    return played;
+}
+
+int MeasureVillage(const char* self) {
+    RunSelf(self, "--start");  // to warm the disk's cache, as for a player who has started the game before
+    const double bareMb = std::stod(RunSelf(self, "--bare"));
+
+    const int64_t launchedNanos = SinceEpochNanos();
+    const std::string started = RunSelf(self, "--start");
+    const int64_t titleNanos = std::stoll(started.substr(0, started.find(' ')));
+    const double pauses = std::stod(started.substr(started.find(' ') + 1));
+    const double startSeconds = static_cast<double>(titleNanos - launchedNanos) / 1e9 + pauses;
+    std::printf("start: %.3f s of work to the title and %.3f s of the boot's pauses\n", startSeconds - pauses, pauses);
+
+    GameHarness play({.seed = 1, .size = SIZE});
+    AutoPlayer player(play);
+    player.Start();
+    std::printf("memory in the new village: %.1f MB, peak so far %.1f MB, heap %.1f MB\n", MemoryMb("VmRSS"),
+                MemoryMb("VmHWM"), HeapMb());
+    double firstYearMb = 0;
+    player.PlayYears(YEARS, [&](const AutoPlayer::Year& year) {
+        const double rss = MemoryMb("VmRSS");
+        if (year.played == 1) firstYearMb = rss;
+        std::printf("%s rss_mb %.1f peak_mb %.1f\n", AutoPlayer::Describe(year).c_str(), rss, MemoryMb("VmHWM"));
+        std::fflush(stdout);
+    });
+    const double lastYearMb = MemoryMb("VmRSS");
+    play.DismissWindows();
+
+    platform::gpu::SetRasterising(false);
+    const FrameTimes cpu = TimeVillageFrames(play, TIMED_FRAMES);
+    std::printf("frames without rasterising: mean %.3f ms, worst %.3f ms\n", 1000 * cpu.mean, 1000 * cpu.worst);
+
+    platform::gpu::SetRasterising(true);
+    TimeVillageFrames(play, 10);  // shaders and caches
+    std::printf(
+        "memory once the village has its pixels: %.1f MB, peak so far %.1f MB, heap %.1f MB, textures %.1f MB\n",
+        MemoryMb("VmRSS"), MemoryMb("VmHWM"), HeapMb(), static_cast<double>(liveTextureBytes) / 1048576);
+    double floorTotal = 0;
+    double frameTotal = 0;
+    double worstFrame = 0;
+    for (int i = 0; i < FLOOR_ROUNDS; ++i) {
+        const Clock::time_point floorStart = Clock::now();
+        DrawFloorFrame(play.window);
+        floorTotal += Seconds(Clock::now() - floorStart);
+        const FrameTimes frame = TimeVillageFrames(play, 1);
+        frameTotal += frame.mean;
+        worstFrame = std::max(worstFrame, frame.worst);
+    }
+    std::printf("frames with pixels: mean %.3f ms, worst %.3f ms; floor %.3f ms\n", 1000 * frameTotal / FLOOR_ROUNDS,
+                1000 * worstFrame, 1000 * floorTotal / FLOOR_ROUNDS);
+
+    // The simulation without the frame around it: the ticks of the village screen, one after another as fast as they
+    // go. What they open is closed by frames, untimed.
+    platform::gpu::SetRasterising(false);
+    double tickTotal = 0;
+    int ticks = 0;
+    while (ticks < SIMULATED_TICKS) {
+        play.DismissWindows();
+        const Clock::time_point before = Clock::now();
+        int run = 0;
+        while (run < SIMULATED_TICKS - ticks && !GameHarness::TopWindow() &&
+               GameHarness::Screen().state_ == GameForm::STATE_MAIN) {
+            ++run;
+            if (GameHarness::Screen()._update(0)) break;
+        }
+        tickTotal += Seconds(Clock::now() - before);
+        ticks += run;
+        play.Step();
+        play.clock.AwaitIdleWorkers();
+    }
+
+    platform::gpu::SetRasterising(true);
+    const int syncsBefore = fsyncCount;
+    const PlayedFrames played = PlayTimed(play, PLAYED_MONTHS * AppData::ONE_DAY_WEEK * GameHarness::TICKS_PER_WEEK);
+    std::printf(
+        "%d months of play with pixels: %d frames, the worst %.3f ms apart from the disk; %d of them waited "
+        "for the disk (%d syncs), %.3f ms in all, %.3f ms at most in a frame\n",
+        PLAYED_MONTHS, played.frames, 1000 * played.worstWithoutDisk, played.syncingFrames, fsyncCount - syncsBefore,
+        1000 * played.diskWait, 1000 * played.worstDiskWait);
+    std::printf("the slowest frame showed %s\n", played.worstScreens.c_str());
+
+    // Without focus, the share of a core over virtual time.
+    play.DismissWindows();
+    play.window.SetFocus(false);
+    play.Step(10);
+    const double cpuBefore = ProcessCpuSeconds();
+    const int64_t virtualBefore = play.clock.MonotonicMicros();
+    play.Step(UNFOCUSED_FRAMES);
+    const double unfocusedCpu = ProcessCpuSeconds() - cpuBefore;
+    const double unfocusedSeconds = static_cast<double>(play.clock.MonotonicMicros() - virtualBefore) / 1e6;
+    play.window.SetFocus(true);
+    std::printf("without focus: %.2f %% of a core (%.3f s of processor time in %.1f s)\n",
+                100 * unfocusedCpu / unfocusedSeconds, unfocusedCpu, unfocusedSeconds);
+
+    const double peakMb = MemoryMb("VmHWM");
+    std::printf("textures: %.1f MB held at most, %.1f MB at the end\n", static_cast<double>(peakTextureBytes) / 1048576,
+                static_cast<double>(liveTextureBytes) / 1048576);
+    std::printf("memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB\n", bareMb,
+                peakMb, firstYearMb, YEARS, lastYearMb);
+    play.Quit();
+    const std::vector<std::string> errors = TakeSwallowedErrors();
+    for (const std::string& error : errors) std::fprintf(stderr, "swallowed: %s\n", error.c_str());
+
+    std::printf("frame_over_floor %.2f\n", frameTotal / floorTotal);
+    std::printf("frame_cpu_ms %.3f\n", 1000 * cpu.mean);
+    std::printf("tick_us %.2f\n", 1e6 * tickTotal / ticks);
+    std::printf("start_s %.3f\n", startSeconds);
+    std::printf("rss_over_floor_mb %.1f\n", peakMb - bareMb);
+    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    try {
+        const std::string mode = argc > 1 ? argv[1] : "";
+        if (mode == "--start") return MeasureStart();
+        if (mode == "--bare") return MeasureBareWindow();
+        return MeasureVillage(argv[0]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gloamvale_figures: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
+}
