@@ -189,10 +189,10 @@ int64_t MonthlyCosts() {
     return costs;
 }
 
-// The money that building shops leaves alone: a few months of costs, and the price of the rank's facility once its
-// plans are bought.
+// The money that building shops leaves alone: a few months of costs once the hamlet stands, and the price of the
+// rank's facility once its plans are bought. Before that, shops are what brings the income.
 int64_t ShopReserve() {
-    int64_t reserve = std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts());
+    int64_t reserve = Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
     }
@@ -356,8 +356,21 @@ bool AutoPlayer::HoldEvent() {
     if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
         row = list->ary1.Size();
     } else if (row == list->ary1.Size()) {
-        row = 0;
-        while (row < list->ary1.Size() && !affordable(*eventAt(row))) ++row;
+        // The events that a season allows are fewer than the town points would pay for: the one that makes the
+        // village most popular, the cheaper of two alike.
+        const auto gain = [](const AsEventData& event) {
+            const bool pleases =
+                event.efType_ == AsEventData::EFTYPE_NICONICO || event.efType_ == AsEventData::EFTYPE_REPUTAION;
+            return pleases ? event.efValue_ : 0;
+        };
+        for (int other = 0; other < list->ary1.Size(); ++other) {
+            const AsEventData& event = *eventAt(other);
+            if (!affordable(event)) continue;
+            if (row == list->ary1.Size() || gain(event) > gain(*eventAt(row)) ||
+                (gain(event) == gain(*eventAt(row)) && event.price_ < eventAt(row)->price_)) {
+                row = other;
+            }
+        }
     }
     const int held = village.asEventNum_;
     if (row < list->ary1.Size()) {
@@ -482,6 +495,11 @@ bool AutoPlayer::HouseAdventurer() {
     if (GameHarness::Money() < cheapest) return false;
 
     const int homes = Homes();
+    // The cursor picks out what it stands on only for a while after it last moved.
+    if (Camera::camera_address == plot->baseAddress_) {
+        SteerTo(Map::InMap(Plus(plot->baseAddress_, SIDES[0])) ? Plus(plot->baseAddress_, SIDES[0])
+                                                               : Plus(plot->baseAddress_, SIDES[1]));
+    }
     SteerTo(plot->baseAddress_);
     play_.PressSelect();
     play_.DismissTalks();
@@ -584,6 +602,8 @@ void AutoPlayer::SteerTo(Int2 address) {
     const Int2 goal =
         Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
+        // Time runs in the village while the cursor moves, and what it brings stops the cursor.
+        if (play_.Screen().state_ == GameForm::STATE_MAIN && GameHarness::TopWindow()) play_.DismissWindows();
         const Int2 at = Camera::camera_spos;
         if (goal[0] != at[0]) play_.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
         if (goal[1] != at[1]) play_.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);
@@ -594,8 +614,10 @@ void AutoPlayer::SteerTo(Int2 address) {
         play_.Step();
     }
     if (Camera::camera_address != address) {
-        throw std::runtime_error("the cursor does not reach cell " + std::to_string(address[0]) + ", " +
-                                 std::to_string(address[1]));
+        throw std::runtime_error(
+            "the cursor does not reach cell " + std::to_string(address[0]) + ", " + std::to_string(address[1]) +
+            " but stays on " + std::to_string(Camera::camera_address[0]) + ", " +
+            std::to_string(Camera::camera_address[1]) + "; the screens are " + GameHarness::Screens().ToUtf8());
     }
 }
 
