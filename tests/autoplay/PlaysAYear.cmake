@@ -1,4 +1,5 @@
-# Plays a year with a fixed seed in a fresh folder: the player must end well and have built shops and roads.
+# Plays a year with a fixed seed in a fresh folder: the player must end well, have built shops and roads, and have
+# housed an adventurer.
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${AUTOPLAY} --seed 7 --years 1 --data-dir ${DATA} RESULT_VARIABLE result OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
@@ -8,4 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT out MATCHES "year 1 .* shops [1-9][0-9]* roads [1-9]")
   message(FATAL_ERROR "the year built no shop beside a new road")
+endif()
+if(NOT out MATCHES "year 1 .* homes [1-9]")
+  message(FATAL_ERROR "the year housed nobody")
 endif()

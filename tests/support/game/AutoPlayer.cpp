@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "framework/compat/Swallow.h"
+#include "game/agent/Character2.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GameView.h"
+#include "game/village/RecordSearch.h"
+#include "game/village/UserData.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
@@ -29,6 +32,10 @@ constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
 constexpr int SHOPS_A_TURN = 2;
+// The months of salaries and upkeep that building keeps back.
+constexpr int64_t MONTHS_KEPT = 2;
+// The place of the facilities' counter at the merchant's.
+constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
 constexpr int MAX_STEER_STEPS = 2000;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
@@ -140,6 +147,58 @@ Ref<TenantData> ChooseShop(int64_t budget) {
     return best;
 }
 
+bool Stands(int tenantDataId) {
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        if (tenant->tenantDataId_ == tenantDataId) return true;
+    }
+    return false;
+}
+
+// The facility that the present rank's terms ask to be built, while none stands yet.
+Ref<TenantData> RankFacility() {
+    const int rank = Village().nowRank_;
+    if (rank >= RankUpTerm::RANK_MAX) return nullptr;
+    const RankUpTerm& terms = *App().rankUpTerm_[rank];
+    for (int i = 0; i < terms.terms_.Length(); ++i) {
+        if (terms.terms_[i] == RankUpTerm::TERMTYPE_TENANT && !Stands(terms.termValues_[i])) {
+            return App().tenantData_[terms.termValues_[i]];
+        }
+    }
+    return nullptr;
+}
+
+// The facility's plans are on sale and not yet bought.
+bool OnSale(const TenantData& kind) {
+    return kind.state_ != TenantData::STATE_HAVE && kind.sellTownRank_ != -1 &&
+           kind.sellTownRank_ <= Village().nowRank_;
+}
+
+// The town points kept back for the plans of the rank's facility.
+int TownPointsKept() {
+    const Ref<TenantData> kind = RankFacility();
+    return kind && OnSale(*kind) ? kind->buyCost_ : 0;
+}
+
+// What the village pays each month: the adventurers' salaries and the facilities' upkeep.
+int64_t MonthlyCosts() {
+    int64_t costs = 0;
+    for (const Ref<Character2>& human : App().humans_) costs += human->GetCharacterData()->GetSalary();
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        costs += tenant->GetTenantData()->GetTenantParam(TenantData::TP_UPKEEP);
+    }
+    return costs;
+}
+
+// The money that building shops leaves alone: a few months of costs once the hamlet stands, and the price of the
+// rank's facility once its plans are bought. Before that, shops are what brings the income.
+int64_t ShopReserve() {
+    int64_t reserve = Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
+        reserve += kind->GetBuildCost();
+    }
+    return reserve;
+}
+
 // The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
 // other road.
 AutoPlayer::RoadPlan PlanRoad(int maxCells) {
@@ -181,9 +240,12 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
 void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
     RankUp();
+    BuyRankFacility();
     HoldEvent();
     TakeQuest();
     MendRoad();
+    BuildRankFacility();
+    HouseAdventurer();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
     play_.PlayWeeks(1);
@@ -204,7 +266,8 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .quests = Village().questNum_,
               .shops = Shops(),
               .roads = RoadCells(),
-              .events = Village().asEventNum_};
+              .events = Village().asEventNum_,
+              .homes = Homes()};
     for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
     return year;
 }
@@ -214,7 +277,7 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
            std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
            std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
-           std::to_string(year.events);
+           std::to_string(year.events) + " homes " + std::to_string(year.homes);
 }
 
 int AutoPlayer::Shops() {
@@ -223,6 +286,14 @@ int AutoPlayer::Shops() {
         shops += App().tenantData_[tenant->tenantDataId_]->type_ == TenantData::TYPE_TENANT;
     }
     return shops;
+}
+
+int AutoPlayer::Homes() {
+    int homes = 0;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        homes += App().tenantData_[tenant->tenantDataId_]->type_ == TenantData::TYPE_MYHOME;
+    }
+    return homes;
 }
 
 int AutoPlayer::RoadCells() {
@@ -266,7 +337,8 @@ bool AutoPlayer::RankUp() {
 
 bool AutoPlayer::HoldEvent() {
     UserData& village = Village();
-    const auto affordable = [&](const AsEventData& event) { return event.price_ <= village.townPoint_; };
+    const int kept = TownPointsKept();
+    const auto affordable = [&](const AsEventData& event) { return event.price_ <= village.townPoint_ - kept; };
     if (village.asEventNumSeason_ <= 0 || std::ranges::none_of(App().asEventData_, [&](const Ref<AsEventData>& e) {
             return e->state_ != BaseData::STATE_UNFINDED && affordable(*e);
         })) {
@@ -284,8 +356,21 @@ bool AutoPlayer::HoldEvent() {
     if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
         row = list->ary1.Size();
     } else if (row == list->ary1.Size()) {
-        row = 0;
-        while (row < list->ary1.Size() && !affordable(*eventAt(row))) ++row;
+        // The events that a season allows are fewer than the town points would pay for: the one that makes the
+        // village most popular, the cheaper of two alike.
+        const auto gain = [](const AsEventData& event) {
+            const bool pleases =
+                event.efType_ == AsEventData::EFTYPE_NICONICO || event.efType_ == AsEventData::EFTYPE_REPUTAION;
+            return pleases ? event.efValue_ : 0;
+        };
+        for (int other = 0; other < list->ary1.Size(); ++other) {
+            const AsEventData& event = *eventAt(other);
+            if (!affordable(event)) continue;
+            if (row == list->ary1.Size() || gain(event) > gain(*eventAt(row)) ||
+                (gain(event) == gain(*eventAt(row)) && event.price_ < eventAt(row)->price_)) {
+                row = other;
+            }
+        }
     }
     const int held = village.asEventNum_;
     if (row < list->ary1.Size()) {
@@ -328,13 +413,17 @@ bool AutoPlayer::TakeQuest() {
 }
 
 bool AutoPlayer::BuildShop() {
-    const Ref<TenantData> kind = ChooseShop(GameHarness::Money() - SHOP_RESERVE);
-    if (!kind) return false;
-    std::optional<Int2> lot = FindLot(*kind);
-    if (!lot && LayRoad(kind->GetBuildCost() + SHOP_RESERVE)) lot = FindLot(*kind);
-    if (!lot || !OpenCatalogueAt(kind->id_)) return false;
+    const int64_t reserve = ShopReserve();
+    const Ref<TenantData> kind = ChooseShop(GameHarness::Money() - reserve);
+    return kind && Build(*kind, reserve);
+}
 
-    const int shops = Shops();
+bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
+    std::optional<Int2> lot = FindLot(kind);
+    if (!lot && LayRoad(static_cast<int>(kind.GetBuildCost() + reserve))) lot = FindLot(kind);
+    if (!lot || !OpenCatalogueAt(kind.id_)) return false;
+
+    const int facilities = Village().tenantList_.Size();
     play_.PressSelect();
     play_.DismissTalks();
     if (play_.Screen().state_ == GameForm::STATE_BUILD) {
@@ -342,7 +431,96 @@ bool AutoPlayer::BuildShop() {
         play_.PressSelect();
     }
     BackToVillage();
-    return Shops() > shops;
+    return Village().tenantList_.Size() > facilities;
+}
+
+bool AutoPlayer::BuyRankFacility() {
+    UserData& village = Village();
+    const Ref<TenantData> kind = RankFacility();
+    if (!kind || !OnSale(*kind) || village.townPoint_ < kind->buyCost_) return false;
+    if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_SHOP}) || !Reach(SubForm::TYPE_SHOPPING_TOP)) {
+        BackToVillage();
+        return false;
+    }
+    const Ref<SubForm> counters = GameHarness::TopWindow();
+    while (counters->select_ != FACILITY_COUNTER) play_.PressKey(Key::DownArrow);
+    play_.PressSelect();
+    if (Reach(SubForm::TYPE_SHOPPING_TENANT)) {
+        const Ref<SubForm> list = GameHarness::TopWindow();
+        int row = 0;
+        while (row < list->ary1.Size() && list->ary1[row].As<TenantData>()->id_ != kind->id_) ++row;
+        if (row < list->ary1.Size()) {
+            while (list->select_ != row) play_.PressKey(Key::DownArrow);
+            play_.PressSelect();
+        }
+    }
+    BackToVillage();
+    return kind->state_ == TenantData::STATE_HAVE;
+}
+
+bool AutoPlayer::BuildRankFacility() {
+    const Ref<TenantData> kind = RankFacility();
+    if (!kind || kind->state_ != TenantData::STATE_HAVE || GameHarness::Money() - SHOP_RESERVE < kind->GetBuildCost()) {
+        return false;
+    }
+    return Build(*kind, SHOP_RESERVE);
+}
+
+bool AutoPlayer::HouseAdventurer() {
+    Vector<Ref<CharacterData>> seekers;
+    TenantData::EnumerateMyHomeChara(seekers);
+    if (seekers.IsEmpty()) return false;
+    int64_t cheapest = seekers[0]->needMyHomeCost_;
+    for (const Ref<CharacterData>& seeker : seekers) cheapest = std::min<int64_t>(cheapest, seeker->needMyHomeCost_);
+
+    Ref<Tenant> plot;
+    bool building = false;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        if (tenant->GetTenantData()->type_ != TenantData::TYPE_RESIDENT) continue;
+        if (tenant->state_ == Tenant::STATE_BUILD) {
+            building = true;
+        } else if (!plot) {
+            plot = tenant;
+        }
+    }
+    if (!plot) {
+        if (building) return false;
+        const Ref<TenantData> kind = FindFirst(App().tenantData_, [](const TenantData& k) {
+            return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE &&
+                   k.Check(TenantData::FLAG_BUILDABLE);
+        });
+        const int64_t reserve = cheapest + SHOP_RESERVE;
+        return kind && GameHarness::Money() - reserve >= kind->GetBuildCost() && Build(*kind, reserve);
+    }
+    if (GameHarness::Money() < cheapest) return false;
+
+    const int homes = Homes();
+    // The cursor picks out what it stands on only for a while after it last moved.
+    if (Camera::camera_address == plot->baseAddress_) {
+        SteerTo(Map::InMap(Plus(plot->baseAddress_, SIDES[0])) ? Plus(plot->baseAddress_, SIDES[0])
+                                                               : Plus(plot->baseAddress_, SIDES[1]));
+    }
+    SteerTo(plot->baseAddress_);
+    play_.PressSelect();
+    play_.DismissTalks();
+    if (Reach(SubForm::TYPE_TENANT_INFO)) {
+        play_.PressSelect();
+        if (Reach(SubForm::TYPE_TENANT_RESIDENT_LIST)) {
+            const Ref<SubForm> list = GameHarness::TopWindow();
+            int row = 0;
+            while (row < list->ary1.Size() &&
+                   list->ary1[row].As<CharacterData>()->needMyHomeCost_ > GameHarness::Money()) {
+                ++row;
+            }
+            if (row < list->ary1.Size()) {
+                while (list->select_ != row) play_.PressKey(Key::DownArrow);
+                play_.PressSelect();
+                play_.DismissTalks();
+            }
+        }
+    }
+    BackToVillage();
+    return Homes() > homes;
 }
 
 bool AutoPlayer::MendRoad() {
@@ -424,6 +602,8 @@ void AutoPlayer::SteerTo(Int2 address) {
     const Int2 goal =
         Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
+        // Time runs in the village while the cursor moves, and what it brings stops the cursor.
+        if (play_.Screen().state_ == GameForm::STATE_MAIN && GameHarness::TopWindow()) play_.DismissWindows();
         const Int2 at = Camera::camera_spos;
         if (goal[0] != at[0]) play_.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
         if (goal[1] != at[1]) play_.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);
@@ -434,8 +614,10 @@ void AutoPlayer::SteerTo(Int2 address) {
         play_.Step();
     }
     if (Camera::camera_address != address) {
-        throw std::runtime_error("the cursor does not reach cell " + std::to_string(address[0]) + ", " +
-                                 std::to_string(address[1]));
+        throw std::runtime_error(
+            "the cursor does not reach cell " + std::to_string(address[0]) + ", " + std::to_string(address[1]) +
+            " but stays on " + std::to_string(Camera::camera_address[0]) + ", " +
+            std::to_string(Camera::camera_address[1]) + "; the screens are " + GameHarness::Screens().ToUtf8());
     }
 }
 

@@ -6,9 +6,10 @@
 #include "support/game/GameHarness.h"
 
 // A player that plays a new game on its own. It reads the village to decide, and acts only through the keys and taps
-// that a person would use: it lays roads and builds the shops it can afford beside them, sends a party on each quest
-// that the board offers, holds village events while the town points last, and ranks the village up once the terms
-// are met. What does not come to pass in time throws std::runtime_error.
+// that a person would use: it lays roads and builds the shops it can afford beside them, keeping a few months of costs
+// in hand, sends a party on each quest that the board offers, holds village events while the town points last, buys and
+// builds the facility that the rank asks for, lays house plots and moves the adventurers who wish for a home into them,
+// and ranks the village up once the terms are met. What does not come to pass in time throws std::runtime_error.
 class AutoPlayer {
 public:
     // What a year of play has come to.
@@ -22,6 +23,7 @@ public:
         int shops = 0;
         int roads = 0;   // cells
         int events = 0;  // village events held
+        int homes = 0;
     };
 
     // A straight road, its ends included.
@@ -41,6 +43,7 @@ public:
     static std::string Describe(const Year& year);
     static int Shops();
     static int RoadCells();
+    static int Homes();
 
 private:
     void TakeTurn();
@@ -53,6 +56,10 @@ private:
     bool HoldEvent();
     bool TakeQuest();
     bool BuildShop();
+    bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
+    bool BuildRankFacility();
+    bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
+    bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
     bool MendRoad();  // closes a gap in the road
