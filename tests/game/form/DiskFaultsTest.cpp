@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 #include "framework/util/Property.h"
@@ -90,6 +92,18 @@ struct Case {
 };
 constexpr Case CASES[] = {{"a full disk", Fault::Full}, {"a read-only disk", Fault::ReadOnly}};
 
+// Runs a test once for each way of breaking the disk that this machine allows.
+void OnEveryBrokenDisk(const std::function<void(Fault)>& test) {
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        if (c.fault == Fault::ReadOnly && !BrokenDisk::CanMakeReadOnly()) {
+            std::printf("no read-only disk can be made here\n");
+            continue;
+        }
+        test(c.fault);
+    }
+}
+
 // Saves by hand from the village, and returns what the save window says.
 std::string SaveByHand(GameHarness& play) {
     play.DismissWindows();
@@ -104,16 +118,11 @@ std::string SaveByHand(GameHarness& play) {
 }
 
 TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended) {
-    for (const Case& c : CASES) {
-        SCOPED_TRACE(c.what);
-        if (c.fault == Fault::ReadOnly && !BrokenDisk::CanMakeReadOnly()) {
-            std::printf("no read-only disk can be made here\n");
-            continue;
-        }
+    OnEveryBrokenDisk([](Fault fault) {
         const TempDir data;
         const TempDir results;
         InOwnProcess([&] {
-            BrokenDisk disk(c.fault, data.Path());
+            BrokenDisk disk(fault, data.Path());
             GameHarness play({.dataFolder = data.Path()});
             play.StartNewGame();
             play.PlayTicks(10);
@@ -137,20 +146,15 @@ TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended
             ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
             EXPECT_EQ(play.Money(), std::stoll(results.Read("money")));
         });
-    }
+    });
 }
 
 TEST(DiskFaults, AnAutomaticSaveThatFailsEndsTheGameWithTheErrorMessageAndTheOldOneLoads) {
-    for (const Case& c : CASES) {
-        SCOPED_TRACE(c.what);
-        if (c.fault == Fault::ReadOnly && !BrokenDisk::CanMakeReadOnly()) {
-            std::printf("no read-only disk can be made here\n");
-            continue;
-        }
+    OnEveryBrokenDisk([](Fault fault) {
         const TempDir data;
         const TempDir results;
         InOwnProcess([&] {
-            BrokenDisk disk(c.fault, data.Path());
+            BrokenDisk disk(fault, data.Path());
             GameHarness play({.dataFolder = data.Path()});
             play.StartNewGame();
             results.Write("start", std::to_string(play.TicksSinceYearZero()));
@@ -181,7 +185,7 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsEndsTheGameWithTheErrorMessageAndTheOld
             // The save at the end of the first week, which goes through the turn again.
             EXPECT_NEAR(play.TicksSinceYearZero(), std::stoi(results.Read("start")) + GameHarness::TICKS_PER_WEEK, 5);
         });
-    }
+    });
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ Ref<SubForm> Window(int type, int value1) {
     return New<SubForm>(type, value1);
 }
 
+// A window of the magic pot that shows the first recipe.
+Ref<SubForm> RecipeWindow(int type) {
+    const Ref<SubForm> window = Window(type);
+    window->magicPotRecipe_ = App().magicPotRecipe_[0];
+    return window;
+}
+
+// A window that shows the first village event.
+Ref<SubForm> VillageEventWindow(int type) {
+    const Ref<SubForm> window = Window(type);
+    window->asEventData_ = App().asEventData_[0];
+    return window;
+}
+
 // Pushed by the game's own call; the window is then found on top.
 Ref<SubForm> ByTheGame(const std::function<void()>& open) {
     open();
@@ -246,39 +260,20 @@ const std::vector<WindowCase>& Cases() {
         {"MagicPotOpenParam", S::TYPE_DEVELMP_OPEN_PARAM,
          [](GameHarness&) { return Window(S::TYPE_DEVELMP_OPEN_PARAM); }},
         {"MagicPotGetRecipe", S::TYPE_DEVELMP_GETRECIPE,
-         [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_DEVELMP_GETRECIPE);
-             window->magicPotRecipe_ = App().magicPotRecipe_[0];
-             return window;
-         }},
-        {"MagicPotCreate", S::TYPE_DEVELMP_CREATE,
-         [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_DEVELMP_CREATE);
-             window->magicPotRecipe_ = App().magicPotRecipe_[0];
-             return window;
-         }},
+         [](GameHarness&) { return RecipeWindow(S::TYPE_DEVELMP_GETRECIPE); }},
+        {"MagicPotCreate", S::TYPE_DEVELMP_CREATE, [](GameHarness&) { return RecipeWindow(S::TYPE_DEVELMP_CREATE); }},
         {"RankUpTown", S::TYPE_AS_RANKUP_TOWN, [](GameHarness&) { return Window(S::TYPE_AS_RANKUP_TOWN, 1); }},
         {"RankUpTownAuto", S::TYPE_AS_RANKUP_TOWN_AUTO,
          [](GameHarness&) { return Window(S::TYPE_AS_RANKUP_TOWN_AUTO); }},
         {"RankUpTownAnime", S::TYPE_AS_RANKUP_TOWN_ANIME,
          [](GameHarness&) { return Window(S::TYPE_AS_RANKUP_TOWN_ANIME); }},
         {"AsEventSelect", S::TYPE_AS_EVENT_SELECT, [](GameHarness&) { return Window(S::TYPE_AS_EVENT_SELECT); }},
-        {"AsEventInfo", S::TYPE_AS_EVENT_INFO,
-         [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_AS_EVENT_INFO);
-             window->asEventData_ = App().asEventData_[0];
-             return window;
-         }},
+        {"AsEventInfo", S::TYPE_AS_EVENT_INFO, [](GameHarness&) { return VillageEventWindow(S::TYPE_AS_EVENT_INFO); }},
         {"AsEventAnime", S::TYPE_AS_EVENT_ANIME,
-         [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_AS_EVENT_ANIME);
-             window->asEventData_ = App().asEventData_[0];
-             return window;
-         }},
+         [](GameHarness&) { return VillageEventWindow(S::TYPE_AS_EVENT_ANIME); }},
         {"AsEventAfter", S::TYPE_AS_EVENT_AFTER,
          [](GameHarness&) {
-             const Ref<SubForm> window = Window(S::TYPE_AS_EVENT_AFTER);
-             window->asEventData_ = App().asEventData_[0];
+             const Ref<SubForm> window = VillageEventWindow(S::TYPE_AS_EVENT_AFTER);
              window->value1_ = FirstAdventurer()->id_;
              window->value2_ = App().humans_[App().humans_.Size() - 1]->charaDataId_;
              return window;
