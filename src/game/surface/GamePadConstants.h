@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/compat/Types.h"
+#include "game/surface/SheetPiece.h"
 
 // The pad's buttons and the pieces of its sheets. GamePad inherits them, and adapts the tables to the build and the
 // device when it is made.
-struct GamePadConstants {
+struct GamePadConstants : SheetColumns {
     // The buttons. ID_SOFTM is a third soft key on its own; those from ID_DEBUG to ID_HIDE are for developers.
     static constexpr int ID_SOFT1 = 0;
     static constexpr int ID_SOFT2 = 1;
@@ -83,14 +84,7 @@ struct GamePadConstants {
     static constexpr int TEX_BATTERY13 = 49;
     static constexpr int TEX_BATTERY_CHARGE = 50;
 
-    // For each piece: its image, drawing offset and source rectangle, for an image that is IMAGE_WIDTH wide.
-    static constexpr int T_IMG = 0;
-    static constexpr int T_X = 1;
-    static constexpr int T_Y = 2;
-    static constexpr int T_U = 3;
-    static constexpr int T_V = 4;
-    static constexpr int T_W = 5;
-    static constexpr int T_H = 6;
+    // For each piece a row of SheetColumns, for an image that is IMAGE_WIDTH wide.
     inline static Table<int, 51, 7> TEXTURES = {
         {0, 0, 0, 0, 0, 320, 160},      // TEX_BG_SHOW
         {1, 0, 0, 0, 0, 320, 65},       // TEX_BG_HIDE1

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/compat/Types.h"
+#include "game/surface/SheetPiece.h"
 
 // The kinds of touch area and touch value, and the game view's tables. GameView inherits them: write GameView::ID_LIST.
-struct GameViewConstants {
+struct GameViewConstants : SheetColumns {
     // Kinds of touch area.
     static constexpr int ID_TITLEMENU = 0;
     static constexpr int ID_DLGPAGE = 1;  // a page arrow: holds its key down
@@ -121,14 +122,7 @@ struct GameViewConstants {
     static constexpr int TEX_UP_ARW_L = 14;
     static constexpr int TEX_DOWN_ARW_L = 15;
 
-    // For each piece: its image, drawing offset and source rectangle, for an image that is IMAGE_WIDTH wide.
-    static constexpr int T_IMG = 0;
-    static constexpr int T_X = 1;
-    static constexpr int T_Y = 2;
-    static constexpr int T_U = 3;
-    static constexpr int T_V = 4;
-    static constexpr int T_W = 5;
-    static constexpr int T_H = 6;
+    // For each piece a row of SheetColumns, for an image that is IMAGE_WIDTH wide.
     static constexpr Table<int, 16, 7> TEXTURES = {
         {0, -5, -8, 0, 57, 15, 20},     // TEX_LEFT_ARW
         {0, -4, -8, 15, 57, 15, 20},    // TEX_RIGHT_ARW

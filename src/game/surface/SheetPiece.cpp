@@ -3,7 +3,6 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/image/Image.h"
 #include "framework/util/JarInflater.h"
-#include "game/surface/GameViewConstants.h"
 
 void SheetPiece::LoadSheets(JarInflater& jar, ArrayView<const char16_t*> names, Array<Ref<Image>>& images) {
     images = Array<Ref<Image>>(names.Length());
@@ -13,7 +12,7 @@ void SheetPiece::LoadSheets(JarInflater& jar, ArrayView<const char16_t*> names, 
 }
 
 SheetPiece SheetPiece::Cut(const Ref<Image>& sheet, int nominalWidth, const Row& row, float scale) {
-    using T = GameViewConstants;
+    using T = SheetColumns;
     const float k = static_cast<float>(sheet->GetWidth()) / static_cast<float>(nominalWidth);
     return {.image = sheet,
             .w = scale * row[T::T_W],

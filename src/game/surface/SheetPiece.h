@@ -6,11 +6,23 @@ class Graphics;
 class Image;
 class JarInflater;
 
+// The columns of a row of the surfaces' texture tables: the image, the drawing offset, and the source rectangle at the
+// image's nominal width.
+struct SheetColumns {
+    static constexpr int T_IMG = 0;
+    static constexpr int T_X = 1;
+    static constexpr int T_Y = 2;
+    static constexpr int T_U = 3;
+    static constexpr int T_V = 4;
+    static constexpr int T_W = 5;
+    static constexpr int T_H = 6;
+};
+
 // A rectangle of one of the surfaces' texture sheets. Their tables are laid out for a nominal width, so a sheet can be
 // supplied at any resolution.
 struct SheetPiece {
-    // Image, x and y offset, then the source rectangle at the nominal width.
-    using Row = FixedArray<int, 7>;
+    // A row of a texture table, by SheetColumns.
+    using Row = FixedArray<int, SheetColumns::T_H + 1>;
 
     // Fills `images` with those of `names` that the archive holds; the others stay null.
     static void LoadSheets(JarInflater& jar, ArrayView<const char16_t*> names, Array<Ref<Image>>& images);
