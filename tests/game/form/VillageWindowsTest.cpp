@@ -6,8 +6,6 @@
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
 #include "game/surface/GameView.h"
-#include "game/world/Map.h"
-#include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
 #include "support/game/GameHarness.h"
 
@@ -35,21 +33,6 @@ protected:
             if (kind.type_ == TenantData::TYPE_TENANT && kind.distinctionIndex_ == 0) return tenant;
         }
         return nullptr;
-    }
-
-    // Two by two free cells in the town.
-    static Int2 FreeLot() {
-        const auto free = [](int x, int y) {
-            return Map::IsInTown(x, y) && !Map::CellAt(x, y).tenant_ &&
-                   Map::CellAt(x, y).state_ == Mapchip::STATE_PLAIN;
-        };
-        const Map::Rect& town = Map::TownRect();
-        for (int y = town[1][1]; y < town[0][1]; ++y) {
-            for (int x = town[0][0]; x < town[1][0]; ++x) {
-                if (free(x, y) && free(x + 1, y) && free(x, y + 1) && free(x + 1, y + 1)) return {x, y};
-            }
-        }
-        throw std::runtime_error("no free lot in the town");
     }
 
     GameHarness play;
@@ -89,7 +72,7 @@ TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
 
 TEST_F(VillageWindows, AHomeWithoutAResidentShowsTheRestAndTheDecideKeyClosesIt) {
     const Ref<TenantData> home = TenantData::tenantData_myhomes[0];
-    const Ref<Tenant> placed = TenantData::Build(FreeLot(), home->id_, 0, true, false);
+    const Ref<Tenant> placed = TenantData::Build(GameHarness::FreeLot(), home->id_, 0, true, false);
     placed->myHomeCharaDataId_ = -1;
     const Ref<SubForm> vacant = New<SubForm>(SubForm::TYPE_TENANT_INFO);
     vacant->tenant_ = placed;

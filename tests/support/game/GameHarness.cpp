@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "framework/compat/JRandom.h"
@@ -14,6 +15,8 @@
 #include "game/form/TitleForm.h"
 #include "game/surface/GameView.h"
 #include "game/world/GameUtil.h"
+#include "game/world/Map.h"
+#include "game/world/Mapchip.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
 
@@ -256,6 +259,20 @@ int GameHarness::TicksSinceYearZero() {
 
 int64_t& GameHarness::Money() {
     return App().save_->lngs[AppData::SAVEL_MONEY];
+}
+
+Int2 GameHarness::FreeLot(Int2 other) {
+    const auto free = [](int x, int y) {
+        return Map::IsInTown(x, y) && !Map::CellAt(x, y).tenant_ && Map::CellAt(x, y).state_ == Mapchip::STATE_PLAIN;
+    };
+    const Map::Rect& town = Map::TownRect();
+    for (int y = town[1][1]; y < town[0][1]; ++y) {
+        for (int x = town[0][0]; x < town[1][0]; ++x) {
+            if (std::abs(x - other[0]) < 4 && std::abs(y - other[1]) < 4) continue;
+            if (free(x, y) && free(x + 1, y) && free(x, y + 1) && free(x + 1, y + 1)) return {x, y};
+        }
+    }
+    throw std::runtime_error("no free lot in the town");
 }
 
 platform::Picture GameHarness::Screenshot() {

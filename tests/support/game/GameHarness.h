@@ -86,6 +86,8 @@ public:
     static UserData& Village() { return UserData::GetInstance(); }
     static GameForm& Screen() { return *App().frmGame_; }
     static int64_t& Money();
+    // Two by two plain cells in the town with nothing on them, at least four cells away from `other` in some direction.
+    static Int2 FreeLot(Int2 other = {-10, -10});
 
     // Offered each window that is about to be dismissed, once a press. True says that it has dealt with the window.
     std::function<bool(SubForm&)> onWindow;

@@ -49,22 +49,6 @@ protected:
         ASSERT_EQ(Camera::camera_address, address);
     }
 
-    // Two by two free cells in the town, away from `other`.
-    static Int2 FreeLot(Int2 other = {-10, -10}) {
-        const auto free = [](int x, int y) {
-            return Map::IsInTown(x, y) && !Map::CellAt(x, y).tenant_ &&
-                   Map::CellAt(x, y).state_ == Mapchip::STATE_PLAIN;
-        };
-        const Map::Rect& town = Map::TownRect();
-        for (int y = town[1][1]; y < town[0][1]; ++y) {
-            for (int x = town[0][0]; x < town[1][0]; ++x) {
-                if (std::abs(x - other[0]) < 4 && std::abs(y - other[1]) < 4) continue;
-                if (free(x, y) && free(x + 1, y) && free(x, y + 1) && free(x + 1, y + 1)) return {x, y};
-            }
-        }
-        throw std::runtime_error("no free lot in the town");
-    }
-
     // The catalogue from the main menu, with its cursor on the entry.
     Ref<SubForm> OpenCatalogueAt(int entry) {
         play.PressRightSoftKey();
@@ -142,7 +126,7 @@ protected:
 TEST_F(PlayerActs, AShopIsBuiltMovedAndDemolishedForItsCosts) {
     Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
     const Ref<TenantData> shop = ShopKind();
-    const Int2 lot = FreeLot();
+    const Int2 lot = GameHarness::FreeLot();
     GameHarness::Money() = 10'000;
 
     OpenCatalogueAt(shop->id_);
@@ -156,7 +140,7 @@ TEST_F(PlayerActs, AShopIsBuiltMovedAndDemolishedForItsCosts) {
     play.PressRightSoftKey();
     ASSERT_EQ(play.Screen().state_, GameForm::STATE_MAIN);
 
-    const Int2 newLot = FreeLot(lot);
+    const Int2 newLot = GameHarness::FreeLot(lot);
     const int64_t beforeMove = GameHarness::Money();
     OpenCatalogueAt(TenantData::TENANTID_MOVE);
     play.PressSelect();
@@ -349,7 +333,7 @@ TEST_F(PlayerActs, AResidentChosenForAPlotPaysAndMovesIntoAHomeThere) {
         if (kind->distinctionIndex_ == TenantData::DISTINCTION_RESIDENT) plot = kind;
     }
     ASSERT_TRUE(plot);
-    const Int2 lot = FreeLot();
+    const Int2 lot = GameHarness::FreeLot();
     TenantData::Build(lot, plot->id_, 0, true, false);
     Ref<CharacterData> seeker;
     for (const Ref<CharacterData>& adventurer : App().characterData_) {
