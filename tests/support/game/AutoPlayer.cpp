@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "framework/compat/Swallow.h"
+#include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
+#include "game/data/JobData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
@@ -222,9 +224,9 @@ AutoPlayer::RoadPlan PlanRoad(int maxCells) {
 
 }  // namespace
 
-void AutoPlayer::Start() {
+void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
-    play_.StartNewGame();
+    play_.StartNewGame(slot);
     BackToVillage();
 }
 
@@ -237,8 +239,25 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     }
 }
 
+void AutoPlayer::PlayWeeks(int weeks) {
+    const int end = GameHarness::TicksSinceYearZero() + weeks * GameHarness::TICKS_PER_WEEK;
+    while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
+}
+
 void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
+    if (!idle_) TakeActs();
+    play_.PlayWeeks(1);
+
+    const std::vector<std::string> errors = TakeSwallowedErrors();
+    if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
+    turnsWithoutTime_ = GameHarness::TicksSinceYearZero() > before ? 0 : turnsWithoutTime_ + 1;
+    if (turnsWithoutTime_ >= MAX_TURNS_WITHOUT_TIME) {
+        throw std::runtime_error("the calendar stands still; the screens are " + GameHarness::Screens().ToUtf8());
+    }
+}
+
+void AutoPlayer::TakeActs() {
     RankUp();
     BuyRankFacility();
     HoldEvent();
@@ -248,14 +267,44 @@ void AutoPlayer::TakeTurn() {
     HouseAdventurer();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
-    play_.PlayWeeks(1);
+}
 
-    const std::vector<std::string> errors = TakeSwallowedErrors();
-    if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
-    turnsWithoutTime_ = GameHarness::TicksSinceYearZero() > before ? 0 : turnsWithoutTime_ + 1;
-    if (turnsWithoutTime_ >= MAX_TURNS_WITHOUT_TIME) {
-        throw std::runtime_error("the calendar stands still; the screens are " + GameHarness::Screens().ToUtf8());
+int64_t AutoPlayer::SeeEnding() {
+    // Time runs on while the player acts, so the score may already have been read.
+    play_.PlayUntil([] { return App().save_->ints[AppData::SAVEI_ENDING] == 1; }, GameHarness::TICKS_PER_WEEK * 8);
+    play_.DismissWindows();
+    BackToVillage();
+    if (!endingScore_) throw std::runtime_error("the campaign ended without its final score");
+    return *endingScore_;
+}
+
+void AutoPlayer::LeaveGame() {
+    if (!OpenMenus({SubForm::MENU_SYSTEM, SubForm::MENU_EXIT}) || !Reach(SubForm::TYPE_DIALOG)) {
+        throw std::runtime_error("the system menu offers no way out; the screens are " +
+                                 GameHarness::Screens().ToUtf8());
     }
+    constexpr int YES = 0;
+    const Ref<SubForm> question = GameHarness::TopWindow();
+    while (question->select_ != YES) play_.PressKey(Key::RightArrow);
+    play_.PressSelect();
+    if (play_.StepUntil([] { return !GameHarness::TopScreen(); }, 200)) return;
+    throw std::runtime_error("the game goes on after it was ended; the screens are " + GameHarness::Screens().ToUtf8());
+}
+
+std::string AutoPlayer::DescribeCarryOver() {
+    int raised = 0;
+    for (const Ref<TenantData>& kind : App().tenantData_) raised += kind->lv_ > TenantData::TENANTLV_MIN;
+    int known = 0;
+    for (const Ref<JobData>& job : App().jobData_) known += job->state_ != BaseData::STATE_UNFINDED;
+    return "facilities above the first level " + std::to_string(raised) + " jobs known " + std::to_string(known);
+}
+
+std::string AutoPlayer::CarryOver() {
+    std::string text = "levels";
+    for (const Ref<TenantData>& kind : App().tenantData_) text += " " + std::to_string(kind->lv_);
+    text += " jobs";
+    for (const Ref<JobData>& job : App().jobData_) text += " " + std::to_string(job->state_);
+    return text;
 }
 
 AutoPlayer::Year AutoPlayer::Tally(int played) const {
@@ -269,6 +318,10 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .events = Village().asEventNum_,
               .homes = Homes()};
     for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
+    for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) {
+        ++year.bossQuests;
+        year.bosses += boss->clearNum_ > 0;
+    }
     return year;
 }
 
@@ -277,7 +330,8 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
            std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
            std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
-           std::to_string(year.events) + " homes " + std::to_string(year.homes);
+           std::to_string(year.events) + " homes " + std::to_string(year.homes) + " bosses " +
+           std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests);
 }
 
 int AutoPlayer::Shops() {
@@ -302,9 +356,10 @@ int AutoPlayer::RoadCells() {
     return cells;
 }
 
-// When a quest runs long, the party asks for its fee again: the player pays if it can, and calls the party home if
-// it cannot, where the harness would keep on saying yes.
+// The final score is read as it shows. When a quest runs long, the party asks for its fee again: the player pays if it
+// can, and calls the party home if it cannot, where the harness would keep on saying yes.
 bool AutoPlayer::Answer(SubForm& window) {
+    if (window.type_ == SubForm::TYPE_CLEARPOINT) return ReadScore(window);
     constexpr int QUESTION = 0;
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
@@ -312,6 +367,19 @@ bool AutoPlayer::Answer(SubForm& window) {
     const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
+    return true;
+}
+
+// The decide key goes on at the start and after each category, once the window has shown it.
+bool AutoPlayer::ReadScore(SubForm& window) {
+    const int mode = window.clearPoint_mode;
+    const bool waits = mode == SubForm::CLEARPOINT_MODE_INIT || mode == SubForm::CLEARPOINT_MODE_SCORE;
+    if (waits && window.clearPoint_cnt >= SubForm::CLEARPOINT_ANIMETIME[mode]) {
+        play_.PressSelect();
+    } else {
+        play_.Step();
+    }
+    if (window.clearPoint_mode >= SubForm::CLEARPOINT_MODE_RESULT) endingScore_ = window.clearPoint_score;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "support/game/GameHarness.h"
@@ -24,7 +25,12 @@ public:
         int roads = 0;   // cells
         int events = 0;  // village events held
         int homes = 0;
+        int bosses = 0;  // beaten
+        int bossQuests = 0;
     };
+
+    // The years from a new game to its ending, which comes with the month that the game started in.
+    static constexpr int CAMPAIGN_YEARS = AppData::ENDING_YEAR - 1;
 
     // A straight road, its ends included.
     struct RoadPlan {
@@ -33,12 +39,22 @@ public:
         int cells = 0;
     };
 
-    explicit AutoPlayer(GameHarness& play) : play_(play) {}
+    // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
+    explicit AutoPlayer(GameHarness& play, bool idle = false) : play_(play), idle_(idle) {}
 
-    // From the title's menu into a new game in the first slot.
-    void Start();
+    // From the title's menu into a new game in an empty slot.
+    void Start(int slot = 0);
     // Plays whole years, one week at a time, and tells `onYear` of each.
     void PlayYears(int years, const std::function<void(const Year&)>& onYear);
+    void PlayWeeks(int weeks);
+    // Once the campaign's years are played: reads the final score through to its end and returns to the village.
+    // Returns the score.
+    int64_t SeeEnding();
+    // Ends the game by the system menu.
+    void LeaveGame();
+    // What an ending hands on to the next new game: every facility kind's level and every job's state.
+    static std::string CarryOver();
+    static std::string DescribeCarryOver();
 
     static std::string Describe(const Year& year);
     static int Shops();
@@ -47,9 +63,11 @@ public:
 
 private:
     void TakeTurn();
+    void TakeActs();
     Year Tally(int played) const;
 
     bool Answer(SubForm& window);
+    bool ReadScore(SubForm& window);
 
     // The player's acts. Each starts and ends on the village with no window open, and is false when it did nothing.
     bool RankUp();
@@ -72,5 +90,7 @@ private:
     void BackToVillage();
 
     GameHarness& play_;
+    const bool idle_;
     int turnsWithoutTime_ = 0;
+    std::optional<int64_t> endingScore_;
 };
