@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
         int roads = 0;   // cells
         int events = 0;  // village events held
         int homes = 0;
+        int levels = 0;  // the levels of the shop kinds that stand, added up
         int bosses = 0;  // beaten
         int bossQuests = 0;
     };
@@ -77,20 +79,36 @@ private:
     bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
     bool BuildRankFacility();
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
+    bool LayPlot(int64_t reserve);
+    bool LevelUpShop();  // looks in on a shop that has had the customers for its next level
+    bool StockShop();    // gives the shop that suits them best one of the items owned
+    bool BuyItem();      // one that the commonest kind of shop takes well, with money to spare
     bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
     bool MendRoad();  // closes a gap in the road
+
+    std::optional<int> ChooseQuest(const SubForm& board);  // the row of the quest board to take, if any
 
     bool OpenMenus(std::initializer_list<int> entries);
     // Reads through talks until the window is on top, or gives up after a while.
     bool Reach(int type, int maxFrames = 600);
     bool OpenCatalogueAt(int entry);
     void SteerTo(Int2 address);
+    void LookAt(const Tenant& facility);
+    void PickRow(const SubForm& list, int row);
     void BackToVillage();
 
     GameHarness& play_;
     const bool idle_;
     int turnsWithoutTime_ = 0;
     std::optional<int64_t> endingScore_;
+    // The quest last sent out, to see whether it was won.
+    struct Attempt {
+        int questDataId = 0;
+        int clears = 0;
+        int started = 0;  // ticks since year 0
+    };
+    std::optional<Attempt> lastQuest_;
+    std::map<int, int> bossLost_;  // by quest record: when the attempt that lost began
 };
