@@ -341,7 +341,14 @@ int64_t AutoPlayer::SeeEnding() {
 }
 
 void AutoPlayer::LeaveGame() {
-    if (!OpenMenus({SubForm::MENU_SYSTEM, SubForm::MENU_EXIT}) || !Reach(SubForm::TYPE_DIALOG)) {
+    // What time brings, such as an adventurer's news, may open over the menus: then the player tries again.
+    constexpr int TRIES = 3;
+    bool asked = false;
+    for (int tries = 0; tries < TRIES && !asked; ++tries) {
+        asked = OpenMenus({SubForm::MENU_SYSTEM, SubForm::MENU_EXIT}) && Reach(SubForm::TYPE_DIALOG);
+        if (!asked) BackToVillage();
+    }
+    if (!asked) {
         throw std::runtime_error("the system menu offers no way out; the screens are " +
                                  GameHarness::Screens().ToUtf8());
     }
