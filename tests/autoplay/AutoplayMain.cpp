@@ -1,49 +1,131 @@
-// Plays a new game on its own, one line a year, and fails on any error that the game swallowed and on any stall.
+// Plays a new game on its own, one line a year, and fails on any error that the game swallowed and on any stall. With
+// --campaign it plays through the ending, and then a second new game that must start from what the first handed on.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 #include "framework/compat/Swallow.h"
 #include "support/GraphicsDriver.h"
 #include "support/game/AutoPlayer.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Options {
     int64_t seed = 1;
     int years = 1;
+    bool campaign = false;
+    bool idle = false;
     std::string dataDir;
     std::string shotsDir;
+};
+
+// Runs one game, from the title to its quitting; the game's state lives as long as the process does.
+using Session = std::function<void(GameHarness& play, AutoPlayer& player)>;
+
+bool Run(const Options& options, const Session& session) {
+    try {
+        GameHarness play({.seed = options.seed, .dataFolder = options.dataDir});
+        AutoPlayer player(play, options.idle);
+        session(play, player);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "autoplay: %s\n", e.what());
+        return false;
+    }
+    const std::vector<std::string> errors = TakeSwallowedErrors();
+    for (const std::string& error : errors) std::fprintf(stderr, "autoplay: swallowed: %s\n", error.c_str());
+    return errors.empty();
+}
+
+std::function<void(const AutoPlayer::Year&)> PrintYear(GameHarness& play, const Options& options,
+                                                       const std::string& game) {
+    return [&play, &options, game](const AutoPlayer::Year& year) {
+        std::printf("%s%s\n", game.c_str(), AutoPlayer::Describe(year).c_str());
+        std::fflush(stdout);
+        if (!options.shotsDir.empty()) {
+            play.SaveScreenshot(options.shotsDir + "/" + game + "year-" + std::to_string(year.played) + ".png");
+        }
+    };
+}
+
+// The first game runs in a process of its own, since a process can hold only one, and tells what it carried over
+// through a pipe.
+bool PlayCampaign(const Options& options) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const bool played = Run(options, [&](GameHarness& play, AutoPlayer& player) {
+            player.Start();
+            player.PlayYears(AutoPlayer::CAMPAIGN_YEARS, PrintYear(play, options, ""));
+            std::printf("ending score %lld\n", static_cast<long long>(player.SeeEnding()));
+            std::printf("ending hands on %s\n", AutoPlayer::DescribeCarryOver().c_str());
+            const std::string carried = AutoPlayer::CarryOver() + "\n";
+            // Play goes on after the ending.
+            player.PlayWeeks(AppData::ONE_DAY_WEEK);
+            player.LeaveGame();
+            if (write(pipeEnds[1], carried.data(), carried.size()) != static_cast<ssize_t>(carried.size())) {
+                throw std::runtime_error("cannot hand on the carry-over");
+            }
+        });
+        std::fflush(nullptr);
+        _exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(pipeEnds[1]);
+    std::string carried;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) carried.append(buffer, got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return false;
+
+    return Run(options, [&](GameHarness& play, AutoPlayer& player) {
+        player.Start(1);
+        if (AutoPlayer::CarryOver() + "\n" != carried) {
+            throw std::runtime_error("the second game did not take over the first one's " + carried + "but has " +
+                                     AutoPlayer::CarryOver());
+        }
+        std::printf("second game carries over %s\n", AutoPlayer::DescribeCarryOver().c_str());
+        player.PlayYears(options.years, PrintYear(play, options, "second game "));
+        player.LeaveGame();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
     CLI::App app("Plays a new game of Gloamvale by keys and taps alone.", "autoplay");
-    app.add_option("--seed", seed, "the game's random seed")->required();
-    app.add_option("--years", years, "how many years to play")->required()->check(CLI::Range(1, 100));
-    app.add_option("--data-dir", dataDir, "where the game keeps its saves and settings")->required();
-    app.add_option("--shots", shotsDir, "a folder for a screenshot at the end of each year");
+    app.add_option("--seed", options.seed, "the game's random seed")->required();
+    app.add_option("--years", options.years, "how many years to play; with --campaign, of the second game")
+        ->check(CLI::Range(1, 100));
+    app.add_flag("--campaign", options.campaign,
+                 "play through the ending, then a new game with what the first one hands on");
+    app.add_flag("--idle", options.idle, "only let time pass: build, buy and send out nothing");
+    app.add_option("--data-dir", options.dataDir, "where the game keeps its saves and settings")->required();
+    app.add_option("--shots", options.shotsDir, "a folder for a screenshot at the end of each year");
     CLI11_PARSE(app, argc, argv);
     // The game runs off screen at the pace of a virtual clock, and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PinGraphicsDriver();
 
-    try {
-        std::filesystem::create_directories(dataDir);
-        if (!shotsDir.empty()) std::filesystem::create_directories(shotsDir);
-        GameHarness play({.seed = seed, .dataFolder = dataDir});
-        AutoPlayer player(play);
-        player.Start();
-        player.PlayYears(years, [&](const AutoPlayer::Year& year) {
-            std::printf("%s\n", AutoPlayer::Describe(year).c_str());
-            std::fflush(stdout);
-            if (!shotsDir.empty()) {
-                play.SaveScreenshot(shotsDir + "/year-" + std::to_string(year.played) + ".png");
-            }
+    std::filesystem::create_directories(options.dataDir);
+    if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
+    const bool played =
+        options.campaign ? PlayCampaign(options) : Run(options, [&](GameHarness& play, AutoPlayer& player) {
+            player.Start();
+            player.PlayYears(options.years, PrintYear(play, options, ""));
+            play.Quit();
         });
-        play.Quit();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "autoplay: %s\n", e.what());
-        return EXIT_FAILURE;
-    }
-    const std::vector<std::string> errors = TakeSwallowedErrors();
-    for (const std::string& error : errors) std::fprintf(stderr, "autoplay: swallowed: %s\n", error.c_str());
-    return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }

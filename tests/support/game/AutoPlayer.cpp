@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "framework/compat/Swallow.h"
+#include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
+#include "game/data/ItemData.h"
+#include "game/data/JobData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
+#include "game/form/sub/SubFormTenantLists.h"
 #include "game/surface/GameView.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
@@ -32,6 +36,12 @@ constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
 constexpr int SHOPS_A_TURN = 2;
+// A boss that has beaten the party is tried again after this many weeks.
+constexpr int BOSS_RETRY_WEEKS = 24;
+// How much a level of treasure weighs against popularity when quests are compared.
+constexpr int FAME_PER_TREASURE_LEVEL = 5;
+// Items are bought only with this many times the building reserve in hand.
+constexpr int64_t ITEM_RESERVE_TIMES = 3;
 // The months of salaries and upkeep that building keeps back.
 constexpr int64_t MONTHS_KEPT = 2;
 // The place of the facilities' counter at the merchant's.
@@ -189,10 +199,36 @@ int64_t MonthlyCosts() {
     return costs;
 }
 
-// The money that building shops leaves alone: a few months of costs once the hamlet stands, and the price of the
-// rank's facility once its plans are bought. Before that, shops are what brings the income.
+// What an adventurer who wishes for a home needs to move in: the plot, unless one is free, and the move itself.
+bool SomeoneSeeksAHome() {
+    Vector<Ref<CharacterData>> seekers;
+    TenantData::EnumerateMyHomeChara(seekers);
+    return !seekers.IsEmpty();
+}
+
+bool PlotStands() {
+    return static_cast<bool>(FindFirst(Village().tenantList_, [](const Tenant& tenant) {
+        return tenant.GetTenantData()->type_ == TenantData::TYPE_RESIDENT;
+    }));
+}
+
+int64_t HomeReserve() {
+    Vector<Ref<CharacterData>> seekers;
+    TenantData::EnumerateMyHomeChara(seekers);
+    if (seekers.IsEmpty()) return 0;
+    int64_t move = seekers[0]->needMyHomeCost_;
+    for (const Ref<CharacterData>& seeker : seekers) move = std::min<int64_t>(move, seeker->needMyHomeCost_);
+    const Ref<TenantData> plot = FindFirst(App().tenantData_, [](const TenantData& k) {
+        return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE;
+    });
+    return move + (PlotStands() || !plot ? 0 : plot->GetBuildCost());
+}
+
+// The money that building shops leaves alone: a few months of costs once the hamlet stands, the price of the rank's
+// facility once its plans are bought, and a home for who wishes for one. Before that, shops bring the income.
 int64_t ShopReserve() {
     int64_t reserve = Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    reserve += HomeReserve();
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
     }
@@ -220,11 +256,36 @@ AutoPlayer::RoadPlan PlanRoad(int maxCells) {
     return best;
 }
 
+// How well an item suits a shop's kind, from nothing to FIT_SUITS and more.
+constexpr int FIT_NONE = 0;
+constexpr int FIT_SUITS = 2;
+int ItemFit(const TenantData& kind, const ItemData& item) {
+    if (!IsIndexOf(item.type2_, kind.presentItemType_.Length())) return FIT_NONE;
+    switch (kind.presentItemType_[item.type2_]) {
+        case TenantData::TICOMBI_SUCCESS: return FIT_SUITS + 1;
+        case TenantData::TICOMBI_NORMAL: return FIT_SUITS;
+        case TenantData::TICOMBI_FAIL: return FIT_SUITS - 1;
+        default: return FIT_NONE;
+    }
+}
+
+// The shop kind that stands most often, whose gifts therefore help most.
+Ref<TenantData> MostCommonShopKind() {
+    std::map<int, int> placed;
+    Ref<TenantData> best;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const Ref<TenantData> kind = tenant->GetTenantData();
+        if (kind->type_ != TenantData::TYPE_TENANT || SellsEquipment(kind->distinctionIndex_)) continue;
+        if (!best || ++placed[kind->id_] > placed[best->id_]) best = kind;
+    }
+    return best;
+}
+
 }  // namespace
 
-void AutoPlayer::Start() {
+void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
-    play_.StartNewGame();
+    play_.StartNewGame(slot);
     BackToVillage();
 }
 
@@ -237,17 +298,14 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     }
 }
 
+void AutoPlayer::PlayWeeks(int weeks) {
+    const int end = GameHarness::TicksSinceYearZero() + weeks * GameHarness::TICKS_PER_WEEK;
+    while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
+}
+
 void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
-    RankUp();
-    BuyRankFacility();
-    HoldEvent();
-    TakeQuest();
-    MendRoad();
-    BuildRankFacility();
-    HouseAdventurer();
-    for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
-    }
+    if (!idle_) TakeActs();
     play_.PlayWeeks(1);
 
     const std::vector<std::string> errors = TakeSwallowedErrors();
@@ -256,6 +314,66 @@ void AutoPlayer::TakeTurn() {
     if (turnsWithoutTime_ >= MAX_TURNS_WITHOUT_TIME) {
         throw std::runtime_error("the calendar stands still; the screens are " + GameHarness::Screens().ToUtf8());
     }
+}
+
+void AutoPlayer::TakeActs() {
+    RankUp();
+    BuyRankFacility();
+    HoldEvent();
+    TakeQuest();
+    MendRoad();
+    BuildRankFacility();
+    HouseAdventurer();
+    LevelUpShop();
+    BuyItem();
+    StockShop();
+    for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
+    }
+}
+
+int64_t AutoPlayer::SeeEnding() {
+    // Time runs on while the player acts, so the score may already have been read.
+    play_.PlayUntil([] { return App().save_->ints[AppData::SAVEI_ENDING] == 1; }, GameHarness::TICKS_PER_WEEK * 8);
+    play_.DismissWindows();
+    BackToVillage();
+    if (!endingScore_) throw std::runtime_error("the campaign ended without its final score");
+    return *endingScore_;
+}
+
+void AutoPlayer::LeaveGame() {
+    // What time brings, such as an adventurer's news, may open over the menus: then the player tries again.
+    constexpr int TRIES = 3;
+    bool asked = false;
+    for (int tries = 0; tries < TRIES && !asked; ++tries) {
+        asked = OpenMenus({SubForm::MENU_SYSTEM, SubForm::MENU_EXIT}) && Reach(SubForm::TYPE_DIALOG);
+        if (!asked) BackToVillage();
+    }
+    if (!asked) {
+        throw std::runtime_error("the system menu offers no way out; the screens are " +
+                                 GameHarness::Screens().ToUtf8());
+    }
+    constexpr int YES = 0;
+    const Ref<SubForm> question = GameHarness::TopWindow();
+    while (question->select_ != YES) play_.PressKey(Key::RightArrow);
+    play_.PressSelect();
+    if (play_.StepUntil([] { return !GameHarness::TopScreen(); }, 200)) return;
+    throw std::runtime_error("the game goes on after it was ended; the screens are " + GameHarness::Screens().ToUtf8());
+}
+
+std::string AutoPlayer::DescribeCarryOver() {
+    int raised = 0;
+    for (const Ref<TenantData>& kind : App().tenantData_) raised += kind->lv_ > TenantData::TENANTLV_MIN;
+    int known = 0;
+    for (const Ref<JobData>& job : App().jobData_) known += job->state_ != BaseData::STATE_UNFINDED;
+    return "facilities above the first level " + std::to_string(raised) + " jobs known " + std::to_string(known);
+}
+
+std::string AutoPlayer::CarryOver() {
+    std::string text = "levels";
+    for (const Ref<TenantData>& kind : App().tenantData_) text += " " + std::to_string(kind->lv_);
+    text += " jobs";
+    for (const Ref<JobData>& job : App().jobData_) text += " " + std::to_string(job->state_);
+    return text;
 }
 
 AutoPlayer::Year AutoPlayer::Tally(int played) const {
@@ -269,6 +387,15 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .events = Village().asEventNum_,
               .homes = Homes()};
     for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
+    std::set<int> kinds;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const TenantData& kind = *tenant->GetTenantData();
+        if (kind.type_ == TenantData::TYPE_TENANT && kinds.insert(kind.id_).second) year.levels += kind.lv_;
+    }
+    for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) {
+        ++year.bossQuests;
+        year.bosses += boss->clearNum_ > 0;
+    }
     return year;
 }
 
@@ -277,7 +404,9 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
            std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
            std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
-           std::to_string(year.events) + " homes " + std::to_string(year.homes);
+           std::to_string(year.events) + " homes " + std::to_string(year.homes) + " levels " +
+           std::to_string(year.levels) + " bosses " + std::to_string(year.bosses) + "/" +
+           std::to_string(year.bossQuests);
 }
 
 int AutoPlayer::Shops() {
@@ -302,9 +431,10 @@ int AutoPlayer::RoadCells() {
     return cells;
 }
 
-// When a quest runs long, the party asks for its fee again: the player pays if it can, and calls the party home if
-// it cannot, where the harness would keep on saying yes.
+// The final score is read as it shows. When a quest runs long, the party asks for its fee again: the player pays if it
+// can, and calls the party home if it cannot, where the harness would keep on saying yes.
 bool AutoPlayer::Answer(SubForm& window) {
+    if (window.type_ == SubForm::TYPE_CLEARPOINT) return ReadScore(window);
     constexpr int QUESTION = 0;
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
@@ -312,6 +442,19 @@ bool AutoPlayer::Answer(SubForm& window) {
     const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
+    return true;
+}
+
+// The decide key goes on at the start and after each category, once the window has shown it.
+bool AutoPlayer::ReadScore(SubForm& window) {
+    const int mode = window.clearPoint_mode;
+    const bool waits = mode == SubForm::CLEARPOINT_MODE_INIT || mode == SubForm::CLEARPOINT_MODE_SCORE;
+    if (waits && window.clearPoint_cnt >= SubForm::CLEARPOINT_ANIMETIME[mode]) {
+        play_.PressSelect();
+    } else {
+        play_.Step();
+    }
+    if (window.clearPoint_mode >= SubForm::CLEARPOINT_MODE_RESULT) endingScore_ = window.clearPoint_score;
     return true;
 }
 
@@ -396,7 +539,13 @@ bool AutoPlayer::TakeQuest() {
         BackToVillage();
         return false;
     }
-    play_.PressSelect();
+    const Ref<SubForm> board = GameHarness::TopWindow();
+    const std::optional<int> row = ChooseQuest(*board);
+    if (!row) {
+        BackToVillage();
+        return false;
+    }
+    PickRow(*board, *row);
     if (Reach(SubForm::TYPE_QUEST_GATHER) && GameHarness::TopWindow()->quest_ &&
         GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money()) {
         play_.PressSelect();
@@ -409,10 +558,46 @@ bool AutoPlayer::TakeQuest() {
         }
     }
     BackToVillage();
+    if (village.selectQuest_) {
+        const Ref<QuestData> quest = village.selectQuest_->GetQuestData();
+        lastQuest_ = {quest->id_, quest->clearNum_, GameHarness::TicksSinceYearZero()};
+    }
     return static_cast<bool>(village.selectQuest_);
 }
 
+// The quest with the most fame and treasure that the village can pay for. A boss that beat the party last time is
+// left alone for a while, so that the adventurers can grow.
+std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
+    if (lastQuest_) {
+        const QuestData& last = *App().questData_[lastQuest_->questDataId];
+        if (last.clearNum_ == lastQuest_->clears && last.Check(QuestData::FLAG_QUEST_BOSS)) {
+            bossLost_[last.id_] = lastQuest_->started;
+        }
+        lastQuest_.reset();
+    }
+    const int now = GameHarness::TicksSinceYearZero();
+    std::optional<int> best;
+    int bestReward = 0;
+    for (int row = 0; row < board.ary1.Size(); ++row) {
+        const Quest& quest = *board.ary1[row].As<Quest>();
+        const QuestData& kind = *quest.GetQuestData();
+        if (kind.cost_ > GameHarness::Money()) continue;
+        if (const auto lost = bossLost_.find(kind.id_);
+            lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
+            continue;
+        }
+        const int reward = kind.upTownPopular_ + quest.treasureLv_ * FAME_PER_TREASURE_LEVEL;
+        if (!best || reward > bestReward) {
+            best = row;
+            bestReward = reward;
+        }
+    }
+    return best;
+}
+
 bool AutoPlayer::BuildShop() {
+    // The fence leaves few lots, and a shop must not take the one that a home would stand on.
+    if (SomeoneSeeksAHome() && !PlotStands()) return false;
     const int64_t reserve = ShopReserve();
     const Ref<TenantData> kind = ChooseShop(GameHarness::Money() - reserve);
     return kind && Build(*kind, reserve);
@@ -469,7 +654,8 @@ bool AutoPlayer::BuildRankFacility() {
 bool AutoPlayer::HouseAdventurer() {
     Vector<Ref<CharacterData>> seekers;
     TenantData::EnumerateMyHomeChara(seekers);
-    if (seekers.IsEmpty()) return false;
+    // The first plot is laid before anyone asks, while the fence still leaves lots free.
+    if (seekers.IsEmpty()) return Homes() == 0 && !PlotStands() && LayPlot(SHOP_RESERVE);
     int64_t cheapest = seekers[0]->needMyHomeCost_;
     for (const Ref<CharacterData>& seeker : seekers) cheapest = std::min<int64_t>(cheapest, seeker->needMyHomeCost_);
 
@@ -485,24 +671,12 @@ bool AutoPlayer::HouseAdventurer() {
     }
     if (!plot) {
         if (building) return false;
-        const Ref<TenantData> kind = FindFirst(App().tenantData_, [](const TenantData& k) {
-            return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE &&
-                   k.Check(TenantData::FLAG_BUILDABLE);
-        });
-        const int64_t reserve = cheapest + SHOP_RESERVE;
-        return kind && GameHarness::Money() - reserve >= kind->GetBuildCost() && Build(*kind, reserve);
+        return LayPlot(cheapest + SHOP_RESERVE);
     }
     if (GameHarness::Money() < cheapest) return false;
 
     const int homes = Homes();
-    // The cursor picks out what it stands on only for a while after it last moved.
-    if (Camera::camera_address == plot->baseAddress_) {
-        SteerTo(Map::InMap(Plus(plot->baseAddress_, SIDES[0])) ? Plus(plot->baseAddress_, SIDES[0])
-                                                               : Plus(plot->baseAddress_, SIDES[1]));
-    }
-    SteerTo(plot->baseAddress_);
-    play_.PressSelect();
-    play_.DismissTalks();
+    LookAt(*plot);
     if (Reach(SubForm::TYPE_TENANT_INFO)) {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_TENANT_RESIDENT_LIST)) {
@@ -513,14 +687,102 @@ bool AutoPlayer::HouseAdventurer() {
                 ++row;
             }
             if (row < list->ary1.Size()) {
-                while (list->select_ != row) play_.PressKey(Key::DownArrow);
-                play_.PressSelect();
+                PickRow(*list, row);
                 play_.DismissTalks();
             }
         }
     }
     BackToVillage();
     return Homes() > homes;
+}
+
+bool AutoPlayer::LayPlot(int64_t reserve) {
+    const Ref<TenantData> kind = FindFirst(App().tenantData_, [](const TenantData& k) {
+        return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE &&
+               k.Check(TenantData::FLAG_BUILDABLE);
+    });
+    return kind && GameHarness::Money() - reserve >= kind->GetBuildCost() && Build(*kind, reserve);
+}
+
+bool AutoPlayer::LevelUpShop() {
+    const Ref<Tenant> shop = FindFirst(Village().tenantList_, [](const Tenant& tenant) {
+        return tenant.GetTenantData()->isLvUp_ && tenant.state_ != Tenant::STATE_BUILD;
+    });
+    if (!shop) return false;
+    const Ref<TenantData> kind = shop->GetTenantData();
+    const int level = kind->lv_;
+    LookAt(*shop);
+    BackToVillage();
+    return kind->lv_ > level;
+}
+
+bool AutoPlayer::StockShop() {
+    const auto owned = [](const ItemData& item) { return item.haveNum_ > 0; };
+    if (std::ranges::none_of(App().itemData_, [&](const Ref<ItemData>& item) { return owned(*item); })) return false;
+    // The shop that the items owned suit best, and of those the one whose kind has been given least.
+    Ref<Tenant> shop;
+    int bestFit = 0;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const TenantData& kind = *tenant->GetTenantData();
+        if (kind.type_ != TenantData::TYPE_TENANT || tenant->state_ == Tenant::STATE_BUILD ||
+            SellsEquipment(kind.distinctionIndex_)) {
+            continue;
+        }
+        int fit = 0;
+        for (const Ref<ItemData>& item : App().itemData_) {
+            if (owned(*item)) fit = std::max(fit, ItemFit(kind, *item));
+        }
+        if (fit > bestFit) {
+            shop = tenant;
+            bestFit = fit;
+        }
+    }
+    if (!shop) return false;
+    const TenantData& kind = *shop->GetTenantData();
+    const int given = shop->strenBonusData[Tenant::TSTRENBONUS_ITEM];
+    LookAt(*shop);
+    if (Reach(SubForm::TYPE_TENANT_INFO)) {
+        play_.PressSelect();
+        if (Reach(SubForm::TYPE_TENANT_ITEMSELECT)) {
+            const Ref<SubForm> list = GameHarness::TopWindow();
+            int best = 0;
+            for (int row = 1; row < list->ary1.Size(); ++row) {
+                if (ItemFit(kind, *list->ary1[row].As<ItemData>()) > ItemFit(kind, *list->ary1[best].As<ItemData>())) {
+                    best = row;
+                }
+            }
+            PickRow(*list, best);
+        }
+    }
+    BackToVillage();
+    return shop->strenBonusData[Tenant::TSTRENBONUS_ITEM] != given;
+}
+
+bool AutoPlayer::BuyItem() {
+    // Items are a luxury: bought only with money well beyond what building keeps back.
+    const int64_t spare = GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
+    const Ref<TenantData> shopKind = MostCommonShopKind();
+    if (!shopKind || spare <= 0) return false;
+    const auto wanted = [&](const ItemData& item) {
+        return item.restNum_ > 0 && item.price_ <= spare && ItemFit(*shopKind, item) >= FIT_SUITS;
+    };
+    if (std::ranges::none_of(App().itemData_, [&](const Ref<ItemData>& item) { return wanted(*item); })) return false;
+    if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_SHOP}) || !Reach(SubForm::TYPE_SHOPPING_TOP)) {
+        BackToVillage();
+        return false;
+    }
+    const int64_t before = GameHarness::Money();
+    play_.PressSelect();  // the first counter buys
+    if (Reach(SubForm::TYPE_SHOPPING_ITEMSELECT)) {
+        const Ref<SubForm> list = GameHarness::TopWindow();
+        for (int row = 0; row < list->ary1.Size(); ++row) {
+            if (!wanted(*list->ary1[row].As<ItemData>())) continue;
+            PickRow(*list, row);
+            break;
+        }
+    }
+    BackToVillage();
+    return GameHarness::Money() < before;
 }
 
 bool AutoPlayer::MendRoad() {
@@ -595,6 +857,24 @@ bool AutoPlayer::OpenCatalogueAt(int entry) {
     }
     BackToVillage();
     return false;
+}
+
+// Selects a facility on the map, and reads through what that starts.
+void AutoPlayer::LookAt(const Tenant& facility) {
+    // The cursor picks out what it stands on only for a while after it last moved.
+    if (Camera::camera_address == facility.baseAddress_) {
+        SteerTo(Map::InMap(Plus(facility.baseAddress_, SIDES[0])) ? Plus(facility.baseAddress_, SIDES[0])
+                                                                  : Plus(facility.baseAddress_, SIDES[1]));
+    }
+    SteerTo(facility.baseAddress_);
+    play_.PressSelect();
+    play_.DismissTalks();
+}
+
+// Moves a list's hand to the row, and decides.
+void AutoPlayer::PickRow(const SubForm& list, int row) {
+    while (list.select_ != row) play_.PressKey(Key::DownArrow);
+    play_.PressSelect();
 }
 
 // Holds the arrow keys a frame at a time until the map cursor stands on the cell.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "support/game/GameHarness.h"
@@ -24,7 +26,13 @@ public:
         int roads = 0;   // cells
         int events = 0;  // village events held
         int homes = 0;
+        int levels = 0;  // the levels of the shop kinds that stand, added up
+        int bosses = 0;  // beaten
+        int bossQuests = 0;
     };
+
+    // The years from a new game to its ending, which comes with the month that the game started in.
+    static constexpr int CAMPAIGN_YEARS = AppData::ENDING_YEAR - 1;
 
     // A straight road, its ends included.
     struct RoadPlan {
@@ -33,12 +41,22 @@ public:
         int cells = 0;
     };
 
-    explicit AutoPlayer(GameHarness& play) : play_(play) {}
+    // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
+    explicit AutoPlayer(GameHarness& play, bool idle = false) : play_(play), idle_(idle) {}
 
-    // From the title's menu into a new game in the first slot.
-    void Start();
+    // From the title's menu into a new game in an empty slot.
+    void Start(int slot = 0);
     // Plays whole years, one week at a time, and tells `onYear` of each.
     void PlayYears(int years, const std::function<void(const Year&)>& onYear);
+    void PlayWeeks(int weeks);
+    // Once the campaign's years are played: reads the final score through to its end and returns to the village.
+    // Returns the score.
+    int64_t SeeEnding();
+    // Ends the game by the system menu.
+    void LeaveGame();
+    // What an ending hands on to the next new game: every facility kind's level and every job's state.
+    static std::string CarryOver();
+    static std::string DescribeCarryOver();
 
     static std::string Describe(const Year& year);
     static int Shops();
@@ -47,9 +65,11 @@ public:
 
 private:
     void TakeTurn();
+    void TakeActs();
     Year Tally(int played) const;
 
     bool Answer(SubForm& window);
+    bool ReadScore(SubForm& window);
 
     // The player's acts. Each starts and ends on the village with no window open, and is false when it did nothing.
     bool RankUp();
@@ -59,18 +79,36 @@ private:
     bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
     bool BuildRankFacility();
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
+    bool LayPlot(int64_t reserve);
+    bool LevelUpShop();  // looks in on a shop that has had the customers for its next level
+    bool StockShop();    // gives the shop that suits them best one of the items owned
+    bool BuyItem();      // one that the commonest kind of shop takes well, with money to spare
     bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
     bool MendRoad();  // closes a gap in the road
+
+    std::optional<int> ChooseQuest(const SubForm& board);  // the row of the quest board to take, if any
 
     bool OpenMenus(std::initializer_list<int> entries);
     // Reads through talks until the window is on top, or gives up after a while.
     bool Reach(int type, int maxFrames = 600);
     bool OpenCatalogueAt(int entry);
     void SteerTo(Int2 address);
+    void LookAt(const Tenant& facility);
+    void PickRow(const SubForm& list, int row);
     void BackToVillage();
 
     GameHarness& play_;
+    const bool idle_;
     int turnsWithoutTime_ = 0;
+    std::optional<int64_t> endingScore_;
+    // The quest last sent out, to see whether it was won.
+    struct Attempt {
+        int questDataId = 0;
+        int clears = 0;
+        int started = 0;  // ticks since year 0
+    };
+    std::optional<Attempt> lastQuest_;
+    std::map<int, int> bossLost_;  // by quest record: when the attempt that lost began
 };
