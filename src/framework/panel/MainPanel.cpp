@@ -130,7 +130,6 @@ void MainPanel::ComponentAction(const Ref<Component>& c, int type, int /*param*/
     }
 }
 
-
 void MainPanel::Submit() {
     String text = txtBox->text_.Replace(u"\n", u" ");
     if (trim_) text = text.Trim();
