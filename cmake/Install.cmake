@@ -21,6 +21,7 @@ set(CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time rather than linked: the GL and EGL drivers, and the font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri, fonts-vlgothic")
+# Loaded at run time rather than linked: the GL and EGL drivers, and the font. On X11 the window library opens its
+# OpenGL ES context through libGL.so.1 (libgl1), which a desktop without the development packages may lack.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libegl-mesa0, libgl1-mesa-dri, fonts-vlgothic")
 include(CPack)

@@ -139,7 +139,8 @@ void Window::Open(WindowSize size) {
     window_ = SDL_CreateWindow(Engine::PRODUCT_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!context_) FailWithSdlError("OpenGL ES 3.0 is not available", "install libgles2, libegl1 and libgl1-mesa-dri");
+    if (!context_)
+        FailWithSdlError("OpenGL ES 3.0 is not available", "install libgl1, libgles2, libegl1 and libgl1-mesa-dri");
 
     SetIcon(window_);
     SDL_SetWindowMinimumSize(window_, std::min(size.width, MINIMUM_SIZE.width),

@@ -114,6 +114,7 @@ public:
     void SetSoftLabel(int type, SoftLabel label);
     void UpdateSoftLabel() { showSoftLabel_ = softLabel_; }
     const SoftLabel& GetSoftLabel(int id) const { return showSoftLabel_[id]; }
+    const SoftLabel& GetRequestedSoftLabel(int id) const { return softLabel_[id]; }
     const SoftLabel& GetSoftLabelL() const { return GetSoftLabel(SOFT_KEY_1); }
     const SoftLabel& GetSoftLabelR() const { return GetSoftLabel(SOFT_KEY_2); }
     // Escape presses the soft key that shows such a label, in any case.

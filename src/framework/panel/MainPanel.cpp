@@ -39,6 +39,13 @@ String JoinWithSpaces(const Array<char16_t>& characters) {
     return list;
 }
 
+// A screen that asked for labels of its own while the panel was open, as the new-game window does right after
+// opening it, keeps them: the labels from before the panel would leave it without its Back key.
+bool StillBlank(const Canvas& canvas) {
+    return canvas.GetRequestedSoftLabel(0) == u"" && canvas.GetRequestedSoftLabel(1) == u"" &&
+           !canvas.GetRequestedSoftLabel(2) && !canvas.GetRequestedSoftLabel(3);
+}
+
 }  // namespace
 
 MainPanel::MainPanel(const String& label, const String& defaultText, int maxLength, int inputMode,
@@ -118,7 +125,9 @@ void MainPanel::ComponentAction(const Ref<Component>& c, int type, int /*param*/
     }
     // The handler is let go, since it often holds the screen that holds this panel.
     if (const OnFinishMethod handler = std::exchange(onFinishMethod_, nullptr)) handler(result_);
-    if (bkCanvas_) bkCanvas_->SetSoftLabel(bkSoftLabels_[0], bkSoftLabels_[1], bkSoftLabels_[2], bkSoftLabels_[3]);
+    if (bkCanvas_ && StillBlank(*bkCanvas_)) {
+        bkCanvas_->SetSoftLabel(bkSoftLabels_[0], bkSoftLabels_[1], bkSoftLabels_[2], bkSoftLabels_[3]);
+    }
 }
 
 void MainPanel::Submit() {

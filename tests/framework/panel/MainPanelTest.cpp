@@ -63,4 +63,17 @@ TEST(MainPanel, HoldsTheScreenAndItsLabelsWhileItIsOpen) {
     EXPECT_EQ(canvas.GetSoftLabelL(), u"Menu");
 }
 
+// A screen may blank its labels before the panel opens and ask for its own right after; those are the ones it keeps.
+TEST(MainPanel, LeavesTheLabelsThatTheScreenAskedForWhileItWasOpen) {
+    TestApplication app;
+    Canvas& canvas = Canvas::GetInstance();
+    app.form->SetSoftLabel(u"", u"");
+    canvas.UpdateSoftLabel();
+    New<tfw::MainPanel>(u"Name", u"", 14)->Show(canvas, [](const auto&) {});
+    app.form->SetSoftLabel(u"", u"Back");
+    app.dialogs.EnterText("Ada");
+    app.Step(2);
+    EXPECT_EQ(canvas.GetSoftLabelR(), u"Back");
+}
+
 }  // namespace

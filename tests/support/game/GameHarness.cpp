@@ -111,9 +111,13 @@ void GameHarness::OpenSlot(int slot, bool automatic) {
     PressSelect();
 }
 
-void GameHarness::StartNewGame(int slot) {
+void GameHarness::OpenNewGameWindow(int slot) {
     OpenSlot(slot, false);
     AwaitWindow(SubForm::TYPE_NEWGAME);
+}
+
+void GameHarness::StartNewGame(int slot) {
+    OpenNewGameWindow(slot);
     PressKey(Key::UpArrow);  // round to the start button
     PressSelect();
     Await("the village", [] { return Screen().IsAlive(); });
