@@ -14,10 +14,14 @@ constexpr int64_t START_OF_YEAR_10000 = 253'402'300'800'000;
 JDate::JDate() : JDate(JSystem::CurrentTimeMillis()) {}
 
 void JDate::SetTime(int64_t time) {
+    CheckTime(time);
+    date_ = time;
+}
+
+void JDate::CheckTime(int64_t time) {
     if (time < START_OF_YEAR_1 || time >= START_OF_YEAR_10000) {
         throw ArgumentOutOfRangeException(Concat(u"the time ", time, u" lies outside the calendar"));
     }
-    date_ = time;
 }
 
 JDate::DateTime JDate::GetDateTime() const {

@@ -27,6 +27,7 @@ public:
     int64_t GetTime() const { return date_; }
     // A time outside the years 1 to 9999 throws ArgumentOutOfRangeException.
     void SetTime(int64_t time);
+    static void CheckTime(int64_t time);
     DateTime GetDateTime() const;
 
     bool Equals(const JDate& other) const { return *this == other; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/app/Canvas.h"
+#include "framework/compat/JDate.h"
 #include "framework/compat/JInteger.h"
 #include "framework/compat/JLocale.h"
 #include "framework/compat/JLong.h"
@@ -169,18 +170,27 @@ Array<String> TavroBase::CgiLogin(const String& userid, const String& c, const S
 void TavroBase::StoreLogin(const Array<String>& lines) {
     const int version = JInteger::ParseInt(lines[LOGIN_VERSION]);
     const int64_t serverTime = JLong::ParseLong(lines[LOGIN_TIME]);
-    pkgId_ = JInteger::ParseInt(lines[LOGIN_PACKAGE_ID]);
+    JDate::CheckTime(serverTime);
+    const int pkgId = JInteger::ParseInt(lines[LOGIN_PACKAGE_ID]);
+    const String userId = lines[LOGIN_USER_ID];
+    const String friendId = lines[LOGIN_FRIEND_ID];
+    Array<String> arguments = arguments_;
+    Array<int> argumentsInt = argumentsInt_;
+    if (lines.Length() > LOGIN_ARGUMENTS) {
+        arguments = StringUtil::Split(lines[LOGIN_ARGUMENTS], u",");
+        argumentsInt = Array<int>(arguments.Length());
+        std::ranges::transform(arguments, argumentsInt.begin(), ParseArgument);
+    }
+
+    pkgId_ = pkgId;
     latestVersion_ = version;
     {
         const std::lock_guard guard(idLock_);
-        userId_->Set(lines[LOGIN_USER_ID]);
-        friendId_->Set(lines[LOGIN_FRIEND_ID]);
+        userId_->Set(userId);
+        friendId_->Set(friendId);
     }
-    if (lines.Length() > LOGIN_ARGUMENTS) {
-        arguments_ = StringUtil::Split(lines[LOGIN_ARGUMENTS], u",");
-        argumentsInt_ = Array<int>(arguments_.Length());
-        std::ranges::transform(arguments_, argumentsInt_.begin(), ParseArgument);
-    }
+    arguments_ = arguments;
+    argumentsInt_ = argumentsInt;
     ClockTime::SetTime(serverTime, CLOCK_PRECISION_MILLIS);
 }
 

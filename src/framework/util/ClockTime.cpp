@@ -1,5 +1,6 @@
 #include "framework/util/ClockTime.h"
 
+#include "framework/compat/JDate.h"
 #include "framework/compat/JSystem.h"
 #include "framework/compat/JThread.h"
 #include "framework/native/TavroPlugin.h"
@@ -46,6 +47,7 @@ void AskServerUntilAnswered() {
 }  // namespace
 
 void ClockTime::SetTime(int64_t time, int precision) {
+    JDate::CheckTime(time);
     if (!TavroPlugin::SetClockTime(time, precision)) {
         const std::lock_guard guard(counterLock);
         if (!counter_) counter_ = New<ClockTimeCounter>();

@@ -6,7 +6,8 @@
 // date does not move. Until a server time is known it is the device's. Any thread may use it.
 class ClockTime {
 public:
-    // `precision` is the step, in milliseconds, of the counter that stands in when the device keeps no such clock.
+    // `precision` is the step, in milliseconds, of the counter that stands in when the device keeps no such clock. A
+    // time that no calendar date can show throws, and the clock stays as it was: every request carries the date.
     static void SetTime(int64_t time, int precision);
     static int64_t GetTime();
     // Stops that counter.

@@ -86,9 +86,11 @@ TEST_F(TavroBaseTest, AFailedLoginIsSilentUnlessEnforced) {
     client_->networkLevel_ = 2;
     EXPECT_THROW(client_->ConnectLogin(false, false), IOException);
 
-    for (const char* garbled : {"300\n1000\nU1", "300\nnoon\nU1\nF2\n9", ""}) {
+    // A time past the calendar would have dated every later request with a time stamp that cannot be written.
+    for (const char* garbled : {"300\n1000\nU1", "300\nnoon\nU1\nF2\n9", "", "300\n1000000000000000000\nU1\nF2\n9"}) {
         server_.On("login.php", LoopbackServer::Ok(garbled));
         EXPECT_THROW(client_->ConnectLogin(false, false), Exception) << garbled;
+        EXPECT_EQ(ToText(client_->HttpConnect(client_->MakeUrl(u"a.php"), nullptr, true)), "answer") << garbled;
     }
     EXPECT_FALSE(client_->IsLogin());
     EXPECT_FALSE(client_->CheckUserId());

@@ -7,6 +7,7 @@
 #include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/ByteArrayOutputStream.h"
+#include "framework/compat/JRandom.h"
 #include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/agent/Character2.h"
@@ -22,6 +23,7 @@
 #include "game/data/WeaponData.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
+#include "game/world/GameUtil.h"
 #include "support/TestApplication.h"
 
 // A bare AppData, in Japanese and without screens, that holds a few records of each kind. Events are counted but empty.
@@ -31,6 +33,8 @@ protected:
     enum Facility { GROUND, ROAD, SHOP, FLOWERS, HOUSE, HALL, ARMOURY, BOARDWALK };
 
     RecordTest() {
+        // Else the game's random numbers start from the clock, and a test that counts their draws would depend on it.
+        GameUtil::random.SetSeed(1);
         AppData::udat_ = &village;
         app.save_ = New<Property>();
         app.save_->ints = Array<int>(AppData::SAVEI_END);

@@ -1,21 +1,27 @@
 // A player who presses, taps, drags, scrolls and resizes at random, from a new village and from a late one. The game
 // must neither die nor hang, and it must swallow no error: the harness fails the session on one.
 //
-// CI plays a few thousand frames. GLOAMVALE_RANDOM_FRAMES sets how many frames each of the two starts gets, and
-// GLOAMVALE_RANDOM_SEED the first seed.
+// The late village is the one that the automatic player has built in GLOAMVALE_RANDOM_LATE_YEARS years, on the
+// calendar of year 12 when it is younger; or the first slot of the data folder GLOAMVALE_RANDOM_LATE_VILLAGE, such as
+// one that `autoplay --data-dir` has filled. CI plays a few thousand frames in a village of one year.
+// GLOAMVALE_RANDOM_FRAMES sets how many frames each of the two starts gets, and GLOAMVALE_RANDOM_SEED the first seed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include "support/game/AutoPlayer.h"
 #include "support/game/GameHarness.h"
 
 namespace {
 
 constexpr int SHORT_FRAMES = 4000;
+constexpr int SHORT_LATE_YEARS = 1;
+constexpr int LATE_YEAR = 12;
 // Long enough for any one action under the sanitizers; a frame that never ends trips it.
 constexpr unsigned WATCHDOG_SECONDS = 60;
 
@@ -138,20 +144,48 @@ private:
     size_t languageLists_ = 0;
 };
 
-// Whenever the player has quit the game, a new one starts with the next seed, until the frames are used up.
+// The automatic player's village after `years`, saved in the first slot of `folder`.
+void BuildLateVillage(const TempDir& folder, int years) {
+    InOwnProcess([&] {
+        GameHarness play({.seed = 1, .dataFolder = folder.Path()});
+        AutoPlayer player(play);
+        player.Start();
+        player.PlayYears(years, [](const AutoPlayer::Year& year) {
+            std::printf("late village: %s\n", AutoPlayer::Describe(year).c_str());
+        });
+        play.DismissWindows();
+        play.Quit();
+    });
+}
+
+// Whenever the player has quit the game, a new one starts with the next seed, until the frames are used up. Each game
+// of the late village starts from the same save.
 void PlayAtRandom(bool late) {
     const int frames = static_cast<int>(Knob("GLOAMVALE_RANDOM_FRAMES", SHORT_FRAMES));
+    const int lateYears = static_cast<int>(Knob("GLOAMVALE_RANDOM_LATE_YEARS", SHORT_LATE_YEARS));
+    const char* const given = std::getenv("GLOAMVALE_RANDOM_LATE_VILLAGE");
+    const TempDir built;
+    if (late && !given) BuildLateVillage(built, lateYears);
+    const std::string village = given ? given : built.Path();
     const TempDir results;
     int played = 0;
     int sessions = 0;
     for (int64_t seed = Knob("GLOAMVALE_RANDOM_SEED", 1); played < frames; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed) + (late ? ", late village" : ", new village"));
+        const TempDir data;
+        if (late) std::filesystem::copy(village, data.Path(), std::filesystem::copy_options::recursive);
         InOwnProcess([&] {
-            GameHarness play({.seed = seed});
-            play.StartNewGame();
-            if (late) {
-                GameHarness::SetDate(12, 3, 0);
-                GameHarness::Money() = 50'000'000;
+            GameHarness play({.seed = seed, .dataFolder = data.Path()});
+            if (!late) {
+                play.StartNewGame();
+            } else {
+                play.ContinueGame(0, true);
+                play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                ASSERT_TRUE(play.Screen().IsAlive()) << "the late village did not load: " << play.Screens();
+                if (!given && lateYears < LATE_YEAR) {
+                    GameHarness::SetDate(LATE_YEAR, 3, 0);
+                    GameHarness::Money() = 50'000'000;
+                }
             }
             RandomPlayer player(play, seed);
             results.Write("played", std::to_string(player.Play(frames - played)));

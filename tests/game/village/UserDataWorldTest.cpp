@@ -43,14 +43,16 @@ int DrawsOf(const std::function<void()>& tick) {
     return -1;
 }
 
+// From then on a tick draws once, or more in the one tick of a hundred that opens a nest.
 TEST_F(VillageWorld, NestsAppearAtRandomOnlyFromTheSixthMonthOfTheFirstYear) {
     struct Case {
-        int year, month, draws;
+        int year, month;
+        bool draws;
     };
-    for (const Case c : {Case{0, 3, 0}, {0, 5, 0}, {0, 6, 1}, {1, 0, 1}}) {
+    for (const Case c : {Case{0, 3, false}, {0, 5, false}, {0, 6, true}, {1, 0, true}}) {
         SaveInt(AppData::SAVEI_YEAR) = c.year;
         SaveInt(AppData::SAVEI_MONTH) = c.month;
-        EXPECT_EQ(DrawsOf([&] { village.Update(); }), c.draws) << c.year << "/" << c.month;
+        EXPECT_EQ(DrawsOf([&] { village.Update(); }) != 0, c.draws) << c.year << "/" << c.month;
     }
 }
 
