@@ -42,7 +42,7 @@ void QuestData::NewGame() {
 }
 
 void QuestData::Init() {
-    state_ = STATE_UNFINDED;
+    ResetState();
     clearNum_ = 0;
 }
 

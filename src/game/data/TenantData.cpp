@@ -83,6 +83,7 @@ TenantData::TenantData(const String& src) {
 
 void TenantData::Init() {
     LinkSingletons();
+    ResetState();
     tenantParam_.Fill(0);
     tenantParamTUseUp_.Fill(0);
     haveNum_ = 0;
