@@ -83,7 +83,8 @@ void ReadEveryRecord(const TempDir& data, const TempDir& results) {
             play.Money() = MARK + n;
             play.App().SaveGame(n % 2 == 0);
             if (n > 1) continue;
-            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+            const auto took =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
             const int64_t micros = took.count();
             if (write(ready, &micros, sizeof micros) != sizeof micros) _exit(EXIT_FAILURE);
         }
