@@ -126,7 +126,7 @@ void CharacterData::Load(const String& src) {
 
 void CharacterData::Init() {
     const int jobCount = apdat_->jobData_.Length();
-    ResetState();
+    state_ = STATE_UNFINDED;
     name_ = init_name_;
     gender_ = init_gender_;
     flag_ = init_flag_;

@@ -13,7 +13,7 @@ public:
 
     void Load(const String& src);
     void NewGame();
-    void Init() { ResetState(); }
+    void Init() { state_ = STATE_UNFINDED; }
     void ChangeState(int state) { EnterState(state); }
     void Serialize(OutputStream& os) const { WriteState(os); }
     void Deserialize(InputStream& stream) { ReadState(stream); }

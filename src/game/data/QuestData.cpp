@@ -42,7 +42,7 @@ void QuestData::NewGame() {
 }
 
 void QuestData::Init() {
-    ResetState();
+    state_ = STATE_UNFINDED;
     clearNum_ = 0;
 }
 

@@ -83,7 +83,6 @@ TenantData::TenantData(const String& src) {
 
 void TenantData::Init() {
     LinkSingletons();
-    ResetState();
     tenantParam_.Fill(0);
     tenantParamTUseUp_.Fill(0);
     haveNum_ = 0;
