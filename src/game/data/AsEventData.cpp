@@ -29,7 +29,7 @@ void AsEventData::Load(const String& src) {
     townRank_ = line.NextInt();
     explain_ = line.NextText();
     explain2_ = line.NextText();
-    flag_ = line.NextInt();
+    flag_ = init_flag_ = line.NextInt();
 }
 
 void AsEventData::NewGame() {
@@ -39,6 +39,7 @@ void AsEventData::NewGame() {
 
 void AsEventData::Init() {
     ResetState();
+    flag_ = init_flag_;
     actNum_ = 0;
 }
 

@@ -44,6 +44,7 @@ public:
     int townRank_ = 0;  // the rank that makes it available; -1 for none
     String explain_;
     String explain2_;
+    int init_flag_ = 0;  // flag_ as packaged, for a new game
 
     int actNum_ = 0;  // times held
 };

@@ -105,8 +105,8 @@ CharacterData::CharacterData(const String& src) : CharacterData() {
 void CharacterData::Load(const String& src) {
     RecordLine line(src);
     id_ = line.NextInt();
-    name_ = line.NextText();
-    gender_ = line.NextInt();
+    name_ = init_name_ = line.NextText();
+    gender_ = init_gender_ = line.NextInt();
     init_jobId_ = line.NextInt();
 
     const Array<int> jobs = line.NextList();
@@ -121,11 +121,15 @@ void CharacterData::Load(const String& src) {
     execsScriptHope_ = line.NextScript();
     init_equipDataId_ = line.NextList();
     init_baseParam_ = line.NextList();
-    flag_ = line.NextInt();
+    flag_ = init_flag_ = line.NextInt();
 }
 
 void CharacterData::Init() {
     const int jobCount = apdat_->jobData_.Length();
+    state_ = STATE_UNFINDED;
+    name_ = init_name_;
+    gender_ = init_gender_;
+    flag_ = init_flag_;
     jobId_ = init_jobId_;
     jobChangeNum_ = Array<int>(jobCount);
     lv_ = Array<int>(jobCount);

@@ -231,6 +231,10 @@ public:
     // The table's columns
 
     int gender_ = 0;
+    // A save overwrites the name, the gender and the flags, so a new game takes them from here.
+    String init_name_;
+    int init_gender_ = 0;
+    int init_flag_ = 0;
     int init_jobId_ = 0;
     Array<Int2> initLv_;  // {job, level}; the other jobs start at level 1
     int init_putUp_ = 0;

@@ -177,11 +177,18 @@ void SetLungeHeights() {
     for (int tick = 0; tick < back.Length(); ++tick) back[tick] = tick > HALF ? 0 : top + tick * -top / HALF;
 }
 
+// Every record is reset before any starts its new game, since a record's start reads others: an adventurer's discovery
+// prices the shops by the jobs of all found adventurers. Else it would read what the last game, or a load that failed
+// part-way, left in the records after it.
 template <class... Tables>
 void StartNewGame(const Tables&... tables) {
+    const auto reset = [](const auto& table) {
+        for (const auto& record : table) record->Init();
+    };
     const auto start = [](const auto& table) {
         for (const auto& record : table) record->NewGame();
     };
+    (reset(tables), ...);
     (start(tables), ...);
 }
 

@@ -80,12 +80,17 @@ TEST_F(DataTableTest, NamesTheLineThatIsMalformed) {
 template <class Record>
 void ExpectAtNewGame(const Ref<Record>& record, bool newWhenInitial, bool keepsNewMark) {
     SCOPED_TRACE(typeid(Record).name());
-    record->flag_ = BaseData::FLAG_INIT;
+    // A record whose game changes its flags starts each game from the packaged ones.
+    const auto setFlags = [&](int flags) {
+        record->flag_ = flags;
+        if constexpr (requires { record->init_flag_; }) record->init_flag_ = flags;
+    };
+    setFlags(BaseData::FLAG_INIT);
     record->NewGame();
     EXPECT_EQ(record->state_, BaseData::STATE_FINDED);
     EXPECT_EQ(record->new_, newWhenInitial);
 
-    record->flag_ = 0;
+    setFlags(0);
     record->new_ = true;
     record->NewGame();
     EXPECT_EQ(record->state_, BaseData::STATE_UNFINDED);
