@@ -42,14 +42,15 @@ constexpr int BOSS_RETRY_WEEKS = 24;
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
 // Items are bought only with this many times the building reserve in hand.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
-// The months of salaries and upkeep that building keeps back.
-constexpr int64_t MONTHS_KEPT = 2;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
 constexpr int MAX_STEER_STEPS = 2000;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
 constexpr int MAX_TURNS_WITHOUT_TIME = 3;
+
+// The shape of the facilities of four cells in the pattern table.
+constexpr int LARGE_PATTERN = 2;
 
 constexpr FixedArray<Int2, 4> SIDES{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 
@@ -227,7 +228,8 @@ int64_t HomeReserve() {
 // The money that building shops leaves alone: a few months of costs once the hamlet stands, the price of the rank's
 // facility once its plans are bought, and a home for who wishes for one. Before that, shops bring the income.
 int64_t ShopReserve() {
-    int64_t reserve = Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    int64_t reserve =
+        Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, AutoPlayer::MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
     reserve += HomeReserve();
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
@@ -281,7 +283,32 @@ Ref<TenantData> MostCommonShopKind() {
     return best;
 }
 
+// An event that gives the village more room, on offer and not yet held.
+Ref<AsEventData> OfferedExpansion() {
+    return FindFirst(App().asEventData_, [](const AsEventData& event) {
+        return event.efType_ == AsEventData::EFTYPE_EXTEND && event.state_ == BaseData::STATE_FINDED &&
+               event.actNum_ == 0;
+    });
+}
+
 }  // namespace
+
+bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
+    return static_cast<bool>(FindFirst(Village().tenantList_, [&](const Tenant& tenant) {
+        const TenantData& kind = *tenant.GetTenantData();
+        return kind.type_ == TenantData::TYPE_TENANT && !SellsEquipment(kind.distinctionIndex_) &&
+               ItemFit(kind, item) >= FIT_SUITS;
+    }));
+}
+
+int64_t AutoPlayer::SpareMoney() {
+    return GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
+}
+
+int AutoPlayer::SpareTownPoints() {
+    const Ref<AsEventData> expansion = OfferedExpansion();
+    return Village().townPoint_ - TownPointsKept() - (expansion ? expansion->price_ : 0);
+}
 
 void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
@@ -325,7 +352,11 @@ void AutoPlayer::TakeActs() {
     BuildRankFacility();
     HouseAdventurer();
     LevelUpShop();
+    ChangeJob();
+    BuyEquipment();
     BuyItem();
+    UsePot();
+    GivePresent();
     StockShop();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
@@ -385,12 +416,14 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .shops = Shops(),
               .roads = RoadCells(),
               .events = Village().asEventNum_,
-              .homes = Homes()};
+              .homes = Homes(),
+              .acts = acts_};
     for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
     std::set<int> kinds;
     for (const Ref<Tenant>& tenant : Village().tenantList_) {
         const TenantData& kind = *tenant->GetTenantData();
         if (kind.type_ == TenantData::TYPE_TENANT && kinds.insert(kind.id_).second) year.levels += kind.lv_;
+        year.large += kind.mapchipPattern_ == LARGE_PATTERN;
     }
     for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) {
         ++year.bossQuests;
@@ -406,7 +439,10 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
            std::to_string(year.events) + " homes " + std::to_string(year.homes) + " levels " +
            std::to_string(year.levels) + " bosses " + std::to_string(year.bosses) + "/" +
-           std::to_string(year.bossQuests);
+           std::to_string(year.bossQuests) + " large " + std::to_string(year.large) + " presents " +
+           std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " jobs " +
+           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
+           std::to_string(year.acts.potMade);
 }
 
 int AutoPlayer::Shops() {
@@ -491,32 +527,44 @@ bool AutoPlayer::HoldEvent() {
         BackToVillage();
         return false;
     }
-    // The town points are saved for an event that gives the village more room, which the others would eat up.
+    // The town points are saved for an event that gives the village more room, which the others would eat up. Next
+    // comes the magic pot.
     const Ref<SubForm> list = GameHarness::TopWindow();
+    const int none = list->ary1.Size();
     const auto eventAt = [&](int row) { return list->ary1[row].As<AsEventData>(); };
-    int row = 0;
-    while (row < list->ary1.Size() && eventAt(row)->efType_ != AsEventData::EFTYPE_EXTEND) ++row;
-    if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
-        row = list->ary1.Size();
-    } else if (row == list->ary1.Size()) {
-        // The events that a season allows are fewer than the town points would pay for: the one that makes the
-        // village most popular, the cheaper of two alike.
+    const auto find = [&](int effect) {
+        int row = 0;
+        while (row < none && eventAt(row)->efType_ != effect) ++row;
+        return row;
+    };
+    // The events that a season allows are fewer than the town points would pay for: the one that makes the village
+    // most popular, the cheaper of two alike.
+    const auto mostPopular = [&] {
         const auto gain = [](const AsEventData& event) {
             const bool pleases =
                 event.efType_ == AsEventData::EFTYPE_NICONICO || event.efType_ == AsEventData::EFTYPE_REPUTAION;
             return pleases ? event.efValue_ : 0;
         };
-        for (int other = 0; other < list->ary1.Size(); ++other) {
+        int row = none;
+        for (int other = 0; other < none; ++other) {
             const AsEventData& event = *eventAt(other);
             if (!affordable(event)) continue;
-            if (row == list->ary1.Size() || gain(event) > gain(*eventAt(row)) ||
+            if (row == none || gain(event) > gain(*eventAt(row)) ||
                 (gain(event) == gain(*eventAt(row)) && event.price_ < eventAt(row)->price_)) {
                 row = other;
             }
         }
+        return row;
+    };
+    int row = find(AsEventData::EFTYPE_EXTEND);
+    if (row < none && !affordable(*eventAt(row))) {
+        row = none;
+    } else if (row == none) {
+        row = find(AsEventData::EFTYPE_MPOT_INTRODUCE);
+        if (row == none || !affordable(*eventAt(row))) row = mostPopular();
     }
     const int held = village.asEventNum_;
-    if (row < list->ary1.Size()) {
+    if (row < none) {
         while (list->select_ != row) play_.PressKey(Key::DownArrow);
         play_.PressSelect();
         if (Reach(SubForm::TYPE_AS_EVENT_INFO)) {
