@@ -115,7 +115,9 @@ private:
     bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
-    bool MendRoad();  // closes a gap in the road
+    bool MendRoad();      // closes a gap in the road
+    bool PlanLargeLot();  // for the facility of four cells that the rank asks for now or next
+    bool OpenLargeLot(const TenantData& kind);
 
     std::optional<int> ChooseQuest(const SubForm& board);  // the row of the quest board to take, if any
 
