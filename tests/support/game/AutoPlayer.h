@@ -108,6 +108,7 @@ private:
     bool MakeInPot(const MagicPotRecipe& recipe);
     bool ReachPot();
     bool OpenPresentsFor(int adventurerId, int page);  // the present window of the adventurer, at that page
+    bool OpenJobsFor(int adventurerId);                // the list of the jobs open to the adventurer
     Ref<ItemData> MaterialToDrop() const;
     static bool ShopsTakeWell(const ItemData& item);  // some kind of shop that stands
     static int64_t SpareMoney();                      // beyond several times what building keeps back
@@ -120,6 +121,14 @@ private:
     bool OpenLargeLot(const TenantData& kind);
 
     std::optional<int> ChooseQuest(const SubForm& board);  // the row of the quest board to take, if any
+
+    // The row of the list that holds the record with that id, or the list's size.
+    template <class Record>
+    static int RowOf(const WindowList& list, int id) {
+        int row = 0;
+        while (row < list.Size() && list[row].As<Record>()->id_ != id) ++row;
+        return row;
+    }
 
     bool OpenMenus(std::initializer_list<int> entries);
     // Reads through talks until the window is on top, or gives up after a while.

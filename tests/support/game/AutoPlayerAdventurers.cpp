@@ -82,14 +82,28 @@ bool AutoPlayer::OpenPresentsFor(int adventurerId, int page) {
         return false;
     }
     const Ref<SubForm> list = GameHarness::TopWindow();
-    int row = 0;
-    while (row < list->ary1.Size() && list->ary1[row].As<CharacterData>()->id_ != adventurerId) ++row;
+    const int row = RowOf<CharacterData>(list->ary1, adventurerId);
     if (row == list->ary1.Size()) return false;
     PickRow(*list, row);
     if (!Reach(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT)) return false;
     const Ref<SubForm> presents = GameHarness::TopWindow();
     while (presents->page_ != page) play_.PressKey(Key::RightArrow);
     return true;
+}
+
+bool AutoPlayer::OpenJobsFor(int adventurerId) {
+    if (!OpenMenus({SubForm::MENU_INFO, SubForm::MENU_INFO_MEMBERLIST}) || !Reach(SubForm::TYPE_INFO_MEMBERLIST)) {
+        return false;
+    }
+    const Ref<SubForm> list = GameHarness::TopWindow();
+    const int row = RowOf<CharacterData>(list->ary1, adventurerId);
+    if (row == list->ary1.Size()) return false;
+    PickRow(*list, row);
+    if (!Reach(SubForm::TYPE_CHARA_INFO)) return false;
+    const Ref<SubForm> info = GameHarness::TopWindow();
+    while (info->page_ != ABILITIES_TAB) play_.PressKey(Key::DownArrow);
+    play_.PressSelect();
+    return Reach(SubForm::TYPE_CHARA_JOBCHANGE_LIST);
 }
 
 bool AutoPlayer::GivePresent() {
@@ -121,8 +135,7 @@ bool AutoPlayer::GivePresent() {
     if (OpenPresentsFor(receiver->id_, CharacterData::PRESENT_ITEM)) {
         const Ref<SubForm> presents = GameHarness::TopWindow();
         const WindowList& items = presents->arys[CharacterData::PRESENT_ITEM];
-        int row = 0;
-        while (row < items.Size() && items[row].As<ItemData>()->id_ != present->id_) ++row;
+        const int row = RowOf<ItemData>(items, present->id_);
         if (row < items.Size()) PickRow(*presents, row);
     }
     BackToVillage();
@@ -164,8 +177,7 @@ bool AutoPlayer::BuyEquipment() {
     if (OpenPresentsFor(best->adventurer->id_, best->slot)) {
         const Ref<SubForm> presents = GameHarness::TopWindow();
         const WindowList& pieces = presents->arys[best->slot];
-        int row = 0;
-        while (row < pieces.Size() && pieces[row].As<EquipmentData>()->id_ != best->piece->id_) ++row;
+        const int row = RowOf<EquipmentData>(pieces, best->piece->id_);
         if (row < pieces.Size()) {
             PickRow(*presents, row);
             if (Reach(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT_INFO)) play_.PressSelect();
@@ -196,30 +208,18 @@ bool AutoPlayer::ChangeJob() {
     }
     if (!changer) return false;
 
-    if (OpenMenus({SubForm::MENU_INFO, SubForm::MENU_INFO_MEMBERLIST}) && Reach(SubForm::TYPE_INFO_MEMBERLIST)) {
-        const Ref<SubForm> list = GameHarness::TopWindow();
-        int row = 0;
-        while (row < list->ary1.Size() && list->ary1[row].As<CharacterData>()->id_ != changer->id_) ++row;
-        if (row < list->ary1.Size()) {
-            PickRow(*list, row);
-            if (Reach(SubForm::TYPE_CHARA_INFO)) {
-                const Ref<SubForm> info = GameHarness::TopWindow();
-                while (info->page_ != ABILITIES_TAB) play_.PressKey(Key::DownArrow);
-                play_.PressSelect();
-            }
-        }
-    }
-    if (Reach(SubForm::TYPE_CHARA_JOBCHANGE_LIST)) {
+    if (OpenJobsFor(changer->id_)) {
         const Ref<SubForm> jobs = GameHarness::TopWindow();
-        int row = 0;
-        while (row < jobs->ary1.Size() && jobs->ary1[row].As<JobData>()->id_ != next->id_) ++row;
+        const int row = RowOf<JobData>(jobs->ary1, next->id_);
         if (row < jobs->ary1.Size()) {
             PickRow(*jobs, row);
-            if (Reach(SubForm::TYPE_CHARA_JOBCHANGE_INFO)) play_.PressSelect();
-            if (Reach(SubForm::TYPE_CHARA_JOBCHANGE_ANIME)) {
-                const Ref<SubForm> curtain = GameHarness::TopWindow();
-                play_.Await("the new job's curtain", [&] { return curtain->frame_ >= JOB_CHANGE_END; });
+            if (Reach(SubForm::TYPE_CHARA_JOBCHANGE_INFO)) {
                 play_.PressSelect();
+                if (Reach(SubForm::TYPE_CHARA_JOBCHANGE_ANIME)) {
+                    const Ref<SubForm> curtain = GameHarness::TopWindow();
+                    play_.Await("the new job's curtain", [&] { return curtain->frame_ >= JOB_CHANGE_END; });
+                    play_.PressSelect();
+                }
             }
         }
     }

@@ -117,8 +117,7 @@ bool AutoPlayer::UsePot() {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_DEVELMP_ITEMSELECT)) {
             const Ref<SubForm> list = GameHarness::TopWindow();
-            int row = 0;
-            while (row < list->ary1.Size() && list->ary1[row].As<ItemData>()->id_ != material->id_) ++row;
+            const int row = RowOf<ItemData>(list->ary1, material->id_);
             const int held = material->haveNum_;
             if (row < list->ary1.Size()) {
                 PickRow(*list, row);
@@ -141,8 +140,7 @@ bool AutoPlayer::MakeInPot(const MagicPotRecipe& recipe) {
     play_.PressSelect();
     if (!Reach(SubForm::TYPE_DEVELMP_RECIPESELECT)) return false;
     const Ref<SubForm> list = GameHarness::TopWindow();
-    int row = 0;
-    while (row < list->ary1.Size() && list->ary1[row].As<MagicPotRecipe>()->id_ != recipe.id_) ++row;
+    const int row = RowOf<MagicPotRecipe>(list->ary1, recipe.id_);
     if (row == list->ary1.Size()) return false;
     PickRow(*list, row);
     if (!Reach(SubForm::TYPE_DEVELMP_CREATE)) return false;
