@@ -82,6 +82,8 @@ constexpr int UNFOCUSED_FRAMES = 300;
 constexpr int PLAYED_MONTHS = 3;
 constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
 
+constexpr const char* DRIVER_THREADS = "4";
+
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
@@ -350,8 +352,9 @@ int MeasureVillage(const char* self) {
     const double peakMb = MemoryMb("VmHWM");
     std::printf("textures: %.1f MB held at most, %.1f MB at the end\n", static_cast<double>(peakTextureBytes) / 1048576,
                 static_cast<double>(liveTextureBytes) / 1048576);
-    std::printf("memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB\n", bareMb,
-                peakMb, firstYearMb, YEARS, lastYearMb);
+    std::printf(
+        "memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB; %s driver threads\n",
+        bareMb, peakMb, firstYearMb, YEARS, lastYearMb, std::getenv("LP_NUM_THREADS"));
     play.Quit();
     const std::vector<std::string> errors = TakeSwallowedErrors();
     for (const std::string& error : errors) std::fprintf(stderr, "swallowed: %s\n", error.c_str());
@@ -369,6 +372,9 @@ int MeasureVillage(const char* self) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software GL driver starts a rasterising thread for each core, each with memory of its own, and the children
+    // inherit this: the bare window and the game meet the same driver on any machine.
+    setenv("LP_NUM_THREADS", DRIVER_THREADS, 0);
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "--start") return MeasureStart();
