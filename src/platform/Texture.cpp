@@ -55,9 +55,8 @@ Texture::Texture(const Picture& picture, TextureFormat format, TextureFilter fil
 }
 
 Texture::~Texture() {
-    if (!onGpuOnly_) return;
     const std::scoped_lock lock(onGpuOnlyLock);
-    onGpuOnly.erase(this);
+    if (onGpuOnly_) onGpuOnly.erase(this);
 }
 
 void Texture::SetFilter(TextureFilter filter) {
