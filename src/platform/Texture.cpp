@@ -125,7 +125,6 @@ void Texture::Apply() {
 }
 
 std::span<const Pixel> Texture::Pixels() const {
-    CheckRectangle(0, 0, width_, height_);
     TakeBackPixels();
     return pixels_;
 }
