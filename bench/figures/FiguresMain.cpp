@@ -81,6 +81,9 @@ constexpr int SIMULATED_TICKS = 20'000;
 constexpr int UNFOCUSED_FRAMES = 300;
 constexpr int PLAYED_MONTHS = 3;
 constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
+constexpr double FRAME_LIMIT = 0.025;  // seconds that a village frame may take apart from the disk
+
+constexpr const char* DRIVER_THREADS = "4";
 
 using Clock = std::chrono::steady_clock;
 
@@ -200,6 +203,8 @@ struct PlayedFrames {
     int frames = 0;
     int syncingFrames = 0;
     double worstWithoutDisk = 0;  // seconds
+    double worstSavingWithoutDisk = 0;
+    int overLimit = 0;  // frames over FRAME_LIMIT apart from the disk
     double worstDiskWait = 0;
     double diskWait = 0;
     std::string worstScreens;  // what was on screen in the slowest frame, and when
@@ -220,6 +225,8 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
         if (disk > 0) ++played.syncingFrames;
         played.diskWait += disk;
         played.worstDiskWait = std::max(played.worstDiskWait, disk);
+        if (disk > 0) played.worstSavingWithoutDisk = std::max(played.worstSavingWithoutDisk, seconds - disk);
+        if (seconds - disk > FRAME_LIMIT) ++played.overLimit;
         if (seconds - disk > played.worstWithoutDisk) {
             played.worstWithoutDisk = seconds - disk;
             played.worstScreens = GameHarness::Screens().ToUtf8() + " at tick " +
@@ -332,7 +339,9 @@ int MeasureVillage(const char* self) {
         "for the disk (%d syncs), %.3f ms in all, %.3f ms at most in a frame\n",
         PLAYED_MONTHS, played.frames, 1000 * played.worstWithoutDisk, played.syncingFrames, fsyncCount - syncsBefore,
         1000 * played.diskWait, 1000 * played.worstDiskWait);
-    std::printf("the slowest frame showed %s\n", played.worstScreens.c_str());
+    std::printf(
+        "the slowest frame showed %s; the slowest saving one took %.3f ms apart from the disk; %d took over %.0f ms\n",
+        played.worstScreens.c_str(), 1000 * played.worstSavingWithoutDisk, played.overLimit, 1000 * FRAME_LIMIT);
 
     // Without focus, the share of a core over virtual time.
     play.DismissWindows();
@@ -350,12 +359,17 @@ int MeasureVillage(const char* self) {
     const double peakMb = MemoryMb("VmHWM");
     std::printf("textures: %.1f MB held at most, %.1f MB at the end\n", static_cast<double>(peakTextureBytes) / 1048576,
                 static_cast<double>(liveTextureBytes) / 1048576);
-    std::printf("memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB\n", bareMb,
-                peakMb, firstYearMb, YEARS, lastYearMb);
+    std::printf(
+        "memory: bare window %.1f MB, peak %.1f MB, after year 1 %.1f MB, after year %d %.1f MB; %s driver threads\n",
+        bareMb, peakMb, firstYearMb, YEARS, lastYearMb, std::getenv("LP_NUM_THREADS"));
     play.Quit();
     const std::vector<std::string> errors = TakeSwallowedErrors();
     for (const std::string& error : errors) std::fprintf(stderr, "swallowed: %s\n", error.c_str());
 
+    // The village's frames over a played stretch with its saves: the slowest apart from the disk, and the longest wait
+    // for the disk in a frame.
+    std::printf("village_worst_frame_ms %.3f\n", 1000 * played.worstWithoutDisk);
+    std::printf("village_disk_wait_ms %.3f\n", 1000 * played.worstDiskWait);
     std::printf("frame_over_floor %.2f\n", frameTotal / floorTotal);
     std::printf("frame_cpu_ms %.3f\n", 1000 * cpu.mean);
     std::printf("tick_us %.2f\n", 1e6 * tickTotal / ticks);
@@ -369,6 +383,9 @@ int MeasureVillage(const char* self) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The software GL driver starts a rasterising thread for each core, each with memory of its own, and the children
+    // inherit this: the bare window and the game meet the same driver on any machine.
+    setenv("LP_NUM_THREADS", DRIVER_THREADS, 0);
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "--start") return MeasureStart();

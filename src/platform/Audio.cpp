@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -18,23 +19,28 @@ namespace {
 constexpr int DEVICE_BUFFER_FRAMES = 1024;
 constexpr size_t CHUNK_SAMPLES = 2048;
 
-// An Ogg Vorbis stream read from memory that outlives it.
+// An Ogg Vorbis stream, read from the memory of a clip that outlives it or from the clip's file.
 class OggFile {
 public:
-    explicit OggFile(std::span<const uint8_t> bytes) : bytes_(bytes) {
-        if (ov_open_callbacks(this, &file_, nullptr, 0, {Read, Seek, nullptr, Tell}) != 0) {
+    explicit OggFile(const AudioClip& clip) : bytes_(clip.Ogg()) {
+        if (!clip.Path().empty()) {
+            file_.reset(std::fopen(clip.Path().c_str(), "rbe"));
+            if (!file_) throw std::runtime_error("the sound " + clip.Path() + " cannot be read");
+        }
+        if (ov_open_callbacks(this, &ogg_, nullptr, 0, {Read, Seek, nullptr, Tell}) != 0) {
             throw std::runtime_error("the sound is not an Ogg Vorbis file");
         }
     }
-    ~OggFile() { ov_clear(&file_); }
+    ~OggFile() { ov_clear(&ogg_); }
     OggFile(const OggFile&) = delete;
     OggFile& operator=(const OggFile&) = delete;
 
-    OggVorbis_File* Get() { return &file_; }
+    OggVorbis_File* Get() { return &ogg_; }
 
 private:
     static size_t Read(void* target, size_t size, size_t count, void* source) {
         auto& self = *static_cast<OggFile*>(source);
+        if (self.file_) return std::fread(target, size, count, self.file_.get());
         count = std::min(count, (self.bytes_.size() - self.position_) / size);
         std::copy_n(self.bytes_.data() + self.position_, size * count, static_cast<uint8_t*>(target));
         self.position_ += size * count;
@@ -43,6 +49,7 @@ private:
 
     static int Seek(void* source, ogg_int64_t offset, int whence) {
         auto& self = *static_cast<OggFile*>(source);
+        if (self.file_) return fseeko(self.file_.get(), offset, whence);
         if (whence == SEEK_CUR) offset += static_cast<ogg_int64_t>(self.position_);
         if (whence == SEEK_END) offset += std::ssize(self.bytes_);
         if (offset < 0 || offset > std::ssize(self.bytes_)) return -1;
@@ -50,11 +57,15 @@ private:
         return 0;
     }
 
-    static long Tell(void* source) { return static_cast<long>(static_cast<OggFile*>(source)->position_); }
+    static long Tell(void* source) {
+        auto& self = *static_cast<OggFile*>(source);
+        return self.file_ ? static_cast<long>(ftello(self.file_.get())) : static_cast<long>(self.position_);
+    }
 
     std::span<const uint8_t> bytes_;
     size_t position_ = 0;
-    OggVorbis_File file_{};
+    std::unique_ptr<FILE, decltype(&std::fclose)> file_{nullptr, std::fclose};
+    OggVorbis_File ogg_{};
 };
 
 // Sound libraries write their complaints to stderr when a machine has no sound device, and a missing device only
@@ -85,13 +96,20 @@ private:
 }  // namespace
 
 AudioClip::AudioClip(std::vector<uint8_t> ogg) : ogg_(std::move(ogg)) {
-    const OggFile check(ogg_);
+    const OggFile check(*this);
+}
+
+AudioClip AudioClip::ReadAsItPlays(std::string path) {
+    AudioClip clip;
+    clip.path_ = std::move(path);
+    const OggFile check(clip);
+    return clip;
 }
 
 // Gives a clip's samples at the mixer's rate and channel count.
 class AudioSource::Decoder {
 public:
-    explicit Decoder(const AudioClip& clip) : ogg_(clip.Ogg()) {
+    explicit Decoder(const AudioClip& clip) : ogg_(clip) {
         const vorbis_info& info = *ov_info(ogg_.Get(), -1);
         rate_ = info.rate;
         length_ = ov_pcm_total(ogg_.Get(), -1);

@@ -4,20 +4,29 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform {
 
-// An Ogg Vorbis sound. It stays compressed and is decoded as it plays.
+// An Ogg Vorbis sound. It stays compressed and is decoded as it plays, from memory or, for a long one such as music,
+// from its file, which then costs no memory.
 class AudioClip {
 public:
-    // Throws std::runtime_error when the bytes are not Ogg Vorbis.
+    // Both throw std::runtime_error when the sound is not Ogg Vorbis or the file cannot be read.
     explicit AudioClip(std::vector<uint8_t> ogg);
+    static AudioClip ReadAsItPlays(std::string path);
 
+    // Empty for a clip that is read as it plays.
     const std::vector<uint8_t>& Ogg() const { return ogg_; }
+    // Empty for a clip in memory.
+    const std::string& Path() const { return path_; }
 
 private:
+    AudioClip() = default;
+
     std::vector<uint8_t> ogg_;
+    std::string path_;
 };
 
 class AudioSource;

@@ -147,8 +147,13 @@ void RequireAssetFolder() {
 }
 
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name) {
+    const std::optional<std::string> path = FindAsset(name);
+    return path ? Read(*path) : std::nullopt;
+}
+
+std::optional<std::string> FindAsset(const std::string& name) {
     for (const char* extension : {"", ".bytes", ".txt"}) {
-        if (auto content = Read(AssetFolder() + "/" + name + extension)) return content;
+        if (std::string path = AssetFolder() + "/" + name + extension; IsFile(path)) return path;
     }
     return std::nullopt;
 }

@@ -24,6 +24,8 @@ void RequireAssetFolder();
 
 // The packaged file of that name, which may lie there with ".bytes" or ".txt" added.
 std::optional<std::vector<uint8_t>> ReadAsset(const std::string& name);
+// Where ReadAsset finds it.
+std::optional<std::string> FindAsset(const std::string& name);
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path);
 // Creates missing folders, and returns once the content is on the disk. Whatever happens meanwhile, the file holds

@@ -86,7 +86,13 @@ Renderer::DrawState Renderer::StateOf(const Shader& shader, std::shared_ptr<Text
     return state;
 }
 
+void Renderer::Start() {
+    started_ = true;
+    drawingThread_ = std::this_thread::get_id();
+}
+
 void Renderer::Stop() {
+    Texture::TakeBackAllPixels();
     DropQueue();
     pass = {};
     view_ = {};
@@ -153,6 +159,23 @@ std::vector<Pixel> Renderer::ReadPixels(RenderTarget* target, int x, int y, int 
     if (!started_) return pixels;
     BindTarget(target);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+std::vector<Pixel> Renderer::ReadTexture(unsigned texture, int width, int height) const {
+    if (!started_ || std::this_thread::get_id() != drawingThread_) {
+        throw std::logic_error("the pixels of a drawn texture are read on the drawing thread");
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    std::vector<Pixel> pixels(static_cast<size_t>(width) * height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
     return pixels;
 }
 

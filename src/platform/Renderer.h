@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -74,7 +75,7 @@ public:
     static Renderer& Get();
     static DrawState StateOf(const Shader& shader, std::shared_ptr<Texture> texture);
 
-    void Start() { started_ = true; }
+    void Start();
     void Stop();
     bool IsStarted() const { return started_; }
 
@@ -92,6 +93,8 @@ public:
     void Flush();
     // Bottom row first; a null target means the screen.
     std::vector<Pixel> ReadPixels(RenderTarget* target, int x, int y, int width, int height);
+    // The whole of a texture that is on the GPU, bottom row first. Only the drawing thread reaches the GPU.
+    std::vector<Pixel> ReadTexture(unsigned texture, int width, int height) const;
 
     DrawState pass;  // what Material::SetPass put in force
     Screen screen;
@@ -114,6 +117,7 @@ private:
     void DropQueue();
 
     bool started_ = false;
+    std::thread::id drawingThread_;
     View view_;
     std::vector<Draw> draws_;
     std::vector<Vertex> vertices_;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/Renderer.h"
 
@@ -27,6 +29,10 @@ float ClampPosition(float position, int size) {
     return position > 0 ? std::min(position, static_cast<float>(size - 1)) : 0;
 }
 
+// The textures whose pixels are only on the GPU. A texture may die on any thread.
+std::mutex onGpuOnlyLock;
+std::unordered_set<const Texture*> onGpuOnly;
+
 }  // namespace
 
 Texture::Texture(NoPixels, int width, int height, TextureFormat format, TextureFilter filter)
@@ -48,6 +54,11 @@ Texture::Texture(const Picture& picture, TextureFormat format, TextureFilter fil
     for (Pixel& pixel : pixels_) pixel.a = 255;
 }
 
+Texture::~Texture() {
+    const std::scoped_lock lock(onGpuOnlyLock);
+    if (onGpuOnly_) onGpuOnly.erase(this);
+}
+
 void Texture::SetFilter(TextureFilter filter) {
     if (filter == filter_) return;
     FlushIfQueued();
@@ -57,6 +68,7 @@ void Texture::SetFilter(TextureFilter filter) {
 
 Color Texture::GetPixel(int x, int y) const {
     CheckRectangle(0, 0, 1, 1);
+    TakeBackPixels();
     return ToColor(pixels_[static_cast<size_t>(std::clamp(y, 0, height_ - 1)) * width_ + std::clamp(x, 0, width_ - 1)]);
 }
 
@@ -71,6 +83,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color> Texture::GetPixels(int x, int y, int width, int height) const {
     CheckRectangle(x, y, width, height);
+    TakeBackPixels();
     std::vector<Color> colors;
     colors.reserve(static_cast<size_t>(width) * height);
     for (int row = y; row < y + height; ++row) {
@@ -92,6 +105,8 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Pix
     if (pixels.size() != static_cast<size_t>(width) * height)
         throw std::out_of_range("the pixels do not fill the rectangle");
     FlushIfQueued();
+    TakeBackPixels();
+    if (drawn_) keepsPixels_ = true;
     const uint8_t forcedAlpha = HasAlpha(format_) ? 0 : 255;
     auto source = pixels.begin();
     for (int row = y; row < y + height; ++row) {
@@ -109,8 +124,14 @@ void Texture::Apply() {
     applied_ = true;
 }
 
+std::span<const Pixel> Texture::Pixels() const {
+    TakeBackPixels();
+    return pixels_;
+}
+
 Picture Texture::ToPicture() const {
     CheckRectangle(0, 0, width_, height_);
+    TakeBackPixels();
     Picture picture{width_, height_, std::vector<Pixel>(pixels_.size())};
     CopyRowsReversed(pixels_, picture.pixels, width_, height_);
     return picture;
@@ -123,12 +144,41 @@ void Texture::CheckRectangle(int x, int y, int width, int height) const {
     }
 }
 
-void Texture::FlushIfQueued() {
+void Texture::FlushIfQueued() const {
     if (queued_) Renderer::Get().Flush();
+}
+
+void Texture::TakeBackPixels() const {
+    if (!onGpuOnly_) return;
+    FlushIfQueued();
+    pixels_ = Renderer::Get().ReadTexture(texture_.Name(), width_, height_);
+    const std::scoped_lock lock(onGpuOnlyLock);
+    onGpuOnly.erase(this);
+    onGpuOnly_ = false;
+}
+
+// The GPU holds the same pixels after a bind, since an edit would have set keepsPixels_.
+void Texture::LetPixelsGo() {
+    if (keepsPixels_ || onGpuOnly_ || IsRenderTarget()) return;
+    std::vector<Pixel>().swap(pixels_);
+    const std::scoped_lock lock(onGpuOnlyLock);
+    onGpuOnly.insert(this);
+    onGpuOnly_ = true;
+}
+
+void Texture::TakeBackAllPixels() {
+    Renderer::Get().Flush();
+    const std::scoped_lock lock(onGpuOnlyLock);
+    for (const Texture* texture : onGpuOnly) {
+        texture->pixels_ = Renderer::Get().ReadTexture(texture->texture_.Name(), texture->width_, texture->height_);
+        texture->onGpuOnly_ = false;
+    }
+    onGpuOnly.clear();
 }
 
 void Texture::Bind() {
     const bool isNew = texture_.Create();
+    if (isNew && onGpuOnly_) throw std::logic_error("a texture lost its pixels with its context");
     glBindTexture(GL_TEXTURE_2D, texture_.Name());
     if (isNew) {
         const std::vector<Pixel> blank(IsRenderTarget() ? static_cast<size_t>(width_) * height_ : 0);
@@ -142,12 +192,14 @@ void Texture::Bind() {
                         GL_UNSIGNED_BYTE, &pixels_[static_cast<size_t>(changedBottom_) * width_]);
     }
     if (isNew || applied_) changedBottom_ = changedTop_ = 0;
+    drawn_ = true;
     if (isNew || filterChanged_) {
         const GLint filter = filter_ == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
     applied_ = filterChanged_ = false;
+    LetPixelsGo();
 }
 
 std::vector<Pixel> RenderTarget::ReadPixels(int x, int y, int width, int height) {

@@ -20,15 +20,19 @@ constexpr bool HasAlpha(TextureFormat format) {
     return format != TextureFormat::RGB24 && format != TextureFormat::RGB565;
 }
 
-// A picture that can be drawn, clamped at its edges. Row 0 is the bottom row. It keeps its pixels in memory and reaches
-// the GPU when it is first drawn, so making and editing one needs no context. It lives as long as its last owner.
-// Rectangles outside the texture, and pixel lists of the wrong length, throw std::out_of_range.
+// A picture that can be drawn, clamped at its edges. Row 0 is the bottom row. It keeps its pixels in memory until it
+// is first drawn, so making and editing one needs no context. Once on the GPU it lets its memory go, and takes the
+// pixels back from there, on the drawing thread, when they are read or edited; one that is edited after it was drawn
+// keeps them from then on, since it tends to change again. It lives as long as its last owner. Rectangles outside the
+// texture, and pixel lists of the wrong length, throw std::out_of_range.
 class Texture {
 public:
     // Black, and transparent when the format has alpha. A side lies between 1 and Picture::MAX_SIDE.
     Texture(int width, int height, TextureFormat format, TextureFilter filter = TextureFilter::Bilinear);
     Texture(const Picture& picture, TextureFormat format, TextureFilter filter);
-    virtual ~Texture() = default;
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -48,7 +52,7 @@ public:
     // Makes what SetPixels wrote visible to the draws that follow.
     void Apply();
     // All pixels, bottom row first.
-    std::span<const Pixel> Pixels() const { return pixels_; }
+    std::span<const Pixel> Pixels() const;
 
     Picture ToPicture() const;
     std::vector<uint8_t> EncodePng() const { return ToPicture().EncodePng(); }
@@ -66,14 +70,22 @@ private:
     friend class Renderer;
 
     void CheckRectangle(int x, int y, int width, int height) const;
-    void FlushIfQueued();
+    void FlushIfQueued() const;
+    // Brings the pixels back from the GPU if they are only there.
+    void TakeBackPixels() const;
+    void LetPixelsGo();
+    // Before the context ends, every texture takes its pixels back, so that it can reach the next context.
+    static void TakeBackAllPixels();
 
     int width_ = 0;
     int height_ = 0;
     TextureFormat format_ = TextureFormat::ARGB32;
     TextureFilter filter_ = TextureFilter::Point;
-    std::vector<Pixel> pixels_;
-    int changedBottom_ = 0;  // the rows written since the last upload
+    mutable std::vector<Pixel> pixels_;
+    mutable bool onGpuOnly_ = false;
+    bool drawn_ = false;
+    bool keepsPixels_ = false;  // it has been edited since it was first drawn
+    int changedBottom_ = 0;     // the rows written since the last upload
     int changedTop_ = 0;
     bool applied_ = false;
     bool filterChanged_ = false;

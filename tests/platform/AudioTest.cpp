@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -14,6 +21,43 @@ TEST(Mixer, LooksForADeviceWithoutAWordOnStderr) {
     platform::Mixer::Get().CloseDevice();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// What a looping clip gives over `seconds`, which reach past its end.
+std::vector<float> Looped(const platform::AudioClip& clip, double seconds) {
+    platform::AudioSource source;
+    source.SetClip(std::make_shared<const platform::AudioClip>(clip));
+    source.SetLoop(true);
+    source.Play();
+    std::vector<float> samples(static_cast<size_t>(seconds * platform::Mixer::SAMPLE_RATE) * platform::Mixer::CHANNELS);
+    platform::Mixer::Get().Mix(samples);
+    return samples;
+}
+
+TEST(AudioClip, ReadFromItsFileSoundsAsFromMemory) {
+    const TempDir folder;
+    constexpr int RATE = 22050;
+    std::vector<int16_t> pcm(RATE / 4);
+    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<int16_t>(9000 * std::sin(0.05 * i));
+    folder.Write("tone.raw", {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(int16_t)});
+    const std::string ogg = folder.Path("tone.ogg");
+    platform::files::Write(ogg, [&] {
+        const std::string encoded =
+            platform::device::RunProgram({"oggenc", "-Q", "-r", "-C1", "-R22050", "-o", "-", folder.Path("tone.raw")});
+        return std::vector<uint8_t>(encoded.begin(), encoded.end());
+    }());
+
+    const platform::AudioClip inMemory(*platform::files::Read(ogg));
+    const platform::AudioClip fromFile = platform::AudioClip::ReadAsItPlays(ogg);
+    EXPECT_TRUE(fromFile.Ogg().empty());
+    const std::vector<float> heard = Looped(fromFile, 0.6);
+    EXPECT_GT(*std::ranges::max_element(heard), 0.2f);
+    EXPECT_EQ(heard, Looped(inMemory, 0.6)) << "twice round the loop";
+
+    folder.Write("text.ogg", "not a sound");
+    for (const std::string& bad : {folder.Path("text.ogg"), folder.Path("missing.ogg")}) {
+        EXPECT_THROW(platform::AudioClip::ReadAsItPlays(bad), std::runtime_error) << bad;
+    }
 }
 
 }  // namespace

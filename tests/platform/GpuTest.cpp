@@ -103,6 +103,27 @@ TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {
     EXPECT_EQ(TopRow(3), (std::vector<uint32_t>{0, 0xFF0000, 0xFF0000}));
 }
 
+// A drawn texture lets its memory go and takes its pixels back from the GPU when asked.
+TEST_F(Gpu, ADrawnTextureStillGivesAndTakesItsPixelsInThisContextAndTheNext) {
+    const Pixel green[] = {{0, 255, 0, 255}};
+    DrawAt(0, red);
+    DrawAt(1, blue);
+    gpu::Flush();
+    EXPECT_EQ(ToPixel(red->GetPixel(0, 0)), (Pixel{255, 0, 0, 255}));
+    std::thread([this] { EXPECT_THROW(blue->GetPixel(0, 0), std::logic_error); }).join();
+    DrawAt(0, red);
+    gpu::Flush();
+
+    window.emplace(WindowSize{256, 256});
+    DrawAt(0, red);
+    red->SetPixels(0, 0, 1, 1, green);
+    red->Apply();
+    DrawAt(1, red);
+    DrawAt(2, blue);
+    EXPECT_EQ(TopRow(3), (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF}));
+    EXPECT_EQ(red->ToPicture().pixels, std::vector<Pixel>(std::begin(green), std::end(green)));
+}
+
 TEST_F(Gpu, ALabelIsOneDrawAndSurvivesAFullGlyphCache) {
     gui::LabelStyle style{Font::Load("Fonts/default"), 20, FontStyle::Normal, OPAQUE_WHITE};
     const auto draw = [&] { gui::Label({5, 5, 1, 1}, u"Village 村", style); };

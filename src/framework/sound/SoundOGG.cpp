@@ -10,6 +10,8 @@ namespace {
 
 constexpr float FULL_VOLUME = 255;
 constexpr std::u16string_view ASSET_FOLDER = u"Data/";
+// A longer sound, such as a piece of music, is read from its file as it plays, so that it costs no memory.
+constexpr int64_t LONGEST_IN_MEMORY = 256 * 1024;  // bytes
 
 // A sound that fails is only silent.
 void Report(const std::exception& e) {
@@ -21,7 +23,12 @@ void Report(const std::exception& e) {
 std::shared_ptr<const platform::AudioClip> LoadClip(const String& path) {
     const String name = path.StartsWith(ASSET_FOLDER) ? path.Substring(static_cast<int>(ASSET_FOLDER.size())) : path;
     try {
-        auto ogg = platform::files::ReadAsset(name.ToUtf8() + ".ogg");
+        const std::optional<std::string> file = platform::files::FindAsset(name.ToUtf8() + ".ogg");
+        if (!file) return nullptr;
+        if (platform::files::Size(*file) > LONGEST_IN_MEMORY) {
+            return std::make_shared<platform::AudioClip>(platform::AudioClip::ReadAsItPlays(*file));
+        }
+        auto ogg = platform::files::Read(*file);
         return ogg ? std::make_shared<platform::AudioClip>(std::move(*ogg)) : nullptr;
     } catch (const std::exception& e) {
         Report(IOException(Concat(path, u": ", ExceptionMessage(e))));
