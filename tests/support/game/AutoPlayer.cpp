@@ -42,14 +42,15 @@ constexpr int BOSS_RETRY_WEEKS = 24;
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
 // Items are bought only with this many times the building reserve in hand.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
-// The months of salaries and upkeep that building keeps back.
-constexpr int64_t MONTHS_KEPT = 2;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
 constexpr int MAX_STEER_STEPS = 2000;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
 constexpr int MAX_TURNS_WITHOUT_TIME = 3;
+
+// The shape of the facilities of four cells in the pattern table.
+constexpr int LARGE_PATTERN = 2;
 
 constexpr FixedArray<Int2, 4> SIDES{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 
@@ -119,26 +120,86 @@ bool IsRoadAhead(Int2 cell) {
         SIDES, [&](const Int2& side) { return IsRoad(Plus(cell, side, -1)) && IsWay(Plus(cell, side, -2)); });
 }
 
-// Where a facility of that kind could stand on free ground with a road at its side, upright.
-std::optional<Int2> FindLot(const TenantData& kind) {
-    const Array<Int2>& offsets = TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][0];
-    const std::set<std::pair<int, int>> road = ReachableRoad();
+using Cells = std::set<std::pair<int, int>>;
+
+bool Stands(int tenantDataId) {
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        if (tenant->tenantDataId_ == tenantDataId) return true;
+    }
+    return false;
+}
+
+// The cells that a facility of that kind would take up with its base on `base`, upright.
+std::vector<Int2> Footprint(const TenantData& kind, Int2 base) {
+    std::vector<Int2> cells;
+    for (const Int2& offset : TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][0]) {
+        cells.push_back(Plus(base, offset));
+    }
+    return cells;
+}
+
+bool TouchesRoad(Int2 cell, const Cells& road) {
+    return std::ranges::any_of(SIDES, [&](const Int2& side) {
+        const Int2 next = Plus(cell, side);
+        return IsRoad(next) && road.contains({next[0], next[1]});
+    });
+}
+
+// Free ground that a facility may take: no gap in the road, and no ground that a road runs straight into.
+bool IsLotGround(Int2 cell, const Cells& kept) {
+    return IsFreeGround(cell) && !IsGap(cell) && !IsRoadAhead(cell) && !kept.contains({cell[0], cell[1]});
+}
+
+// Where a facility of that kind could stand on free ground with a road at its side, upright, outside the cells kept.
+std::optional<Int2> FindLot(const TenantData& kind, const Cells& kept = {}) {
+    const Cells road = ReachableRoad();
     std::optional<Int2> found;
     ForEachCell([&](Int2 base) {
         if (found) return;
-        bool free = true;
-        bool byRoad = false;
-        for (const Int2& offset : offsets) {
-            const Int2 cell = Plus(base, offset);
-            free = free && IsFreeGround(cell) && !IsGap(cell) && !IsRoadAhead(cell);
-            for (const Int2& side : SIDES) {
-                const Int2 next = Plus(cell, side);
-                byRoad = byRoad || (IsRoad(next) && road.contains({next[0], next[1]}));
-            }
+        const std::vector<Int2> cells = Footprint(kind, base);
+        if (std::ranges::all_of(cells, [&](Int2 cell) { return IsLotGround(cell, kept); }) &&
+            std::ranges::any_of(cells, [&](Int2 cell) { return TouchesRoad(cell, road); })) {
+            found = base;
         }
-        if (free && byRoad) found = base;
     });
     return found;
+}
+
+// The facility of four cells that the terms of this rank or of the next one ask for, while none stands yet: the
+// village keeps a lot for it, since shops of one cell would soon leave none.
+Ref<TenantData> LargeFacilityDue() {
+    for (int rank = Village().nowRank_; rank < std::min(Village().nowRank_ + 2, RankUpTerm::RANK_MAX); ++rank) {
+        const RankUpTerm& terms = *App().rankUpTerm_[rank];
+        for (int i = 0; i < terms.terms_.Length(); ++i) {
+            if (terms.terms_[i] != RankUpTerm::TERMTYPE_TENANT) continue;
+            const Ref<TenantData> kind = App().tenantData_[terms.termValues_[i]];
+            if (kind->mapchipPattern_ == LARGE_PATTERN && !Stands(kind->id_)) return kind;
+        }
+    }
+    return nullptr;
+}
+
+// Where the facility of four cells that comes due will stand: on a lot if there is one, else on free ground that a
+// short road can open later.
+std::optional<Int2> LargeGround(const TenantData& due) {
+    if (const std::optional<Int2> lot = FindLot(due)) return lot;
+    std::optional<Int2> found;
+    ForEachCell([&](Int2 base) {
+        const std::vector<Int2> cells = Footprint(due, base);
+        if (!found && std::ranges::all_of(cells, [](Int2 cell) { return IsLotGround(cell, {}); })) found = base;
+    });
+    return found;
+}
+
+// The cells kept from other building for the facility of four cells that comes due.
+Cells KeptForLarge(const TenantData& building) {
+    const Ref<TenantData> due = LargeFacilityDue();
+    if (!due || due->id_ == building.id_) return {};
+    const std::optional<Int2> ground = LargeGround(*due);
+    if (!ground) return {};
+    Cells kept;
+    for (const Int2& cell : Footprint(*due, *ground)) kept.insert({cell[0], cell[1]});
+    return kept;
 }
 
 // The kind of shop that the village has fewest of among those it can afford, the cheaper first.
@@ -155,13 +216,6 @@ Ref<TenantData> ChooseShop(int64_t budget) {
         if (!best || rank(*kind) < rank(*best)) best = kind;
     }
     return best;
-}
-
-bool Stands(int tenantDataId) {
-    for (const Ref<Tenant>& tenant : Village().tenantList_) {
-        if (tenant->tenantDataId_ == tenantDataId) return true;
-    }
-    return false;
 }
 
 // The facility that the present rank's terms ask to be built, while none stands yet.
@@ -227,7 +281,8 @@ int64_t HomeReserve() {
 // The money that building shops leaves alone: a few months of costs once the hamlet stands, the price of the rank's
 // facility once its plans are bought, and a home for who wishes for one. Before that, shops bring the income.
 int64_t ShopReserve() {
-    int64_t reserve = Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    int64_t reserve =
+        Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, AutoPlayer::MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
     reserve += HomeReserve();
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
@@ -239,6 +294,7 @@ int64_t ShopReserve() {
 // other road.
 AutoPlayer::RoadPlan PlanRoad(int maxCells) {
     const std::set<std::pair<int, int>> road = ReachableRoad();
+    const Cells kept = KeptForLarge(*TenantData::tenantData_road);
     AutoPlayer::RoadPlan best;
     ForEachCell([&](Int2 from) {
         if (!road.contains({from[0], from[1]})) return;
@@ -247,7 +303,10 @@ AutoPlayer::RoadPlan PlanRoad(int maxCells) {
             int cells = 0;
             while (cells < maxCells) {
                 const Int2 next = Plus(from, way, cells + 1);
-                if (!IsFreeGround(next) || IsRoad(Plus(next, across)) || IsRoad(Plus(next, across, -1))) break;
+                if (!IsFreeGround(next) || kept.contains({next[0], next[1]}) || IsRoad(Plus(next, across)) ||
+                    IsRoad(Plus(next, across, -1))) {
+                    break;
+                }
                 ++cells;
             }
             if (cells > best.cells) best = {Plus(from, way), Plus(from, way, cells), cells};
@@ -281,7 +340,32 @@ Ref<TenantData> MostCommonShopKind() {
     return best;
 }
 
+// An event that gives the village more room, on offer and not yet held.
+Ref<AsEventData> OfferedExpansion() {
+    return FindFirst(App().asEventData_, [](const AsEventData& event) {
+        return event.efType_ == AsEventData::EFTYPE_EXTEND && event.state_ == BaseData::STATE_FINDED &&
+               event.actNum_ == 0;
+    });
+}
+
 }  // namespace
+
+bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
+    return static_cast<bool>(FindFirst(Village().tenantList_, [&](const Tenant& tenant) {
+        const TenantData& kind = *tenant.GetTenantData();
+        return kind.type_ == TenantData::TYPE_TENANT && !SellsEquipment(kind.distinctionIndex_) &&
+               ItemFit(kind, item) >= FIT_SUITS;
+    }));
+}
+
+int64_t AutoPlayer::SpareMoney() {
+    return GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
+}
+
+int AutoPlayer::SpareTownPoints() {
+    const Ref<AsEventData> expansion = OfferedExpansion();
+    return Village().townPoint_ - TownPointsKept() - (expansion ? expansion->price_ : 0);
+}
 
 void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
@@ -322,10 +406,15 @@ void AutoPlayer::TakeActs() {
     HoldEvent();
     TakeQuest();
     MendRoad();
+    PlanLargeLot();
     BuildRankFacility();
     HouseAdventurer();
     LevelUpShop();
+    ChangeJob();
+    BuyEquipment();
     BuyItem();
+    UsePot();
+    GivePresent();
     StockShop();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
@@ -385,12 +474,14 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .shops = Shops(),
               .roads = RoadCells(),
               .events = Village().asEventNum_,
-              .homes = Homes()};
+              .homes = Homes(),
+              .acts = acts_};
     for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
     std::set<int> kinds;
     for (const Ref<Tenant>& tenant : Village().tenantList_) {
         const TenantData& kind = *tenant->GetTenantData();
         if (kind.type_ == TenantData::TYPE_TENANT && kinds.insert(kind.id_).second) year.levels += kind.lv_;
+        year.large += kind.mapchipPattern_ == LARGE_PATTERN;
     }
     for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) {
         ++year.bossQuests;
@@ -406,7 +497,10 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
            std::to_string(year.events) + " homes " + std::to_string(year.homes) + " levels " +
            std::to_string(year.levels) + " bosses " + std::to_string(year.bosses) + "/" +
-           std::to_string(year.bossQuests);
+           std::to_string(year.bossQuests) + " large " + std::to_string(year.large) + " presents " +
+           std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " jobs " +
+           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
+           std::to_string(year.acts.potMade);
 }
 
 int AutoPlayer::Shops() {
@@ -491,32 +585,44 @@ bool AutoPlayer::HoldEvent() {
         BackToVillage();
         return false;
     }
-    // The town points are saved for an event that gives the village more room, which the others would eat up.
+    // The town points are saved for an event that gives the village more room, which the others would eat up. Next
+    // comes the magic pot.
     const Ref<SubForm> list = GameHarness::TopWindow();
+    const int none = list->ary1.Size();
     const auto eventAt = [&](int row) { return list->ary1[row].As<AsEventData>(); };
-    int row = 0;
-    while (row < list->ary1.Size() && eventAt(row)->efType_ != AsEventData::EFTYPE_EXTEND) ++row;
-    if (row < list->ary1.Size() && !affordable(*eventAt(row))) {
-        row = list->ary1.Size();
-    } else if (row == list->ary1.Size()) {
-        // The events that a season allows are fewer than the town points would pay for: the one that makes the
-        // village most popular, the cheaper of two alike.
+    const auto find = [&](int effect) {
+        int row = 0;
+        while (row < none && eventAt(row)->efType_ != effect) ++row;
+        return row;
+    };
+    // The events that a season allows are fewer than the town points would pay for: the one that makes the village
+    // most popular, the cheaper of two alike.
+    const auto mostPopular = [&] {
         const auto gain = [](const AsEventData& event) {
             const bool pleases =
                 event.efType_ == AsEventData::EFTYPE_NICONICO || event.efType_ == AsEventData::EFTYPE_REPUTAION;
             return pleases ? event.efValue_ : 0;
         };
-        for (int other = 0; other < list->ary1.Size(); ++other) {
+        int row = none;
+        for (int other = 0; other < none; ++other) {
             const AsEventData& event = *eventAt(other);
             if (!affordable(event)) continue;
-            if (row == list->ary1.Size() || gain(event) > gain(*eventAt(row)) ||
+            if (row == none || gain(event) > gain(*eventAt(row)) ||
                 (gain(event) == gain(*eventAt(row)) && event.price_ < eventAt(row)->price_)) {
                 row = other;
             }
         }
+        return row;
+    };
+    int row = find(AsEventData::EFTYPE_EXTEND);
+    if (row < none && !affordable(*eventAt(row))) {
+        row = none;
+    } else if (row == none) {
+        row = find(AsEventData::EFTYPE_MPOT_INTRODUCE);
+        if (row == none || !affordable(*eventAt(row))) row = mostPopular();
     }
     const int held = village.asEventNum_;
-    if (row < list->ary1.Size()) {
+    if (row < none) {
         while (list->select_ != row) play_.PressKey(Key::DownArrow);
         play_.PressSelect();
         if (Reach(SubForm::TYPE_AS_EVENT_INFO)) {
@@ -604,8 +710,10 @@ bool AutoPlayer::BuildShop() {
 }
 
 bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
-    std::optional<Int2> lot = FindLot(kind);
-    if (!lot && LayRoad(static_cast<int>(kind.GetBuildCost() + reserve))) lot = FindLot(kind);
+    const Cells kept = KeptForLarge(kind);
+    std::optional<Int2> lot = FindLot(kind, kept);
+    if (!lot && kind.mapchipPattern_ == LARGE_PATTERN && OpenLargeLot(kind)) lot = FindLot(kind, kept);
+    if (!lot && LayRoad(static_cast<int>(kind.GetBuildCost() + reserve))) lot = FindLot(kind, kept);
     if (!lot || !OpenCatalogueAt(kind.id_)) return false;
 
     const int facilities = Village().tenantList_.Size();
@@ -783,6 +891,44 @@ bool AutoPlayer::BuyItem() {
     }
     BackToVillage();
     return GameHarness::Money() < before;
+}
+
+// Lays a short road up to free ground of the facility's shape that no road reaches yet, so that it can stand there.
+// The road runs along the ground, not into it, which would keep the ground free for the road to go on.
+bool AutoPlayer::OpenLargeLot(const TenantData& kind) {
+    const Cells road = ReachableRoad();
+    const int64_t cost = std::max(1, TenantData::tenantData_road->GetBuildCost());
+    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - SHOP_RESERVE) / cost));
+    std::optional<RoadPlan> best;
+    ForEachCell([&](Int2 base) {
+        const std::vector<Int2> ground = Footprint(kind, base);
+        if (!std::ranges::all_of(ground, [](Int2 cell) { return IsLotGround(cell, {}); })) return;
+        Cells block;
+        for (const Int2& cell : ground) block.insert({cell[0], cell[1]});
+        const auto outside = [&](Int2 cell) { return IsFreeGround(cell) && !block.contains({cell[0], cell[1]}); };
+        for (const Int2& cell : ground) {
+            for (const Int2& toward : SIDES) {
+                const Int2 start = Plus(cell, toward);
+                if (!outside(start) || IsWay(Plus(cell, toward, 2))) continue;
+                for (const Int2& way : SIDES) {
+                    if (way[0] * toward[0] + way[1] * toward[1] != 0) continue;
+                    for (int cells = 1; cells <= affordable && outside(Plus(start, way, cells - 1)); ++cells) {
+                        const Int2 end = Plus(start, way, cells - 1);
+                        if (!TouchesRoad(end, road)) continue;
+                        if (!best || cells < best->cells) best = RoadPlan{start, end, cells};
+                        break;
+                    }
+                }
+            }
+        }
+    });
+    return best && LayRoad(*best) && FindLot(kind);
+}
+
+// Opens a lot for the facility of four cells that comes due, before shops take the ground.
+bool AutoPlayer::PlanLargeLot() {
+    const Ref<TenantData> due = LargeFacilityDue();
+    return due && !FindLot(*due) && OpenLargeLot(*due);
 }
 
 bool AutoPlayer::MendRoad() {

@@ -7,13 +7,27 @@
 
 #include "support/game/GameHarness.h"
 
+class ItemData;
+class MagicPotRecipe;
+
 // A player that plays a new game on its own. It reads the village to decide, and acts only through the keys and taps
 // that a person would use: it lays roads and builds the shops it can afford beside them, keeping a few months of costs
 // in hand, sends a party on each quest that the board offers, holds village events while the town points last, buys and
 // builds the facility that the rank asks for, lays house plots and moves the adventurers who wish for a home into them,
-// and ranks the village up once the terms are met. What does not come to pass in time throws std::runtime_error.
+// gives the adventurers presents that they like and better weapons and armour, changes their jobs for better ones, uses
+// the magic pot, and ranks the village up once the terms are met. What does not come to pass in time throws
+// std::runtime_error.
 class AutoPlayer {
 public:
+    // How often the acts that leave no count in the village have come to pass, since the game began.
+    struct Acts {
+        int presents = 0;   // items given
+        int equipment = 0;  // weapons and armour bought as presents
+        int jobs = 0;       // changes of job
+        int potDrops = 0;   // items fed to the magic pot
+        int potMade = 0;    // what the pot has made by a recipe
+    };
+
     // What a year of play has come to.
     struct Year {
         int played = 0;  // from 1
@@ -29,10 +43,14 @@ public:
         int levels = 0;  // the levels of the shop kinds that stand, added up
         int bosses = 0;  // beaten
         int bossQuests = 0;
+        int large = 0;  // facilities of four cells that stand
+        Acts acts;
     };
 
     // The years from a new game to its ending, which comes with the month that the game started in.
     static constexpr int CAMPAIGN_YEARS = AppData::ENDING_YEAR - 1;
+    // The months of salaries and upkeep that building keeps back.
+    static constexpr int64_t MONTHS_KEPT = 2;
 
     // A straight road, its ends included.
     struct RoadPlan {
@@ -80,15 +98,37 @@ private:
     bool BuildRankFacility();
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
     bool LayPlot(int64_t reserve);
-    bool LevelUpShop();  // looks in on a shop that has had the customers for its next level
-    bool StockShop();    // gives the shop that suits them best one of the items owned
-    bool BuyItem();      // one that the commonest kind of shop takes well, with money to spare
+    bool LevelUpShop();   // looks in on a shop that has had the customers for its next level
+    bool StockShop();     // gives the shop that suits them best one of the items owned
+    bool BuyItem();       // one that the commonest kind of shop takes well, with money to spare
+    bool GivePresent();   // an item held to the least content of those who like it
+    bool BuyEquipment();  // a weapon or armour of a higher rank for an adventurer, with money to spare
+    bool ChangeJob();     // to an open job with better rates that the adventurer has yet to master
+    bool UsePot();        // makes what a known recipe can pay for, or feeds the pot an item
+    bool MakeInPot(const MagicPotRecipe& recipe);
+    bool ReachPot();
+    bool OpenPresentsFor(int adventurerId, int page);  // the present window of the adventurer, at that page
+    bool OpenJobsFor(int adventurerId);                // the list of the jobs open to the adventurer
+    Ref<ItemData> MaterialToDrop() const;
+    static bool ShopsTakeWell(const ItemData& item);  // some kind of shop that stands
+    static int64_t SpareMoney();                      // beyond several times what building keeps back
+    static int SpareTownPoints();                     // beyond what the rank's facility and the village's growth need
     bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
-    bool MendRoad();  // closes a gap in the road
+    bool MendRoad();      // closes a gap in the road
+    bool PlanLargeLot();  // for the facility of four cells that the rank asks for now or next
+    bool OpenLargeLot(const TenantData& kind);
 
     std::optional<int> ChooseQuest(const SubForm& board);  // the row of the quest board to take, if any
+
+    // The row of the list that holds the record with that id, or the list's size.
+    template <class Record>
+    static int RowOf(const WindowList& list, int id) {
+        int row = 0;
+        while (row < list.Size() && list[row].As<Record>()->id_ != id) ++row;
+        return row;
+    }
 
     bool OpenMenus(std::initializer_list<int> entries);
     // Reads through talks until the window is on top, or gives up after a while.
@@ -101,6 +141,8 @@ private:
 
     GameHarness& play_;
     const bool idle_;
+    Acts acts_;
+    std::optional<int> lastFed_;  // when the magic pot last got an item, in ticks since year 0
     int turnsWithoutTime_ = 0;
     std::optional<int64_t> endingScore_;
     // The quest last sent out, to see whether it was won.
