@@ -7,9 +7,13 @@
 
 using platform::MouseButton;
 
+// Frames take no real time, so a busy worker would never get anywhere. And a worker that a frame's sleep has woken
+// takes its turn before the next frame begins, however slowly the machine runs it: else it would change the game in
+// the middle of a frame on a busy machine, and between frames on an idle one.
 bool TestHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!engine.Step()) return false;
+        clock.AwaitIdleWorkers();
     }
     return true;
 }
@@ -17,8 +21,6 @@ bool TestHost::Step(int frames) {
 bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames && !condition(); ++i) {
         if (!Step()) break;
-        // Frames take no real time, so a busy worker would never get anywhere.
-        clock.AwaitIdleWorkers();
     }
     return condition();
 }

@@ -17,7 +17,7 @@ public:
 
     explicit TestHost(platform::WindowSize size = DEFAULT_SIZE) : window(size), engine(window) {}
 
-    // False once the application has quit.
+    // False once the application has quit. A frame ends once the workers that it woke have ended or sleep again.
     bool Step(int frames = 1);
     // False when the condition does not come true in time.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 2000);

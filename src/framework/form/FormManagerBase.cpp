@@ -182,9 +182,17 @@ void FormManagerBase::MarkFinishing(const Ref<FormBase>& form) {
     }
 }
 
+// On the update pass's thread, as Pop: a worker that marked the screens in the middle of a pass could see the pass set
+// its top screen back to ready, and the application would never end. A worker does not wait, since the screens go
+// only in a later pass anyway, and the application may have ended by the time it would wake.
 bool FormManagerBase::RemoveAllForms() {
-    ProcessEvent(AppEvent(AppEventType::Exit));
-    MarkAllFinishing();
+    IApplication::GetCurrentApp().RunOnUiThread(
+        [this] {
+            const Synchronized handShake(*this);
+            ProcessEvent(AppEvent(AppEventType::Exit));
+            MarkAllFinishing();
+        },
+        false);
     return true;
 }
 

@@ -147,7 +147,7 @@ public:
     void InitSystemSaveData();
     // False when the store is empty.
     bool LoadSystem();
-    // Never throws.
+    // Never throws. When the disk refuses the write, the stored record stays as it was and the game goes on.
     void SaveSystem();
 
     int64_t GetHighScore() const;

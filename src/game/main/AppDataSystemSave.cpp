@@ -1,5 +1,8 @@
 // The system save: what outlives a single game.
+#include <system_error>
+
 #include "framework/cfg/Config.h"
+#include "framework/compat/Exception.h"
 #include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/Log.h"
@@ -57,6 +60,11 @@ void AppData::SaveSystem() {
         if (Config::DEBUG_CMD) {
             Log::Info(Concat(u"■AppData saveSystem() sysSave_.toByteArray().length = ", payload.Length()));
         }
+    } catch (const std::system_error& e) {
+        // A full or read-only disk: the record keeps its old content, and what changed reaches it with the next write.
+        Log::Info(e);
+    } catch (const IOException& e) {
+        Log::Info(e);
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);

@@ -1,5 +1,6 @@
 // The disk fills up or turns read-only while the village runs: a save by hand says that it failed and the game goes
-// on, an automatic save ends the game with the error message, and once the disk is mended the old save loads.
+// on, an automatic save ends the game with the error message, leaving the settings is no error, and once the disk is
+// mended the old save loads.
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -17,8 +18,8 @@
 #include "support/game/GameHarness.h"
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
@@ -132,8 +133,9 @@ TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended
             play.Money() += 12'345;
             disk.Break();
             EXPECT_THAT(SaveByHand(play), StartsWith("Couldn't save the game"));
-            // The window also keeps the error in the system save, which cannot be written either.
-            EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(HasSubstr(data.Path("saves/0000"))));
+            // The window also keeps the error in the system save, which cannot be written either: a fault of the
+            // disk, not of the game.
+            EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
             play.Step(10);
             EXPECT_FALSE(play.game.HasFailed());
             EXPECT_TRUE(play.dialogs.messages.empty());
@@ -145,6 +147,48 @@ TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended
             play.ContinueGame(0);
             ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
             EXPECT_EQ(play.Money(), std::stoll(results.Read("money")));
+        });
+    });
+}
+
+// Leaving the settings writes the system save. On a broken disk the window closes as ever, and the change stays in the
+// game until a later write can store it.
+TEST(DiskFaults, SettingsLeftOnABrokenDiskCloseAndReachTheDiskWithTheNextSave) {
+    OnEveryBrokenDisk([](Fault fault) {
+        const TempDir data;
+        const TempDir results;
+        InOwnProcess([&] {
+            BrokenDisk disk(fault, data.Path());
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            play.PlayTicks(10);
+            play.DismissWindows();
+            int& music = play.App().sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL];
+            const int before = music;
+
+            disk.Break();
+            const Ref<SubForm> settings = New<SubForm>(SubForm::TYPE_CONFIG, 0, 0);
+            play.Open(settings);
+            for (int row = 0; row < 3; ++row) play.PressKey(platform::Key::UpArrow);
+            play.PressKey(platform::Key::RightArrow);
+            ASSERT_NE(music, before);
+            play.PressRightSoftKey();
+            EXPECT_FALSE(settings->IsAlive());
+            play.Step(10);
+            EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
+            EXPECT_FALSE(play.game.HasFailed());
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            EXPECT_TRUE(play.Screen().IsAlive());
+
+            disk.Mend();
+            results.Write("music", std::to_string(music));
+            EXPECT_EQ(SaveByHand(play), "ゲームセーブ完了");
+            play.Quit();
+        });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_BGM_LEVEL], std::stoi(results.Read("music")));
         });
     });
 }

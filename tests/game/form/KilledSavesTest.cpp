@@ -9,12 +9,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "support/Mutations.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -25,11 +25,6 @@ constexpr int SLOTS = 2;
 constexpr int64_t MARK = 1'000'000;
 // The moment falls within this many times the length of one save after the first save has ended.
 constexpr int SPREAD = 3;
-
-int64_t Knob(const char* name, int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::stoll(value) : fallback;
-}
 
 struct Record {
     int slot;

@@ -7,9 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <limits>
-#include <random>
 #include <string>
 
 #include "framework/compat/ByteArrayOutputStream.h"
@@ -17,6 +14,7 @@
 #include "framework/util/Encrypter.h"
 #include "framework/util/StreamUtil.h"
 #include "platform/Files.h"
+#include "support/Mutations.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -29,11 +27,6 @@ constexpr int PLAYED_FRAMES = 150;
 // After so many refused changes, a session loads the save itself, and ends.
 constexpr int CHECK_EVERY = 20;
 const std::string RECORD = "saves/0003";  // the automatic save of the first slot
-
-int64_t Knob(const char* name, int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::stoll(value) : fallback;
-}
 
 Bytes ToBytes(const std::string& text) {
     return Bytes::CopyOf(std::basic_string_view<uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -54,34 +47,6 @@ std::string Unseal(const std::string& content) {
     const Bytes bytes = ToBytes(content);
     Encrypter::Decode(bytes);
     return std::string(bytes.begin(), bytes.end()).substr(CHECKSUM_SIZE);
-}
-
-// The same number always makes the same change.
-std::string Mutate(std::string payload, int64_t seed, int number) {
-    std::mt19937 random(static_cast<uint32_t>(seed * 1'000'003 + number));
-    const auto below = [&](size_t bound) { return std::uniform_int_distribution<size_t>(0, bound - 1)(random); };
-    static constexpr int32_t EDGES[] = {
-        0,       -1,        1,    std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 0x7FFF,
-        0x10000, 1'000'000, -1000};
-    for (int changes = 1 + static_cast<int>(below(3)); changes > 0 && !payload.empty(); --changes) {
-        const size_t at = below(payload.size());
-        switch (below(7)) {
-            case 0: payload[at] = static_cast<char>(payload[at] ^ (1 << below(8))); break;
-            case 1: payload[at] = static_cast<char>(below(256)); break;
-            case 2: {
-                const int32_t value = EDGES[below(std::size(EDGES))];
-                for (size_t i = 0; i < 4 && at + i < payload.size(); ++i) {
-                    payload[at + i] = static_cast<char>(static_cast<uint32_t>(value) >> (24 - 8 * i));
-                }
-                break;
-            }
-            case 3: payload.resize(at); break;
-            case 4: payload.erase(at, 1 + below(64)); break;
-            case 5: payload.insert(at, std::string(1 + below(64), static_cast<char>(below(256)))); break;
-            default: payload.insert(at, payload.substr(below(payload.size()), 1 + below(256))); break;
-        }
-    }
-    return payload;
 }
 
 struct Tally {

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "support/Mutations.h"
 #include "support/game/AutoPlayer.h"
 #include "support/game/GameHarness.h"
 
@@ -24,11 +25,6 @@ constexpr int SHORT_LATE_YEARS = 1;
 constexpr int LATE_YEAR = 12;
 // Long enough for any one action under the sanitizers; a frame that never ends trips it.
 constexpr unsigned WATCHDOG_SECONDS = 60;
-
-int64_t Knob(const char* name, int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::stoll(value) : fallback;
-}
 
 constexpr platform::WindowSize SIZES[] = {{480, 800}, {800, 480}, {320, 480}, {240, 400}, {1080, 1920}, {640, 640}};
 const char* const NAMES[] = {"", "Ada", "a very long name that does not fit", "名前", "\t<0>%s\n", "\xF0\x9F\x8C\xB2"};

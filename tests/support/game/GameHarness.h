@@ -63,7 +63,8 @@ public:
     static bool IsOnTop(int windowType);
     static String Screens();  // the stack from the bottom, for messages
     void Await(const std::string& what, const std::function<bool()>& condition, int maxFrames = 2000);
-    Ref<SubForm> AwaitWindow(int type, int maxFrames = 200);
+    // A window may wait for a request, which takes real time and so a number of frames that depends on the load.
+    Ref<SubForm> AwaitWindow(int type, int maxFrames = 2000);
     // Pushes a window over the top screen, and runs until it has been updated and drawn.
     void Open(const Ref<SubForm>& window);
 
