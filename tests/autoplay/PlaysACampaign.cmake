@@ -1,7 +1,8 @@
 # Plays a whole campaign through its ending and into a second new game, which must start from what the ending handed
-# on. autoplay fails by itself on a swallowed error, a stall, a missing final score and a lost carry-over. By the end
-# the village must have reached the last rank, whose terms ask for facilities of four cells, and the magic pot must
-# have made something.
+# on. autoplay fails by itself on a swallowed error, a stall, a missing final score and a lost carry-over. The first
+# rank must come within two years and the last not before the eighth; by the end the village must have reached the last
+# rank, whose terms ask for facilities of four cells, have beaten every boss, and the magic pot must have made
+# something.
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${AUTOPLAY} --campaign --seed 1 --years 1 --data-dir ${DATA} RESULT_VARIABLE result
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -15,3 +16,26 @@ foreach(line "year 15 .* rank 5 .* pot [1-9][0-9]*/[1-9]" "ending score [1-9]" "
     message(FATAL_ERROR "the campaign's output lacks '${line}'")
   endif()
 endforeach()
+
+# The first game's lines, one a year.
+string(REGEX MATCHALL "(^|\n)year [0-9]+ [^\n]*" years "${out}")
+foreach(year ${years})
+  if(NOT year MATCHES "year ([0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) ")
+    message(FATAL_ERROR "a year's line does not read as one: '${year}'")
+  endif()
+  set(played ${CMAKE_MATCH_1})
+  set(rank ${CMAKE_MATCH_2})
+  if(played EQUAL 2 AND rank LESS 1)
+    message(FATAL_ERROR "the village is still at rank 0 after two years")
+  endif()
+  if(played LESS 8 AND rank GREATER_EQUAL 5)
+    message(FATAL_ERROR "the village reached the last rank in year ${played}, before the eighth")
+  endif()
+  if(played EQUAL 15 AND NOT CMAKE_MATCH_3 EQUAL CMAKE_MATCH_4)
+    message(FATAL_ERROR "the campaign reached its ending with ${CMAKE_MATCH_3} of ${CMAKE_MATCH_4} bosses beaten")
+  endif()
+endforeach()
+list(LENGTH years count)
+if(NOT count EQUAL 15)
+  message(FATAL_ERROR "the first game printed ${count} years instead of 15")
+endif()
