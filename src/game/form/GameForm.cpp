@@ -14,7 +14,7 @@
 #include "game/data/TenantData.h"
 #include "game/form/FormManager.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"

@@ -7,7 +7,7 @@
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
 #include "game/form/GameForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"

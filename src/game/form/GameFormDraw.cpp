@@ -11,7 +11,7 @@
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"

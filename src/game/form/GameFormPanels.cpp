@@ -3,7 +3,7 @@
 #include "game/data/QuestData.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/world/MAA.h"
 #include "game/world/Quest.h"

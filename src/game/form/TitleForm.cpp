@@ -21,7 +21,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/RankForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "game/system/form/LanguageForm.h"

@@ -13,7 +13,7 @@
 #include "game/form/FormManager.h"
 #include "game/form/TitleForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/system/form/LanguageForm.h"
 #include "game/village/UserData.h"

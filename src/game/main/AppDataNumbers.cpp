@@ -4,7 +4,7 @@
 #include "framework/text/Language.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 
 namespace {
 

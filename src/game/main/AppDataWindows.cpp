@@ -5,7 +5,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormTables.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 
 namespace {

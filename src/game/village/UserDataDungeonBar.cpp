@@ -12,7 +12,7 @@
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Mapchip.h"

@@ -17,7 +17,7 @@
 #include "game/form/sub/WindowItem.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/form/sub/SubForm.h"
 #include "game/form/sub/WindowItem.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/compat/JRandom.h"
 #include "game/form/GameForm.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/WeaponData.h"
 #include "game/form/debug/DebugForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/village/UserData.h"
 #include "game/world/Mapchip.h"
 #include "game/world/WorldAccess.h"

@@ -9,10 +9,10 @@
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/surface/TouchEffect.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 

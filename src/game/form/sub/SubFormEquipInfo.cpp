@@ -4,7 +4,7 @@
 #include "game/data/CharacterData.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/RecordSearch.h"
 
 namespace {

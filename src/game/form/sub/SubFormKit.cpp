@@ -8,7 +8,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/MonsterData.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/village/UserData.h"
 

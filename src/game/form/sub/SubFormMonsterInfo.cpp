@@ -6,8 +6,8 @@
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "game/form/GameForm.h"
 #include "game/form/TitleForm.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/panel/MainPanel.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {

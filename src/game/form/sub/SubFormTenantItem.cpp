@@ -5,7 +5,7 @@
 #include "game/data/TenantData.h"
 #include "game/form/sub/SubFormList.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Tenant.h"

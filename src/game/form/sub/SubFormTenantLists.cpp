@@ -10,7 +10,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormList.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/Tenant.h"

@@ -4,7 +4,7 @@
 #include "framework/util/Log.h"
 #include "game/form/FormManager.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/system/FriendData.h"
 #include "game/system/TavroText.h"
 #include "game/system/form/FriendForm.h"

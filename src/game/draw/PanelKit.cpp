@@ -1,4 +1,4 @@
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsScopes.h"
