@@ -13,6 +13,7 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
+#include "game/data/MagicPotRecipe.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
@@ -371,6 +372,7 @@ void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
     play_.StartNewGame(slot);
     BackToVillage();
+    seen_ = Look({});
 }
 
 void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& onYear) {
@@ -378,7 +380,11 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     for (int played = 1; played <= years; ++played) {
         const int end = start + played * WEEKS_A_YEAR * GameHarness::TICKS_PER_WEEK;
         while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
-        onYear(Tally(played));
+        Year year = Tally(played);
+        const Seen now = Look(seen_);
+        year.news = News(seen_, now);
+        seen_ = now;
+        onYear(year);
     }
 }
 
@@ -391,6 +397,7 @@ void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
     if (!idle_) TakeActs();
     play_.PlayWeeks(1);
+    lowestMoney_ = std::min(lowestMoney_.value_or(GameHarness::Money()), GameHarness::Money());
 
     const std::vector<std::string> errors = TakeSwallowedErrors();
     if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
@@ -468,6 +475,7 @@ std::string AutoPlayer::CarryOver() {
 AutoPlayer::Year AutoPlayer::Tally(int played) const {
     Year year{.played = played,
               .money = GameHarness::Money(),
+              .lowestMoney = lowestMoney_.value_or(GameHarness::Money()),
               .popularity = Village().townPopuarPoint_,
               .rank = Village().nowRank_,
               .quests = Village().questNum_,
@@ -490,17 +498,91 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
     return year;
 }
 
+namespace {
+
+std::string DescribeNews(const std::vector<std::string>& news) {
+    std::string text;
+    for (size_t i = 0; i < news.size(); ++i) text += (i == 0 ? ": " : ", ") + news[i];
+    return text;
+}
+
+}  // namespace
+
+AutoPlayer::Seen AutoPlayer::Look(const Seen& before) {
+    Seen seen{.rank = Village().nowRank_};
+    for (const Ref<CharacterData>& adventurer : App().characterData_) seen.adventurers.push_back(adventurer->state_);
+    for (const Ref<JobData>& job : App().jobData_) seen.jobs.push_back(job->state_);
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        seen.facilities.push_back(kind->state_);
+        const bool stood = IsIndexOf(kind->id_, static_cast<int>(before.stood.size())) && before.stood[kind->id_];
+        seen.stood.push_back(stood || Stands(kind->id_));
+    }
+    for (const Ref<AsEventData>& event : App().asEventData_) seen.events.push_back(event->state_);
+    for (const Ref<MagicPotRecipe>& recipe : App().magicPotRecipe_) seen.recipes.push_back(recipe->state_);
+    for (const Ref<QuestData>& quest : App().questData_) {
+        seen.bosses.push_back(quest->Check(QuestData::FLAG_QUEST_BOSS) && quest->clearNum_ > 0);
+    }
+    return seen;
+}
+
+std::vector<std::string> AutoPlayer::News(const Seen& before, const Seen& now) {
+    // A record that the earlier look did not hold counts as not yet found.
+    const auto was = [](const auto& states, size_t i) {
+        using State = std::decay_t<decltype(states[0])>;
+        return i < states.size() ? states[i] : State{};
+    };
+    std::vector<std::string> news;
+    for (size_t i = 0; i < now.adventurers.size(); ++i) {
+        if (now.adventurers[i] != BaseData::STATE_UNFINDED && was(before.adventurers, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("adventurer " + App().characterData_[static_cast<int>(i)]->GetName().ToUtf8());
+        }
+    }
+    for (size_t i = 0; i < now.jobs.size(); ++i) {
+        if (now.jobs[i] != BaseData::STATE_UNFINDED && was(before.jobs, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("job " + App().jobData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    // Plans coming on sale, plans bought and the first of a kind built; dungeons and the map's own ground are left out.
+    for (size_t i = 0; i < now.facilities.size(); ++i) {
+        const TenantData& kind = *App().tenantData_[static_cast<int>(i)];
+        if (!kind.Check(TenantData::FLAG_BUILDABLE)) continue;
+        if (now.facilities[i] > was(before.facilities, i)) {
+            news.push_back((now.facilities[i] == TenantData::STATE_HAVE ? "plans " : "facility ") +
+                           kind.name_.ToUtf8());
+        }
+        if (now.stood[i] && !was(before.stood, i)) news.push_back("built " + kind.name_.ToUtf8());
+    }
+    for (size_t i = 0; i < now.bosses.size(); ++i) {
+        if (now.bosses[i] && !was(before.bosses, i)) {
+            news.push_back("boss " + App().questData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    for (int rank = before.rank + 1; rank <= now.rank; ++rank) news.push_back("rank " + std::to_string(rank));
+    for (size_t i = 0; i < now.events.size(); ++i) {
+        if (now.events[i] != BaseData::STATE_UNFINDED && was(before.events, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("event " + App().asEventData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    for (size_t i = 0; i < now.recipes.size(); ++i) {
+        if (now.recipes[i] != BaseData::STATE_UNFINDED && was(before.recipes, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("recipe " + App().magicPotRecipe_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    return news;
+}
+
 std::string AutoPlayer::Describe(const Year& year) {
-    return "year " + std::to_string(year.played) + " money " + std::to_string(year.money) + " popularity " +
-           std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
-           std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
-           std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
-           std::to_string(year.events) + " homes " + std::to_string(year.homes) + " levels " +
-           std::to_string(year.levels) + " bosses " + std::to_string(year.bosses) + "/" +
-           std::to_string(year.bossQuests) + " large " + std::to_string(year.large) + " presents " +
-           std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " jobs " +
-           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
-           std::to_string(year.acts.potMade);
+    return "year " + std::to_string(year.played) + " money " + std::to_string(year.money) + " lowest " +
+           std::to_string(year.lowestMoney) + " popularity " + std::to_string(year.popularity) + " rank " +
+           std::to_string(year.rank) + " adventurers " + std::to_string(year.adventurers) + " quests " +
+           std::to_string(year.quests) + " shops " + std::to_string(year.shops) + " roads " +
+           std::to_string(year.roads) + " events " + std::to_string(year.events) + " homes " +
+           std::to_string(year.homes) + " levels " + std::to_string(year.levels) + " bosses " +
+           std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests) + " large " +
+           std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
+           std::to_string(year.acts.equipment) + " jobs " + std::to_string(year.acts.jobs) + " pot " +
+           std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " new " +
+           std::to_string(year.news.size()) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
