@@ -32,7 +32,7 @@ using platform::Key;
 namespace {
 
 constexpr int WEEKS_A_YEAR = 48;
-// Money kept back from building, so that a quest's fee and a bad month do not sink the village.
+// The least money kept back from spending, however small the month's costs.
 constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
@@ -279,11 +279,17 @@ int64_t HomeReserve() {
     return move + (PlotStands() || !plot ? 0 : plot->GetBuildCost());
 }
 
-// The money that building shops leaves alone: a few months of costs once the hamlet stands, the price of the rank's
-// facility once its plans are bought, and a home for who wishes for one. Before that, shops bring the income.
+// The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
+// costs once the hamlet stands, and a month's before, while the shops are still to bring the income.
+int64_t Kept() {
+    const int64_t months = Village().nowRank_ > 0 ? AutoPlayer::MONTHS_KEPT : 1;
+    return std::max(SHOP_RESERVE, months * MonthlyCosts());
+}
+
+// The money that building shops leaves alone: what is kept, the price of the rank's facility once its plans are
+// bought, and a home for who wishes for one.
 int64_t ShopReserve() {
-    int64_t reserve =
-        Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, AutoPlayer::MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    int64_t reserve = Kept();
     reserve += HomeReserve();
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
@@ -615,7 +621,7 @@ bool AutoPlayer::Answer(SubForm& window) {
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
     if (window.type_ != SubForm::TYPE_QUEST_CONTINUE || window.page_ != QUESTION) return false;
-    const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
+    const int answer = GameHarness::Money() - Kept() >= window.value1_ ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
     return true;
@@ -735,7 +741,7 @@ bool AutoPlayer::TakeQuest() {
     }
     PickRow(*board, *row);
     if (Reach(SubForm::TYPE_QUEST_GATHER) && GameHarness::TopWindow()->quest_ &&
-        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money()) {
+        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money() - Kept()) {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_QUEST_GATHERLIST) && !village.joinQuestList_.IsEmpty()) {
             play_.PressRightSoftKey();
@@ -769,7 +775,7 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     for (int row = 0; row < board.ary1.Size(); ++row) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
-        if (kind.cost_ > GameHarness::Money()) continue;
+        if (kind.cost_ > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
@@ -835,17 +841,17 @@ bool AutoPlayer::BuyRankFacility() {
 
 bool AutoPlayer::BuildRankFacility() {
     const Ref<TenantData> kind = RankFacility();
-    if (!kind || kind->state_ != TenantData::STATE_HAVE || GameHarness::Money() - SHOP_RESERVE < kind->GetBuildCost()) {
+    if (!kind || kind->state_ != TenantData::STATE_HAVE || GameHarness::Money() - Kept() < kind->GetBuildCost()) {
         return false;
     }
-    return Build(*kind, SHOP_RESERVE);
+    return Build(*kind, Kept());
 }
 
 bool AutoPlayer::HouseAdventurer() {
     Vector<Ref<CharacterData>> seekers;
     TenantData::EnumerateMyHomeChara(seekers);
     // The first plot is laid before anyone asks, while the fence still leaves lots free.
-    if (seekers.IsEmpty()) return Homes() == 0 && !PlotStands() && LayPlot(SHOP_RESERVE);
+    if (seekers.IsEmpty()) return Homes() == 0 && !PlotStands() && LayPlot(Kept());
     int64_t cheapest = seekers[0]->needMyHomeCost_;
     for (const Ref<CharacterData>& seeker : seekers) cheapest = std::min<int64_t>(cheapest, seeker->needMyHomeCost_);
 
@@ -861,9 +867,10 @@ bool AutoPlayer::HouseAdventurer() {
     }
     if (!plot) {
         if (building) return false;
-        return LayPlot(cheapest + SHOP_RESERVE);
+        return LayPlot(cheapest + Kept());
     }
-    if (GameHarness::Money() < cheapest) return false;
+    const int64_t spare = GameHarness::Money() - Kept();
+    if (spare < cheapest) return false;
 
     const int homes = Homes();
     LookAt(*plot);
@@ -873,7 +880,7 @@ bool AutoPlayer::HouseAdventurer() {
             const Ref<SubForm> list = GameHarness::TopWindow();
             int row = 0;
             while (row < list->ary1.Size() &&
-                   list->ary1[row].As<CharacterData>()->needMyHomeCost_ > GameHarness::Money()) {
+                   list->ary1[row].As<CharacterData>()->needMyHomeCost_ > spare) {
                 ++row;
             }
             if (row < list->ary1.Size()) {
@@ -980,7 +987,7 @@ bool AutoPlayer::BuyItem() {
 bool AutoPlayer::OpenLargeLot(const TenantData& kind) {
     const Cells road = ReachableRoad();
     const int64_t cost = std::max(1, TenantData::tenantData_road->GetBuildCost());
-    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - SHOP_RESERVE) / cost));
+    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - Kept()) / cost));
     std::optional<RoadPlan> best;
     ForEachCell([&](Int2 base) {
         const std::vector<Int2> ground = Footprint(kind, base);
