@@ -534,8 +534,8 @@ AutoPlayer::Seen AutoPlayer::Look(const Seen& before) {
 std::vector<std::string> AutoPlayer::News(const Seen& before, const Seen& now) {
     // A record that the earlier look did not hold counts as not yet found.
     const auto was = [](const auto& states, size_t i) {
-        using State = std::decay_t<decltype(states[0])>;
-        return i < states.size() ? states[i] : State{};
+        using State = typename std::decay_t<decltype(states)>::value_type;
+        return i < states.size() ? State{states[i]} : State{};
     };
     std::vector<std::string> news;
     for (size_t i = 0; i < now.adventurers.size(); ++i) {
