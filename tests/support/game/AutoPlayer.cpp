@@ -879,8 +879,7 @@ bool AutoPlayer::HouseAdventurer() {
         if (Reach(SubForm::TYPE_TENANT_RESIDENT_LIST)) {
             const Ref<SubForm> list = GameHarness::TopWindow();
             int row = 0;
-            while (row < list->ary1.Size() &&
-                   list->ary1[row].As<CharacterData>()->needMyHomeCost_ > spare) {
+            while (row < list->ary1.Size() && list->ary1[row].As<CharacterData>()->needMyHomeCost_ > spare) {
                 ++row;
             }
             if (row < list->ary1.Size()) {
