@@ -12,8 +12,9 @@ namespace platform {
 // loop, and destroying it abandons the request. Certificates are verified.
 class HttpTransfer {
 public:
-    // A GET, or a POST when there is a body.
-    HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body);
+    // A GET, or a POST when there is a body. A reply of more than `maxReply` bytes fails the request as soon as it
+    // is announced or has grown past the bound, and what had come of it is dropped.
+    HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body, size_t maxReply);
     ~HttpTransfer();
 
     // Does what can be done within a millisecond; true once the request has ended, well or badly.

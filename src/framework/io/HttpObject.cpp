@@ -65,10 +65,10 @@ HttpObject::HttpObject(bool retryEnable) : retryEnable_(retryEnable) {}
 
 HttpObject::~HttpObject() = default;
 
-Array<Bytes> HttpObject::Connect(const String& url, const Bytes& send, bool check, bool split) {
+Array<Bytes> HttpObject::Connect(const String& url, const Bytes& send, bool check, bool split, int maxReply) {
     for (bool first = true;; first = false) {
         try {
-            return _connect(url, send, check, split);
+            return _connect(url, send, check, split, maxReply);
         } catch (const std::exception&) {
             if (!askRetry_) throw;
             if (!first) JThread::Sleep(RETRY_PAUSE_MILLIS);
@@ -81,7 +81,7 @@ Bytes HttpObject::Connect(const String& url, const Bytes& send, bool check) {
     return Connect(url, send, check, false)[0];
 }
 
-Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool check, bool split) {
+Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool check, bool split, int maxReply) {
     askRetry_ = false;
     if (url.Contains(u"get_score.php")) return {StringEx::GetBytes(u"OK\n0,0")};
 
@@ -90,7 +90,7 @@ Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool che
     if (Config::TRACE_URL) Log::Info(Concat(u"[URL] ", stampedUrl));
     try {
         RefusePlaceholder(stampedUrl);
-        const Bytes reply = AwaitReply(stampedUrl, send);
+        const Bytes reply = AwaitReply(stampedUrl, send, maxReply);
         if (check) CheckReply(reply);
         const Array<Bytes> records = ReadRecords(reply, check, split);
         DisposeRequest();
@@ -102,8 +102,10 @@ Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool che
     }
 }
 
-Bytes HttpObject::AwaitReply(const String& url, const Bytes& send) {
-    OnUiThread([&] { http_ = std::make_unique<platform::HttpTransfer>(url.ToUtf8(), MakeBody(send)); });
+Bytes HttpObject::AwaitReply(const String& url, const Bytes& send, int maxReply) {
+    OnUiThread([&] {
+        http_ = std::make_unique<platform::HttpTransfer>(url.ToUtf8(), MakeBody(send), static_cast<size_t>(maxReply));
+    });
     const int64_t start = JSystem::CurrentTimeMillis();
     const auto isFinished = [&] {
         if (http_->Poll()) return true;
