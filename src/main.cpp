@@ -23,7 +23,7 @@ void Prepare(const platform::Options& options) {
     if (const std::optional<std::string> settings = platform::Settings::DefaultPath()) {
         platform::Settings::Current() = platform::Settings::Load(*settings);
     } else {
-        std::cerr << "gloamvale: neither HOME nor XDG_CONFIG_HOME is set, so no settings file is read\n";
+        std::cerr << "gloamvale: neither HOME nor XDG_CONFIG_HOME names a folder, so no settings file is read\n";
     }
     if (!options.dataFolder.empty()) platform::files::SetDataFolder(options.dataFolder);
     platform::files::RequireAssetFolder();

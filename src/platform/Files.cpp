@@ -116,7 +116,7 @@ std::string DataFolder() {
     if (dataHome && *dataHome == '/') return fs::path(dataHome) / "gloamvale";
     if (const std::optional<std::string> home = HomeFolder()) return fs::path(*home) / ".local/share/gloamvale";
     throw std::runtime_error(
-        "HOME is not set, so there is no folder for the saves; set HOME or XDG_DATA_HOME, "
+        "HOME names no folder, so there is none for the saves; set HOME or XDG_DATA_HOME, "
         "or choose a folder with --data-dir");
 }
 

@@ -94,7 +94,7 @@ TEST(Files, TheDataFolderFollowsXdg) {
     // Without a home there is no folder to follow, and the player is told so.
     for (const char* home : {"", "relative"}) {
         setenv("HOME", home, 1);
-        EXPECT_THAT(files::DataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("HOME is not set")));
+        EXPECT_THAT(files::DataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("HOME names no folder")));
     }
     unsetenv("HOME");
     EXPECT_THAT(files::DataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
