@@ -130,7 +130,8 @@ struct HttpTransfer::State {
         const CURLMsg* const message = curl_multi_info_read(multi.get(), &queued);
         if (!message) return;
         const CURLcode result = message->data.result;
-        if (overflowed || result == CURLE_FILESIZE_EXCEEDED) return End(TooLarge(maxReply));
+        overflowed = overflowed || result == CURLE_FILESIZE_EXCEEDED;
+        if (overflowed) return End(TooLarge(maxReply));
         if (result != CURLE_OK) return End(curl_easy_strerror(result));
 
         long status = 0;
@@ -172,6 +173,10 @@ const std::string& HttpTransfer::Error() const {
 
 const std::vector<uint8_t>& HttpTransfer::Reply() const {
     return state_->reply;
+}
+
+bool HttpTransfer::IsTooLarge() const {
+    return state_->overflowed;
 }
 
 }  // namespace platform

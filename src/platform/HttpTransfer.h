@@ -23,6 +23,8 @@ public:
     // Empty unless the request failed. A status of 400 or more is a failure whose text holds the status.
     const std::string& Error() const;
     const std::vector<uint8_t>& Reply() const;
+    // The request failed because its reply was larger than it may be.
+    bool IsTooLarge() const;
 
     // The requests of all threads that have neither ended nor been abandoned. A clock that runs faster than the
     // wall's, as in tests, must give these real time to move.

@@ -29,6 +29,7 @@ constexpr int NO_RECORD = -1;   // the length of a null record
 constexpr int POST_MARK = 1234567890;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
+constexpr const char16_t* TOO_LARGE_TEXT = u"サーバーの返事が大きすぎます";
 
 bool AskToRetry() {
     const bool japanese = Language::Japanese();
@@ -116,6 +117,12 @@ Bytes HttpObject::AwaitReply(const String& url, const Bytes& send, int maxReply)
 
     // A finished transfer no longer changes, so this thread may read it.
     if (http_ && http_->Error().empty()) return Bytes::CopyOf(http_->Reply());
+    if (http_ && http_->IsTooLarge()) {
+        // Trying again would not help, and the player's connection is not to blame.
+        const std::lock_guard guard(errorLock_);
+        errorText_ = TOO_LARGE_TEXT;
+        throw IOException(String::FromUtf8(http_->Error()));
+    }
     askRetry_ = retryEnable_;
     throw IOException(http_ ? String::FromUtf8(http_->Error()) : u"timeout");
 }

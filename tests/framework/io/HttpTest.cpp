@@ -143,6 +143,7 @@ TEST_F(HttpTest, RefusesRepliesLargerThanTheirKindAllows) {
     EXPECT_THAT([&] { Http::Connect(Url("endless.php"), nullptr, true); },
                 ThrowsMessage<IOException>(testing::HasSubstr("larger than the 1048576 bytes")));
     EXPECT_EQ(Http::PopErrorCode(), -98);
+    EXPECT_EQ(Http::PopErrorText(), u"サーバーの返事が大きすぎます");
     EXPECT_THROW(Http::Connect(Url("pack.csv"), nullptr, false), IOException);
     EXPECT_EQ(Http::Connect(Url("pack.csv"), nullptr, false, false, PACK)[0].Length(), PACK);
     EXPECT_THROW(Http::Connect(Url("huge.csv"), nullptr, false, false, PACK), IOException);
