@@ -1,5 +1,5 @@
-// The build catalogue's tabs hold a name, its new mark and, on the last tab, the page arrow, at fixed places: the English
-// names and the mark's picture must leave each other room.
+// The build catalogue's tabs hold a name, its new mark and, on the last tab, the page arrow, at fixed places: the
+// English names and the mark's picture must leave each other room.
 #include <gtest/gtest.h>
 
 #include "framework/image/Image.h"
