@@ -132,7 +132,7 @@ def check_tip(story, event):
     words = " ".join(step.words for step in event.steps).lower()
     for word, name in FOUND_BY.items():
         found = story.find_event(name, event.place)
-        if re.search(rf"\b{word}", words) and f"1,{TERMS['after']},{found.id}" not in event.terms.split("&"):
+        if re.search(rf"\b{word}s?\b", words) and f"1,{TERMS['after']},{found.id}" not in event.terms.split("&"):
             raise ContentError(event.place, f'{event.name} recommends a {word}, so it needs "not after {name}"')
 
 
