@@ -313,7 +313,8 @@ void TitleForm::DownloadSave() {
     try {
         const String url = Concat(Config::URL_SP, u"&ver=", AppData::APPLI_VERSION, u"&load=save.bin");
         const int slot = AppData::currentSaveSlot_;
-        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot, Http::Connect(url, nullptr, false));
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot,
+                                 Http::Connect(url, nullptr, false, false, HttpObject::MAX_REPLY_SAVE)[0]);
 
         const Property& system = *apdat_->sysSave_;
         system.ints[AppData::SYSSAVEI_SAVE1_DATE + slot] = 300;
