@@ -173,6 +173,7 @@ bool TitleForm::Update() {
     const int introEnd = title_anime[2];
     if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) titleFrame_ = introEnd;
     if (titleFrame_ < introEnd) return true;
+    if (!apdat_->saveNotices_.IsEmpty()) ShowSaveNotices();
 
     Update_titleAnime();
     const int poundReleasedAfter = CountPoundKey();
@@ -260,6 +261,16 @@ void TitleForm::NewGame() {
     Push(dialog_);
 }
 
+// Says what the start found damaged in the saves and where it was kept. The device's dialog has room for the paths.
+void TitleForm::ShowSaveNotices() {
+    String text;
+    for (const auto& [notice, args] : apdat_->saveNotices_) {
+        text = text.IsEmpty() ? LT(notice, args) : Concat(text, u"\n\n", LT(notice, args));
+    }
+    apdat_->saveNotices_.Clear();
+    ShowDeviceDialog(Dialog::TYPE_INFO, LT(u"セーブデータ"), text);
+}
+
 void TitleForm::ContinueGame() {
     if (GetSummary(selectSaveType_).IsEmpty()) return ShowNotice(u"セーブデータがありません");
     canvas_->SetSoftLabel(u"", u"", std::nullopt, std::nullopt);
@@ -311,7 +322,10 @@ void TitleForm::DownloadSave() {
     try {
         const String url = Concat(Config::URL_SP, u"&ver=", AppData::APPLI_VERSION, u"&load=save.bin");
         const int slot = AppData::currentSaveSlot_;
-        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot, Http::Connect(url, nullptr, false));
+        const Bytes reply = Http::Connect(url, nullptr, false);
+        if (reply.Length() == 0) throw IOException(u"the support service sent no game");
+        AppData::CheckRecordKind(AppData::RSSYS_SAVE1 + slot, reply);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot, reply);
 
         const Property& system = *apdat_->sysSave_;
         system.ints[AppData::SYSSAVEI_SAVE1_DATE + slot] = 300;
