@@ -20,7 +20,7 @@ namespace {
 constexpr int CHECKSUM_SIZE = 8;
 constexpr int RECORD_DIGITS = 3;
 constexpr int RECORDS_PER_STORE = 1000;
-constexpr int MAX_ASIDE_TRIES = 100;
+constexpr int MAX_ASIDE_TRIES = 9;  // names for the records kept aside, which the player is to look at
 
 Bytes Seal(const Bytes& payload) {
     ByteArrayOutputStream os;

@@ -1,4 +1,5 @@
 // The system save: what outlives a single game.
+#include <exception>
 #include <system_error>
 
 #include "framework/cfg/Config.h"
@@ -64,6 +65,21 @@ void AppData::CheckRecordKind(int record, const Bytes& payload) {
     if (slot != 0 && slot != 1) throw FormatException(Concat(u"the system save names the save slot ", slot));
 }
 
+namespace {
+
+// Without a place for the damaged system save the start ends with its damage, as nothing may overwrite it.
+String SetAsideOrThrow(const RecordStore& store, const std::exception_ptr& damage) {
+    try {
+        return store.SetAside(AppData::RSSYS_SYSSAVE);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        Swallow(e);
+        std::rethrow_exception(damage);
+    }
+}
+
+}  // namespace
+
 bool AppData::LoadSystem() {
     const RecordStore store(RS_SYSTEM);
     if (store.GetNumRecords() == 0) return false;
@@ -82,7 +98,7 @@ bool AppData::LoadSystem() {
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);
-        const String aside = store.SetAside(RSSYS_SYSSAVE);
+        const String aside = SetAsideOrThrow(store, std::current_exception());
         saveNotices_.Add({u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
                           Concat(RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE)), u'\t',
                                  aside)});
