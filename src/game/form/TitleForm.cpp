@@ -34,6 +34,8 @@ constexpr int SLOT_CONTINUE = 0;
 constexpr int SLOT_NEW_GAME = 1;
 constexpr int SLOT_DELETE = 2;
 
+constexpr const char16_t* DAMAGED_DATA = u"ゲームのデータが壊れています：<0>\nゲームを入れ直してください。";
+
 // Updates for which "#" is held.
 constexpr int RESET_PRESS_MAX = 19;
 constexpr int SUPPORT_PRESS = 41;
@@ -282,7 +284,7 @@ void TitleForm::ContinueGame() {
         apdat_->save_ = nullptr;
         if (Config::PRINT) Log::Info(e);
         Swallow(e);
-        ShowNotice(u"ロードに失敗しました");
+        ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました") : LT(DAMAGED_DATA, apdat_->damagedData_));
     }
 }
 

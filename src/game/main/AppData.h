@@ -462,6 +462,8 @@ public:
     Ref<Property> sysSave_;
     // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
     Vector<std::pair<String, String>> saveNotices_;
+    // A packaged file that could not be read, so that a failed game blames it and not the save; empty when none.
+    String damagedData_;
     Ref<Property> save_;  // null until a game is started or loaded
     int saveLine_ = 0;    // how far the last save got
 

@@ -12,6 +12,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using testing::Contains;
@@ -196,6 +198,29 @@ TEST(DamagedSaves, StrayFilesInTheSaveFolderAreLeftAlone) {
         play.BootToTitle();
         EXPECT_TRUE(play.dialogs.messages.empty());
         EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        play.Quit();
+    });
+    EXPECT_EQ(SavedFiles(data), before);
+}
+
+// A damaged packaged map is the game's data to install again, not the save's fault; the save stays as it was.
+TEST(DamagedSaves, AGameOnADamagedMapBlamesTheGamesData) {
+    const TempDir data;
+    MakeTwoGames(data);
+    const Files before = SavedFiles(data);
+    InOwnProcess([&] {
+        const std::string game = platform::files::AssetFolder();
+        const TempAssetDir assets;
+        std::filesystem::copy(game, assets.Path(), std::filesystem::copy_options::recursive);
+        std::string map = assets.Read("map.dat");
+        for (size_t at = 200; at < map.size(); at += 97) map[at] ^= 0x5A;
+        assets.Write("map.dat", map);
+
+        GameHarness play({.dataFolder = data.Path()});
+        play.ContinueGame(0, true);
+        const Ref<SubForm> notice = play.AwaitWindow(SubForm::TYPE_DIALOG);
+        EXPECT_EQ(notice->text_, u"The game's data is damaged: map.dat\nPlease install the game again.");
+        EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("the game's data file map.dat is damaged")));
         play.Quit();
     });
     EXPECT_EQ(SavedFiles(data), before);
