@@ -3,8 +3,8 @@
 
 #include "framework/compat/JSystem.h"
 #include "framework/text/Language.h"
-#include "framework/util/NotPermitException.h"
 #include "framework/util/BitUtil.h"
+#include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
@@ -169,8 +169,8 @@ void HintAtBuilding() {
 
 void TellOfFailedAutomaticSave(AppData& apdat, const std::exception& e) {
     const String text = apdat.NoteSaveFailure(u"自動セーブに失敗しました【<0>】", e);
-    apdat.Push(SubForm::MakeDialog(Concat(text, u"\n", Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")),
-                                   u"了解"));
+    apdat.Push(SubForm::MakeDialog(
+        Concat(text, u"\n", Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")), u"了解"));
 }
 
 }  // namespace

@@ -284,7 +284,8 @@ void TitleForm::ContinueGame() {
         apdat_->save_ = nullptr;
         if (Config::PRINT) Log::Info(e);
         Swallow(e);
-        ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました") : LT(DAMAGED_DATA, apdat_->damagedData_));
+        ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました")
+                                                  : LT(DAMAGED_DATA, apdat_->damagedData_));
     }
 }
 

@@ -56,7 +56,7 @@ namespace {
 
 constexpr int SAVEDATA_VERSION = 1;
 constexpr int MAX_ERROR_LOG_LENGTH = 1024;  // characters of the error text in the system save
-constexpr int SMALL_SCREEN = 480;  // pixels; up to this size pictures are smoothed
+constexpr int SMALL_SCREEN = 480;           // pixels; up to this size pictures are smoothed
 
 // Values of saveLine_ outside the sections. A player quotes them to support, so they keep their numbers.
 constexpr int LINE_STARTED = 0;

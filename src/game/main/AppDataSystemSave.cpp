@@ -99,9 +99,9 @@ bool AppData::LoadSystem() {
         Log::Info(e);
         Swallow(e);
         const String aside = SetAsideOrThrow(store, std::current_exception());
-        saveNotices_.Add({u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
-                          Concat(RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE)), u'\t',
-                                 aside)});
+        saveNotices_.Add(
+            {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
+             Concat(RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE)), u'\t', aside)});
         InitSystemSaveData();
         RebuildSystemSave(store);
     }

@@ -49,8 +49,8 @@ void LoadImages() {
         GameView::Load(jar);
         GamePad::Load(jar);
     } catch (const std::exception& e) {
-        Swallow(IOException(Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e),
-                                   u"); install the game again")));
+        Swallow(IOException(
+            Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e), u"); install the game again")));
     }
 }
 

@@ -46,14 +46,14 @@ std::string AsText(const Bytes& bytes) {
 
 // The smallest payloads of a game and of the system save.
 std::string GamePayload() {
-    return AsText(Property(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_,
-                           AppData::defSaveB_)
-                      .ToByteArray());
+    return AsText(
+        Property(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_)
+            .ToByteArray());
 }
 
 std::string SystemPayload() {
-    return AsText(Property(AppData::defSysSaveP_, AppData::defSysSaveI_, AppData::defSysSaveL_,
-                           AppData::defSysSaveS_, AppData::defSysSaveB_)
+    return AsText(Property(AppData::defSysSaveP_, AppData::defSysSaveI_, AppData::defSysSaveL_, AppData::defSysSaveS_,
+                           AppData::defSysSaveB_)
                       .ToByteArray());
 }
 
@@ -247,8 +247,8 @@ TEST_F(SpFormDownloadTest, AGameFromAnySlotLandsInTheFirst) {
 TEST_F(SpFormDownloadTest, AReplyThatIsNoGameIsRefusedAndTheSlotKeepsItsGame) {
     Open();
     RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, Bytes::CopyOf(GamePayload() + "kept"));
-    for (const std::string& reply : {std::string("abc"), SystemPayload(), GameContainer(SystemPayload()),
-                                     GameContainer("")}) {
+    for (const std::string& reply :
+         {std::string("abc"), SystemPayload(), GameContainer(SystemPayload()), GameContainer("")}) {
         SCOPED_TRACE(reply.size());
         file_ = reply;
         size_ = std::to_string(file_.size());

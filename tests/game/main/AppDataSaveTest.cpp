@@ -78,10 +78,9 @@ TEST_F(SystemSaveTest, ADamagedOneIsKeptAsideAndMadeAgainFromTheGames) {
         const char* what;
         std::function<Bytes(const Bytes&)> change;
     };
-    for (const auto& [what, change] : {Damage{"a flipped bit", flip}, Damage{"cut short", cut},
-                                       Damage{"a game in its place", [&](const Bytes&) {
-                                                  return TavroPlugin::GetPreference(u"0004");
-                                              }}}) {
+    for (const auto& [what, change] :
+         {Damage{"a flipped bit", flip}, Damage{"cut short", cut},
+          Damage{"a game in its place", [&](const Bytes&) { return TavroPlugin::GetPreference(u"0004"); }}}) {
         SCOPED_TRACE(what);
         store.RemoveAllRecord();
         TavroPlugin::RemovePreference(u"0000-damaged");
