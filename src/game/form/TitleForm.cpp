@@ -284,6 +284,8 @@ void TitleForm::ContinueGame() {
         apdat_->save_ = nullptr;
         if (Config::PRINT) Log::Info(e);
         Swallow(e);
+        // A new game keeps the first adventurer's name and gender, which the failed load may have overwritten.
+        Init_newGameParam();
         ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました")
                                                   : LT(DAMAGED_DATA, apdat_->damagedData_));
     }
