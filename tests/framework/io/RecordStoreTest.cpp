@@ -104,6 +104,10 @@ TEST_P(Records, AreSetAsideUnderAFreeName) {
     EXPECT_EQ(store.SetAside(0), u"0000-damaged");
     EXPECT_FALSE(store.ExistRecord(0));
     std::filesystem::create_symlink(outside.Path("passwd"), data.Path(PathOf("0000")));
+    // The device's store, where the saves live, reads no file outside its folder.
+    if (GetParam()) {
+        EXPECT_THROW(store.ReadRecord(0), std::system_error);
+    }
     EXPECT_EQ(store.SetAside(0), u"0000-damaged-2");
     EXPECT_EQ(data.Read(PathOf("0000-damaged")), first);
     EXPECT_TRUE(std::filesystem::is_symlink(data.Path(PathOf("0000-damaged-2"))));
