@@ -10,11 +10,15 @@
 // a file that does not exist is no failure.
 namespace platform::files {
 
-// Where saves and preferences lie, without a final "/": $XDG_DATA_HOME/gloamvale unless another was set.
+// Where saves and preferences lie, without a final "/": $XDG_DATA_HOME/gloamvale, or $HOME/.local/share/gloamvale,
+// unless another was set. With none of them, throws std::runtime_error with a line for the player.
 std::string DataFolder();
 void SetDataFolder(const std::string& path);
 // Creates the data folder. When nothing can be written there, throws std::runtime_error with a line for the player.
 void RequireDataFolder();
+
+// $HOME, unless it is unset, empty or relative: then there is no home to speak of.
+std::optional<std::string> HomeFolder();
 
 // The packaged Data folder, without a final "/": beside the program, or in ../share/gloamvale once installed.
 std::string AssetFolder();

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int PIECE_SIZE = 51200;
-constexpr int MAX_DOWNLOAD_SIZE = 64 << 20;  // far beyond any save
 constexpr int START_DELAY_MILLIS = 100;
 constexpr std::string_view CONTAINER_MARK = "save";
 constexpr char CONTAINER_VERSION = '0';
@@ -188,7 +187,7 @@ void SpForm::Upload(const Step& step) const {
 
 void SpForm::MakeReceiveTask() {
     const int total = JInteger::TryParseInt(JString::New(Fetch(u"&size=1"))).value_or(-1);
-    if (total < 0 || total > MAX_DOWNLOAD_SIZE) throw IOException(u"the support service named no usable size");
+    if (total < 0 || total > HttpObject::MAX_REPLY_SAVE) throw IOException(u"the support service named no usable size");
     recv_ = Bytes(total);
 
     Vector<Step> steps;

@@ -327,7 +327,7 @@ void TitleForm::DownloadSave() {
     try {
         const String url = Concat(Config::URL_SP, u"&ver=", AppData::APPLI_VERSION, u"&load=save.bin");
         const int slot = AppData::currentSaveSlot_;
-        const Bytes reply = Http::Connect(url, nullptr, false);
+        const Bytes reply = Http::Connect(url, nullptr, false, false, HttpObject::MAX_REPLY_SAVE)[0];
         if (reply.Length() == 0) throw IOException(u"the support service sent no game");
         AppData::CheckRecordKind(AppData::RSSYS_SAVE1 + slot, reply);
         RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot, reply);

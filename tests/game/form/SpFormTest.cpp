@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <tuple>
 
+#include "framework/io/HttpObject.h"
 #include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/Property.h"
@@ -335,6 +337,33 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     play.Step(2);  // the device's dialog was closed: no
     EXPECT_EQ(support->state_, SpForm::STATE_MAIN);
     EXPECT_TRUE(server.Requests("save.php").empty());
+}
+
+// The title's developer key fetches a whole save into the current slot; a reply beyond the bound of saves, such as
+// an endless one, leaves the slot as it was.
+TEST(TitleSaveDownload, TakesAsMuchAsASaveMayHoldAndNoMore) {
+    LoopbackServer server;
+    server.UseForAllServices();
+    GameHarness play({.debug = true});
+    play.BootToTitle();
+    const std::tuple<const char*, LoopbackServer::Reply, bool> cases[] = {
+        {"a save", {"abc"}, true},
+        {"larger than any service reply", {std::string(2 << 20, 's')}, true},
+        {"larger than any save", LoopbackServer::Oversized(HttpObject::MAX_REPLY_SAVE + 1), false},
+        {"endless", LoopbackServer::Endless(), false},
+    };
+    std::string kept;
+    for (const auto& [what, reply, stored] : cases) {
+        SCOPED_TRACE(what);
+        server.On("save.php", reply);
+        if (stored) kept = reply.body;
+        const size_t said = play.dialogs.messages.size();
+        play.PressKey(Key::Keypad1);
+        play.Await("the message", [&] { return play.dialogs.messages.size() > said; });
+        EXPECT_EQ(play.dialogs.messages.back().title, Text(stored ? u"完了" : u"エラー"));
+        const Bytes slot = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1);
+        EXPECT_EQ(std::string(slot.begin(), slot.end()), kept);
+    }
 }
 
 }  // namespace
