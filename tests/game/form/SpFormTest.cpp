@@ -340,15 +340,17 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
 }
 
 // The title's developer key fetches a whole save into the current slot; a reply beyond the bound of saves, such as
-// an endless one, leaves the slot as it was.
+// an endless one, or one that is no game, leaves the slot as it was.
 TEST(TitleSaveDownload, TakesAsMuchAsASaveMayHoldAndNoMore) {
     LoopbackServer server;
     server.UseForAllServices();
     GameHarness play({.debug = true});
     play.BootToTitle();
     const std::tuple<const char*, LoopbackServer::Reply, bool> cases[] = {
-        {"a save", {"abc"}, true},
-        {"larger than any service reply", {std::string(2 << 20, 's')}, true},
+        {"a save", {GamePayload()}, true},
+        {"larger than any service reply", {GamePayload() + std::string(2 << 20, 's')}, true},
+        {"the system save", {SystemPayload()}, false},
+        {"no game", {"abc"}, false},
         {"larger than any save", LoopbackServer::Oversized(HttpObject::MAX_REPLY_SAVE + 1), false},
         {"endless", LoopbackServer::Endless(), false},
     };
