@@ -244,6 +244,7 @@ private:
     TickEnd ActOnFacility(const Ref<Tenant>& tenant);
     TickEnd ActOnQuestMarker(const Ref<Quest>& quest);
 
+    void SaveAutomatically();
     void TurnWeek(int week);
     void CountQuestWeek();
 
