@@ -517,7 +517,7 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.DismissWindows();
         const Int2 lot = GameHarness::FreeLot();
         const Int2 roadFrom = {lot[0] + 2, lot[1]}, roadTo = {lot[0] + 2, lot[1] + 1};
-        GameHarness::Money() = 10'000;
+        const int64_t startingMoney = GameHarness::Money();
         OpenCatalogueAt(play, HeldKind(TenantData::TYPE_ROAD)->id_);
         play.PressSelect();
         play.DismissTalks();
@@ -535,6 +535,7 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.PressRightSoftKey();
         ASSERT_EQ(Map::CellAt(roadTo).state_, Mapchip::STATE_ROAD);
         ASSERT_EQ(Map::CellAt(lot).tenant_->tenantDataId_, shop->id_);
+        ASSERT_LT(GameHarness::Money(), startingMoney) << "the road and the shop are paid for";
 
         play.PlayUntil([] { return !GameHarness::App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
         play.DismissWindows();
