@@ -1,6 +1,6 @@
 // The player's main acts, played through keys only: what each costs and what it changes, and that a refusal shows its
 // message and changes nothing.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -509,6 +509,11 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.TapArea(GameView::ID_ARROW, GameView::KEYID_LEFT);
         const Ref<CharacterData> founder = GameHarness::App().characterData_[0];
         ASSERT_EQ(founder->gender_, JobData::GENDER_WOMAN);
+        // Each name box tells how long a name it takes.
+        ASSERT_EQ(play.dialogs.textBoxes.size(), 2U);
+        for (const platform::TextRequest& box : play.dialogs.textBoxes) {
+            EXPECT_THAT(box.title, testing::HasSubstr(std::to_string(box.maxLength)));
+        }
         play.PressKey(Key::DownArrow);
         play.PressKey(Key::DownArrow);
         play.PressSelect();
