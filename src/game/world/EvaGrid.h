@@ -32,6 +32,7 @@ public:
     Row<int> operator[](int row) { return {values_.data() + Start(row), width_}; }
     Row<const int> operator[](int row) const { return {values_.data() + Start(row), width_}; }
     int Length() const { return height_; }
+    int Width() const { return width_; }
     bool Contains(int column, int row) const { return IsIndexOf(column, width_) && IsIndexOf(row, height_); }
     void Fill(int value) { std::fill(values_.begin(), values_.end(), value); }
 

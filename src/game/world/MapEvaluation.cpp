@@ -26,17 +26,32 @@ void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<R
 }  // namespace
 
 void Map::Update_mapEva() {
-    RateSide(mapEva_, App().monsters_, App().humans_);
-    RateSide(mapEva_enemy, App().humans_, App().monsters_);
+    const std::shared_ptr<EvaGrid> monsters = UnheldEvaGrid();
+    const std::shared_ptr<EvaGrid> humans = UnheldEvaGrid();
+    RateSide(*monsters, App().monsters_, App().humans_);
+    RateSide(*humans, App().humans_, App().monsters_);
 
-    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+    ForEachCell(App().mapchip_, [&](const Mapchip& cell) {
         if (cell.IsCrossable()) return;
         for (const Int2& quarter : GameUtil::BLOCK_4) {
             const int x = 2 * cell.address_[0] + quarter[0];
             const int y = 2 * cell.address_[1] + 1 + quarter[1];
-            mapEva_[y][x] = mapEva_enemy[y][x] = 0;
+            (*monsters)[y][x] = (*humans)[y][x] = 0;
         }
     });
+    mapEva_ = monsters;
+    mapEva_enemy = humans;
+}
+
+// One that only this list holds; the grids of the last tick stay as they are for whoever still reads them.
+std::shared_ptr<EvaGrid> Map::UnheldEvaGrid() {
+    const int height = mapEva_->Length();
+    const int width = mapEva_->Width();
+    std::erase_if(evaGrids_, [&](const auto& grid) { return grid->Length() != height || grid->Width() != width; });
+    for (const std::shared_ptr<EvaGrid>& grid : evaGrids_) {
+        if (grid.use_count() == 1) return grid;
+    }
+    return evaGrids_.emplace_back(std::make_shared<EvaGrid>(height, width));
 }
 
 void Map::Cal_evaCoatAdd(EvaGrid& grid, int cx, int cy, ArrayView<int> values, ArrayView<Int2> offsets) {

@@ -104,7 +104,8 @@ void Map::LoadMap(const Bytes& source) {
     UpdateMapchipId();
     Update_roadCompretion();
     SpreadTown();
-    mapEva_ = mapEva_enemy = EvaGrid(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
+    evaGrids_.clear();
+    mapEva_ = mapEva_enemy = std::make_shared<const EvaGrid>(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
     TenantData::UpdateTenantAroundBonus(false);
     RouteSearch::GetInstance().SetTenantRoute();
 }
