@@ -97,12 +97,10 @@ void BootForm::Load() {
     loadCnt_ = 0;
     {
         const ScopeExit log(logProgress);
-        JarInflater archive(app_->RunOnUiThread([this] {
-            commonPackReady_ = false;
-            if (apdat_->resCom_) apdat_->resCom_->Dispose();
-            ++loadCnt_;
-            return ReadResource(AppData::RSRES_XLS);
-        }));
+        commonPackReady_ = false;
+        if (apdat_->resCom_) apdat_->resCom_->Dispose();
+        ++loadCnt_;
+        JarInflater archive(ReadResource(AppData::RSRES_XLS));
         const ScopeExit close([&] { archive.Close(); });
         LoadTables(archive);
         LoadTexts(archive);
