@@ -35,6 +35,14 @@ public:
     int Width() const { return width_; }
     bool Contains(int column, int row) const { return IsIndexOf(column, width_) && IsIndexOf(row, height_); }
     void Fill(int value) { std::fill(values_.begin(), values_.end(), value); }
+    // The place of a value, for Zero; checked as operator[] is.
+    size_t IndexOf(int column, int row) const {
+        (*this)[row][column];
+        return Start(row) + static_cast<size_t>(column);
+    }
+    void Zero(const std::vector<size_t>& indices) {
+        for (const size_t index : indices) values_.at(index) = 0;
+    }
 
 private:
     size_t Start(int row) const {

@@ -31,16 +31,30 @@ void Map::Update_mapEva() {
     RateSide(*monsters, App().monsters_, App().humans_);
     RateSide(*humans, App().humans_, App().monsters_);
 
-    ForEachCell(App().mapchip_, [&](const Mapchip& cell) {
-        if (cell.IsCrossable()) return;
-        for (const Int2& quarter : GameUtil::BLOCK_4) {
-            const int x = 2 * cell.address_[0] + quarter[0];
-            const int y = 2 * cell.address_[1] + 1 + quarter[1];
-            (*monsters)[y][x] = (*humans)[y][x] = 0;
-        }
-    });
+    const std::vector<size_t>& closed = ClosedHalfCells(*monsters);
+    monsters->Zero(closed);
+    humans->Zero(closed);
     mapEva_ = monsters;
     mapEva_enemy = humans;
+}
+
+// Worked out anew only when a cell has opened or closed since the last tick.
+const std::vector<size_t>& Map::ClosedHalfCells(const EvaGrid& grid) {
+    closedCellsNow_.clear();
+    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+        if (!cell.IsCrossable()) closedCellsNow_.push_back(cell.address_);
+    });
+    const Int2 size = {grid.Width(), grid.Length()};
+    if (closedCellsNow_ == closedCells_ && size == closedGridSize_) return closedHalfCells_;
+    closedCells_.swap(closedCellsNow_);
+    closedGridSize_ = size;
+    closedHalfCells_.clear();
+    for (const Int2& address : closedCells_) {
+        for (const Int2& quarter : GameUtil::BLOCK_4) {
+            closedHalfCells_.push_back(grid.IndexOf(2 * address[0] + quarter[0], 2 * address[1] + 1 + quarter[1]));
+        }
+    }
+    return closedHalfCells_;
 }
 
 // One that only this list holds; the grids of the last tick stay as they are for whoever still reads them.
