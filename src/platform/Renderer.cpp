@@ -225,15 +225,16 @@ void Renderer::Settle() {
     }
 
     const auto far = [](const Vertex& vertex) { return vertex.position.z >= 1; };
-    const bool farthest = !pass.depthWrite || std::all_of(vertices_.begin() + static_cast<ptrdiff_t>(draw.first),
-                                                          vertices_.end(), far);
+    const bool farthest =
+        !pass.depthWrite || std::all_of(vertices_.begin() + static_cast<ptrdiff_t>(draw.first), vertices_.end(), far);
     if (box && farthest && *box == PixelBox{0, 0, TargetWidth(), TargetHeight()}) {
         takeOut();
         ClearBuffers(pass.depthWrite, pass.stencil == PassState::Stencil::Write0, std::nullopt);
         return;
     }
     if (pass.stencil == PassState::Stencil::Write0) {
-        if (buffers.stencilBox) before([&] { PutStencilBoxInBuffer(*std::exchange(buffers.stencilBox, std::nullopt)); });
+        if (buffers.stencilBox)
+            before([&] { PutStencilBoxInBuffer(*std::exchange(buffers.stencilBox, std::nullopt)); });
         buffers.stencilCleared = false;
     }
     if (pass.depthWrite) buffers.depthCleared = false;
@@ -275,8 +276,8 @@ std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
     const auto lacking = [&](size_t first) -> std::optional<Corner> {
         const Corner* const begin = corners.data() + first;
         if (begin[0] == begin[1] || begin[1] == begin[2] || begin[0] == begin[2]) return std::nullopt;
-        for (const Corner c : {Corner{left.x, bottom.y}, Corner{right.x, bottom.y}, Corner{left.x, top.y},
-                               Corner{right.x, top.y}}) {
+        for (const Corner c :
+             {Corner{left.x, bottom.y}, Corner{right.x, bottom.y}, Corner{left.x, top.y}, Corner{right.x, top.y}}) {
             if (std::find(begin, begin + 3, c) == begin + 3) return c;
         }
         return std::nullopt;

@@ -139,7 +139,7 @@ public:
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
 
-    Array<Int2> appearPoint_;     // where adventurers come and go; at least two, the first being the entrance
+    Array<Int2> appearPoint_;  // where adventurers come and go; at least two, the first being the entrance
     // The reach of the fighting monsters, and that of the fighting adventurers, made anew each tick. Nests keep the
     // grids of the tick when they last looked, so a tick never writes into grids that someone holds.
     std::shared_ptr<const EvaGrid> mapEva_;
