@@ -40,8 +40,10 @@ public:
         (*this)[row][column];
         return Start(row) + static_cast<size_t>(column);
     }
+    // `indices` come from IndexOf on a grid of this size, in increasing order.
     void Zero(const std::vector<size_t>& indices) {
-        for (const size_t index : indices) values_.at(index) = 0;
+        if (!indices.empty() && indices.back() >= values_.size()) ThrowIndexOutOfRange(static_cast<int>(indices.back()), static_cast<int>(values_.size()));
+        for (const size_t index : indices) values_[index] = 0;
     }
 
 private:

@@ -158,7 +158,6 @@ private:
     std::vector<std::shared_ptr<EvaGrid>> evaGrids_;  // every grid made for mapEva_ and mapEva_enemy, held or not
     // The cells that nobody crosses, and their half cells as places in the grids, which change only with them.
     std::vector<Int2> closedCells_;
-    std::vector<Int2> closedCellsNow_;
     std::vector<size_t> closedHalfCells_;
     Int2 closedGridSize_ = {-1, -1};
 };

@@ -1,4 +1,6 @@
 // The influence of the fighters on the half cells around them, which their opponents weigh when they step.
+#include <algorithm>
+
 #include "game/agent/Character2.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -40,20 +42,28 @@ void Map::Update_mapEva() {
 
 // Worked out anew only when a cell has opened or closed since the last tick.
 const std::vector<size_t>& Map::ClosedHalfCells(const EvaGrid& grid) {
-    closedCellsNow_.clear();
-    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
-        if (!cell.IsCrossable()) closedCellsNow_.push_back(cell.address_);
+    // The same cells as last time, in the same order?
+    size_t known = 0;
+    bool same = Int2{grid.Width(), grid.Length()} == closedGridSize_;
+    ForEachCell(App().mapchip_, [&](const Mapchip& cell) {
+        if (cell.IsCrossable()) return;
+        same = same && known < closedCells_.size() && closedCells_[known] == cell.address_;
+        ++known;
     });
-    const Int2 size = {grid.Width(), grid.Length()};
-    if (closedCellsNow_ == closedCells_ && size == closedGridSize_) return closedHalfCells_;
-    closedCells_.swap(closedCellsNow_);
-    closedGridSize_ = size;
+    if (same && known == closedCells_.size()) return closedHalfCells_;
+
+    closedCells_.clear();
+    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+        if (!cell.IsCrossable()) closedCells_.push_back(cell.address_);
+    });
+    closedGridSize_ = {grid.Width(), grid.Length()};
     closedHalfCells_.clear();
     for (const Int2& address : closedCells_) {
         for (const Int2& quarter : GameUtil::BLOCK_4) {
             closedHalfCells_.push_back(grid.IndexOf(2 * address[0] + quarter[0], 2 * address[1] + 1 + quarter[1]));
         }
     }
+    std::ranges::sort(closedHalfCells_);
     return closedHalfCells_;
 }
 
