@@ -42,7 +42,8 @@ public:
     }
     // `indices` come from IndexOf on a grid of this size, in increasing order.
     void Zero(const std::vector<size_t>& indices) {
-        if (!indices.empty() && indices.back() >= values_.size()) ThrowIndexOutOfRange(static_cast<int>(indices.back()), static_cast<int>(values_.size()));
+        if (!indices.empty() && indices.back() >= values_.size())
+            ThrowIndexOutOfRange(static_cast<int>(indices.back()), static_cast<int>(values_.size()));
         for (const size_t index : indices) values_[index] = 0;
     }
 
