@@ -149,10 +149,7 @@ bool BootForm::TryToLoad() {
             UpgradeSystemSave(*apdat_);
             ChangeStateWithoutWaiting(STATE_LOAD);
         }
-        if (state_ == STATE_LOAD) {
-            Load();
-            apdat_->SaveSystem();
-        }
+        if (state_ == STATE_LOAD) Load();
         return true;
     } catch (const std::exception& e) {
         Log::Info(e);

@@ -105,7 +105,11 @@ void BootForm::Load() {
         LoadTables(archive);
         LoadTexts(archive);
         LoadPacks();
-        app_->RunOnUiThread([this] { LoadSounds(*apdat_); });
+        // The system save belongs to the UI thread, where others may change it meanwhile; it goes in the same call.
+        app_->RunOnUiThread([this] {
+            LoadSounds(*apdat_);
+            apdat_->SaveSystem();
+        });
     }
     if (Config::DEBUG_CMD) logProgress();
 }
