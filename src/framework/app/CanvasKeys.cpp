@@ -82,12 +82,9 @@ int Canvas::MaskOf(KeyCode keyCode) const {
 
 void Canvas::DecideKeyState() {
     IApplication::GetCurrentApp().RunOnUiThread([this] {
-        Input& input = Input::Current();
-        if (input.Touches().empty()) invalidTouch_ = false;
-        PollKeys();
-        EmulateTouchWithMouse();
+        if (Input::Current().Touches().empty()) invalidTouch_ = false;
+        OnInputUpdate();
         LatchKeys();
-        input.MarkLatched();
     });
 }
 
