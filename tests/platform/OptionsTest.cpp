@@ -16,9 +16,7 @@ std::optional<Options> Parse(std::vector<const char*> arguments, std::ostream& o
 
 TEST(Options, ReadsEveryOption) {
     std::ostringstream out;
-    const std::optional<Options> parsed = Parse({"--size", "800x480", "--data-dir", "/tmp/saves/", "--debug"}, out);
-    ASSERT_TRUE(parsed);
-    const Options options = parsed.value_or(Options{});
+    const Options options = Parse({"--size", "800x480", "--data-dir", "/tmp/saves/", "--debug"}, out).value();
     EXPECT_EQ(options.size, (platform::WindowSize{800, 480}));
     EXPECT_EQ(options.dataFolder, "/tmp/saves");
     EXPECT_TRUE(options.debug);

@@ -28,15 +28,13 @@ float AtFullResolution(int pixels, float ratio) {
 
 }  // namespace
 
-// One world unit is one pixel, with the origin at the bottom left. The halves are whole pixels.
+// One world unit is one pixel, with the origin at the bottom left.
 void IApplication::SetUpCamera() {
     const Window& window = Window::Current();
     platform::Camera& camera = *platform::Camera::Main();
-    const int halfWidth = window.Width() / 2;
-    const int halfHeight = window.Height() / 2;
-    camera.orthographicSize = static_cast<float>(halfHeight);
-    camera.position.x = static_cast<float>(halfWidth);
-    camera.position.y = static_cast<float>(halfHeight);
+    camera.orthographicSize = static_cast<float>(window.Height() / 2);
+    camera.position.x = static_cast<float>(window.Width() / 2);
+    camera.position.y = static_cast<float>(window.Height() / 2);
 }
 
 void IApplication::OnScreenResize() {

@@ -125,12 +125,9 @@ void Offscreen::CreateTarget(int width, int height, Image::Format format, Image:
     image_->Dispose();
     image_ = New<Image>(target);
 
-    // In whole pixels.
-    const int halfWidth = width / 2;
-    const int halfHeight = height / 2;
-    camera_->orthographicSize = static_cast<float>(halfHeight);
-    camera_->position.x = static_cast<float>(halfWidth);
-    camera_->position.y = static_cast<float>(halfHeight);
+    camera_->orthographicSize = height / 2;
+    camera_->position.x = width / 2;
+    camera_->position.y = height / 2;
     camera_->target = target.Shared();
 
     if (graDynamics_) graDynamics_->Dispose(false);

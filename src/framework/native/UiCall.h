@@ -25,7 +25,7 @@ auto OnUiThread(Task task) {
     } else {
         std::optional<Result> result;
         AwaitUiTask([&] { result.emplace(task()); });
-        return std::move(*result);  // NOLINT(bugprone-unchecked-optional-access): AwaitUiTask ran the task
+        return std::move(*result);
     }
 }
 

@@ -79,10 +79,7 @@ String KeepOnly(std::u16string_view text, auto accepts) {
 inline Vector<String> SplitAt(std::u16string_view text, char16_t separator) {
     Vector<String> pieces;
     TextScanner scanner(text);
-    // The check of these loops cannot see that the condition has tested the piece.
-    while (const auto piece = scanner.TakeUntil({&separator, 1})) {
-        pieces.Add(String(*piece));  // NOLINT(bugprone-unchecked-optional-access)
-    }
+    while (const auto piece = scanner.TakeUntil({&separator, 1})) pieces.Add(String(*piece));
     pieces.Add(String(scanner.Rest()));
     return pieces;
 }
@@ -108,7 +105,7 @@ String RewriteColorTags(std::u16string_view text, auto accepts, auto rewrite) {
     String result;
     TextScanner scanner(text);
     while (const auto before = scanner.TakeUntil(u"<co=")) {
-        result += *before;  // NOLINT(bugprone-unchecked-optional-access)
+        result += *before;
         const String value(scanner.TakeWhile(accepts));
         result += !value.IsEmpty() && scanner.Take(u">") ? rewrite(value) : Concat(u"<co=", value);
     }

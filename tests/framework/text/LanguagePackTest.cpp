@@ -306,9 +306,7 @@ TEST_F(LanguageTemplate, TakesWhatOtherGamesHaveTranslated) {
     EXPECT_THAT(text_.ToUtf8(), testing::StartsWith("\"@title\",\"Français\"\n\"@language\",\"fr-FR\""));
     EXPECT_THAT(text_.ToUtf8(), HasSubstr("\"Odile\"\n\"#00002\",\"題\"\n\"#00007\",\"剣+1\""));
     EXPECT_THAT(text_.ToUtf8(), HasSubstr("\"#00020\",\"はい\""));
-    ASSERT_TRUE(copy_);
-    EXPECT_THAT(copy_.value_or(u"").ToUtf8(),
-                testing::EndsWith("\"Odile\"\n\"#00001\",\"Auberge\"\n\"#00009\",\"=#00001\""));
+    EXPECT_THAT(copy_.value().ToUtf8(), testing::EndsWith("\"Odile\"\n\"#00001\",\"Auberge\"\n\"#00009\",\"=#00001\""));
 }
 
 TEST_F(LanguageTemplate, ADebugBuildWritesTheActivePackOut) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "framework/surface/TouchComponent.h"
@@ -70,7 +69,7 @@ TEST(LineupForm, TheExitButtonStaysInItsFrameOnAWideView) {
     ASSERT_GT(view.GetGameWidth(), 240);
     const Ref<TouchComponent> button = view.GetComponent(GameView::ID_DLGCMD, GameView::VALUE_SELECT | 1);
     ASSERT_TRUE(button);
-    EXPECT_LE(std::abs(button->x + button->width / 2 - view.GetGameWidth() / 2), 1);
+    EXPECT_NEAR(button->x + button->width / 2, view.GetGameWidth() / 2, 1);
     play.TapArea(GameView::ID_DLGCMD, GameView::VALUE_SELECT | 1);
     play.Step(2);
     EXPECT_FALSE(form->IsAlive());
