@@ -10,6 +10,7 @@ struct MessageRequest {
     std::string title;
     std::string text;
     std::vector<std::string> buttons;  // at least one; closing the dialog chooses the last
+    int preselected = 0;               // the button that Enter presses until another is chosen
 };
 
 struct TextRequest {

@@ -96,6 +96,13 @@ TEST_F(WindowDialogs, AMessageIsAnsweredByKeyboard) {
     EXPECT_FALSE(dialogs_.HoldsInput());
 }
 
+TEST_F(WindowDialogs, EnterPressesThePreselectedButton) {
+    Press(SDLK_RETURN);
+    window_.RequestClose();
+    EXPECT_EQ(dialogs_.ShowMessage({"Leave?", "The game will close.", {"Yes", "No"}, 1}), 1);
+    window_.PumpEvents();
+}
+
 TEST_F(WindowDialogs, ButtonsAreClicked) {
     Click(5, 5);
     Click(240, 445);

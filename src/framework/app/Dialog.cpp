@@ -25,7 +25,7 @@ void Dialog::SetText(const String& msg) {
 }
 
 int Dialog::Show() {
-    const int answer = TavroPlugin::ShowDialog(type_, title_, msg_, JoinCaptions(cmds_));
+    const int answer = TavroPlugin::ShowDialog(type_, title_, msg_, JoinCaptions(cmds_), preselected_);
     if (url_ && (answer == BUTTON_OK || answer == BUTTON_YES)) Canvas::OpenBrowser(*url_);
     return answer;
 }

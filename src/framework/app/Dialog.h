@@ -20,6 +20,8 @@ public:
     // What follows a tab is an address, which OK and Yes open in the browser.
     void SetText(const String& msg);
     void SetButtons(Array<String> buttons) { cmds_ = std::move(buttons); }
+    // The button that the device marks first, counted from 0; the first unless set.
+    void SetPreselected(int button) { preselected_ = button; }
     // Returns the button once the player has answered.
     int Show();
 
@@ -31,4 +33,5 @@ private:
     int background_ = static_cast<int>(0xFF000000);
     int type_;
     std::optional<String> url_;
+    int preselected_ = 0;
 };

@@ -301,6 +301,8 @@ void FormManagerBase::ShowTerminationDialog() {
 bool FormManagerBase::DoTerminationDialog() {
     Dialog dialog(Dialog::TYPE_YES_NO, u"確認");
     dialog.SetText(u"ゲームを終了します");
+    // One more Enter after the back key must not end the game.
+    dialog.SetPreselected(1);
     return dialog.Show() == Dialog::BUTTON_YES;
 }
 

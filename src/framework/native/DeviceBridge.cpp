@@ -114,9 +114,11 @@ int64_t DeviceBridge::TotalMemory() {
     return device::HeapMemory().total;
 }
 
-int DeviceBridge::ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons) {
+int DeviceBridge::ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
+                             int preselected) {
     const bool question = type == TavroPlugin::DIALOG_TYPE_QUESTION;
-    const int button = Dialogs::Current().ShowMessage({title.ToUtf8(), msg.ToUtf8(), Captions(question, buttons)});
+    const int button =
+        Dialogs::Current().ShowMessage({title.ToUtf8(), msg.ToUtf8(), Captions(question, buttons), preselected});
     if (!question) return TavroPlugin::ANSWER_OK;
     return button == 0 ? TavroPlugin::ANSWER_YES : TavroPlugin::ANSWER_NO;
 }

@@ -42,7 +42,8 @@ public:
     virtual int64_t FreeMemory();
     virtual int64_t TotalMemory();
 
-    virtual int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons);
+    virtual int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
+                           int preselected);
     virtual String ImeOnBlock(const String& text, int displayMode, int inputMode);
     virtual String ShowInputPanel(const String& title, const String& text, int mode, const String& positive,
                                   const String& negative, int maxLength);

@@ -58,7 +58,9 @@ public:
 
     // Dialogs and panels. `buttons` holds captions joined with commas. A text panel answers two elements: the
     // first is present for the positive button, the second is the text.
-    static int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons);
+    // `preselected` is the button that the device marks first; the editor's dialog has no such mark.
+    static int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
+                          int preselected = 0);
     static String ImeOnBlock(const String& text, int displayMode, int inputMode);
     static StringList ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
                                    const String& negative, int maxLength);

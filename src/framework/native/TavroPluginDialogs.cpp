@@ -63,9 +63,10 @@ void SaveInEditor(const String& folder, const String& name, const Bytes& data) {
 
 }  // namespace
 
-int TavroPlugin::ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons) {
+int TavroPlugin::ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
+                            int preselected) {
     return Interactively([&] {
-        if (IsOnDevice()) return DeviceBridge::Get().ShowDialog(type, title, msg, buttons);
+        if (IsOnDevice()) return DeviceBridge::Get().ShowDialog(type, title, msg, buttons, preselected);
         return ShowEditorDialog(type, title, msg, buttons.value_or(u""));
     });
 }

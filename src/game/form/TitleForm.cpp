@@ -271,6 +271,8 @@ void TitleForm::ContinueGame() {
         apdat_->save_ = nullptr;
         if (Config::PRINT) Log::Info(e);
         Swallow(e);
+        // A new game keeps the first adventurer's name and gender, which the failed load may have overwritten.
+        Init_newGameParam();
         ShowNotice(u"ロードに失敗しました");
     }
 }

@@ -35,9 +35,10 @@ String Magnitude(int64_t value) {
     return Concat(value < 0 ? 0 - bits : bits);
 }
 
-// A character before '0', such as a space or a minus sign, has no frame.
+// A minus sign has its own frame; any other character before '0', such as a space, has none.
 void DrawGlyph(Graphics& g, int sheet, char16_t character, int x, int y) {
-    if (character >= u'0') DrawCommonSheet(g, x, y, sheet, character - u'0');
+    if (character == u'-') DrawCommonSheet(g, x, y, sheet, GLYPH_MINUS);
+    else if (character >= u'0') DrawCommonSheet(g, x, y, sheet, character - u'0');
 }
 
 int GlyphStep(int sheet, int padding) {

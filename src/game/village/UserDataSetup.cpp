@@ -258,9 +258,17 @@ void UserData::CreateMap() {
 void UserData::NewGame() {
     Init();
     AppData& game = *apdat_;
+    // The new-game window has named the first adventurer and chosen the gender; the reset must not take them back.
+    const Ref<CharacterData> founder = game.characterData_.Length() > 0 ? game.characterData_[0] : nullptr;
+    const String founderName = founder ? founder->name_ : String();
+    const int founderGender = founder ? founder->gender_ : 0;
     StartNewGame(game.accessoryData_, game.armourData_, game.asEventData_, game.characterData_, game.itemData_,
                  game.jobData_, game.magicPotRecipe_, game.monsterData_, game.popularBonus_, game.questData_,
                  game.rankUpTerm_, game.tenantData_, game.weaponData_);
+    if (founder) {
+        founder->name_ = founderName;
+        founder->gender_ = founderGender;
+    }
     TenantData::UpdateTownPopular();
     for (const Ref<CharacterData>& adventurer : game.characterData_)
         SetStartingLevels(*adventurer, game.jobData_.Length());

@@ -19,6 +19,10 @@ void Paragraph(const std::string& text) {
 
 }  // namespace
 
+MessagePanel::MessagePanel(const MessageRequest& request) : Panel(request.title), request_(request) {
+    focus_ = std::clamp(request.preselected, 0, std::max(static_cast<int>(request.buttons.size()) - 1, 0));
+}
+
 std::string MessagePanel::Texts() const {
     std::string texts = Panel::Texts() + request_.text;
     for (const std::string& caption : request_.buttons) texts += caption;

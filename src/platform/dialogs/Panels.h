@@ -10,7 +10,7 @@ class StandInText;
 
 class MessagePanel : public Panel {
 public:
-    explicit MessagePanel(const MessageRequest& request) : Panel(request.title), request_(request) {}
+    explicit MessagePanel(const MessageRequest& request);
 
     int Answer() const { return answer_; }
     std::string Texts() const override;

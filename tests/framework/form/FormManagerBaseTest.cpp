@@ -128,6 +128,21 @@ TEST_F(FormManagerBaseTest, AScreenMayCloseItselfForTheBackKey) {
     EXPECT_EQ(Frame(), "b.finish a.update a.draw");
 }
 
+// With no screen to take it, the back key asks whether to end the game, with "No" marked: an Enter too many, or a
+// closed dialog, leaves the game running.
+TEST_F(FormManagerBaseTest, TheBackKeyAsksBeforeTheGameEndsWithNoMarked) {
+    app.Input().SetKey(platform::Key::Escape, true);
+    Frame();
+    app.Input().SetKey(platform::Key::Escape, false);
+    Frame();
+    ASSERT_EQ(app.dialogs.messages.size(), 1U);
+    const platform::MessageRequest& question = app.dialogs.messages[0];
+    EXPECT_THAT(question.buttons, ElementsAre("Yes", "No"));
+    EXPECT_EQ(question.preselected, 1);
+    EXPECT_TRUE(app.Step());
+    EXPECT_TRUE(a->IsAlive());
+}
+
 TEST_F(FormManagerBaseTest, EventsReachAliveScreensTopDownAndExitComesOnce) {
     stack.Push(b);
     Frame();

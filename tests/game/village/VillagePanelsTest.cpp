@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/data/AccessoryData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/QuestData.h"
+#include "game/form/MyFormBase.h"
 #include "game/surface/GameView.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
@@ -30,6 +33,8 @@ TEST(VillagePanels, EveryPageOfThePresentListDrawsWhole) {
     ASSERT_TRUE(list->arys[CharacterData::PRESENT_ACCESSORY].IsEmpty());
     ASSERT_FALSE(list->arys[CharacterData::PRESENT_WEAPON].IsEmpty());
 
+    // The equipment pages' column shows the price of a piece, or how many of it are held.
+    EXPECT_EQ(MyFormBase::LT(u"値段"), u"Held/G");
     const GameView& view = GameView::GetInstance();
     for (int page = 0; page < CharacterData::PRESENT_MAX; ++page) {
         SCOPED_TRACE(page);
@@ -41,6 +46,44 @@ TEST(VillagePanels, EveryPageOfThePresentListDrawsWhole) {
                   !list->arys[page].IsEmpty());
         play.PressKey(Key::RightArrow);
     }
+}
+
+// How far apart the leftmost and rightmost pixels lie in which two pictures differ, within the top rows.
+int DifferingWidth(const platform::Picture& a, const platform::Picture& b, int rows) {
+    int left = a.width, right = -1;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.RgbAt(x, y) == b.RgbAt(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return right - left;
+}
+
+// The month's expenses and a negative total are both drawn in the loss digits; the total also has its minus sign,
+// one digit further to the left.
+TEST(VillagePanels, ANegativeMonthTotalShowsItsMinusSign) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    play.Open(
+        SubForm::MakeDialog(u"ゲーム開始に失敗しました"));  // holds the village still, and lies below the month window
+    UserData& village = play.Village();
+    const auto shot = [&](int expenses, int total) {
+        village.monthWindowState_ = UserData::MWSTATE_INCOME;
+        village.monthWindowStateCnt_ = UserData::MWANIME_INCOME[1] / 2;
+        village.monthDispDataHighFlg_.Fill(false);
+        village.monthDispData_[UserData::MDISP_SUB] = expenses;
+        village.monthDispData_[UserData::MDISP_SUM] = total;
+        return play.Screenshot();
+    };
+    const platform::Picture base = shot(1, -1);
+    const int rows = base.height / 4;
+    const int expenses = DifferingWidth(base, shot(29, -1), rows);
+    const int total = DifferingWidth(base, shot(1, -29), rows);
+    ASSERT_GT(expenses, 0);
+    EXPECT_GE(total - expenses, base.width / 80) << "the minus sign moves one digit to the left";
 }
 
 // The bar is drawn as long as the selected quest has its dungeon; the drawing itself takes a quest without one off the

@@ -59,13 +59,14 @@ void MoveThroughTabs(SubForm& form) {
     form.scrollValue_ = form.page_;
 }
 
-// Among the items held.
+// The held items that come before the catalogue's first recovery item, whether or not that one is held.
 int FirstRecoveryRow() {
-    const WindowList items = HeldItems();
-    for (int row = 0; row < items.Size(); ++row) {
-        if (items[row].As<ItemData>()->recoverValue_ > 0) return row;
+    int row = 0;
+    for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) {
+        if (item->recoverValue_ > 0) break;
+        if (item->haveNum_ > 0) ++row;
     }
-    return 0;
+    return row;
 }
 
 bool OpenPresents(SubForm& form, int category, int row = 0) {

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
 
+#include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
+#include "game/surface/GameView.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
@@ -20,6 +24,41 @@
 using platform::Key;
 
 namespace {
+
+// Holds the arrow keys a frame at a time until the map cursor stands on the cell.
+void SteerTo(GameHarness& play, Int2 address) {
+    const Int2 goal =
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
+    for (int step = 0; step < 600 && Camera::camera_address != address; ++step) {
+        const Int2 at = Camera::camera_spos;
+        if (goal[0] != at[0]) play.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
+        if (goal[1] != at[1]) play.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);
+        play.Step();
+        for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::DownArrow}) {
+            play.Input().SetKey(key, false);
+        }
+        play.Step();
+    }
+    ASSERT_EQ(Camera::camera_address, address);
+}
+
+// The catalogue from the main menu, with its cursor on the entry.
+Ref<SubForm> OpenCatalogueAt(GameHarness& play, int entry) {
+    play.PressRightSoftKey();
+    play.AwaitWindow(SubForm::TYPE_MAIN_MENU);
+    play.PressSelect();
+    play.DismissTalks();
+    const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
+    for (int page = 0; page < catalogue->buildList_.Length(); ++page) {
+        for (int row = 0; row < catalogue->buildList_[page].Size(); ++row) {
+            if (catalogue->buildList_[page][row].As<int>() != entry) continue;
+            for (int i = 0; i < page; ++i) play.PressKey(Key::RightArrow);
+            for (int i = 0; i < row; ++i) play.PressKey(Key::DownArrow);
+            return catalogue;
+        }
+    }
+    throw std::runtime_error("the catalogue lacks the entry");
+}
 
 class PlayerActs : public testing::Test {
 protected:
@@ -32,40 +71,8 @@ protected:
     static UserData& Village() { return GameHarness::Village(); }
     static int Runs(int event) { return App().eventNum_[event]; }
 
-    // Holds the arrow keys a frame at a time until the map cursor stands on the cell.
-    void SteerTo(Int2 address) {
-        const Int2 goal =
-            Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
-        for (int step = 0; step < 600 && Camera::camera_address != address; ++step) {
-            const Int2 at = Camera::camera_spos;
-            if (goal[0] != at[0]) play.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
-            if (goal[1] != at[1]) play.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);
-            play.Step();
-            for (const Key key : {Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::DownArrow}) {
-                play.Input().SetKey(key, false);
-            }
-            play.Step();
-        }
-        ASSERT_EQ(Camera::camera_address, address);
-    }
-
-    // The catalogue from the main menu, with its cursor on the entry.
-    Ref<SubForm> OpenCatalogueAt(int entry) {
-        play.PressRightSoftKey();
-        play.AwaitWindow(SubForm::TYPE_MAIN_MENU);
-        play.PressSelect();
-        play.DismissTalks();
-        const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
-        for (int page = 0; page < catalogue->buildList_.Length(); ++page) {
-            for (int row = 0; row < catalogue->buildList_[page].Size(); ++row) {
-                if (catalogue->buildList_[page][row].As<int>() != entry) continue;
-                for (int i = 0; i < page; ++i) play.PressKey(Key::RightArrow);
-                for (int i = 0; i < row; ++i) play.PressKey(Key::DownArrow);
-                return catalogue;
-            }
-        }
-        throw std::runtime_error("the catalogue lacks the entry");
-    }
+    void SteerTo(Int2 address) { ::SteerTo(play, address); }
+    Ref<SubForm> OpenCatalogueAt(int entry) { return ::OpenCatalogueAt(play, entry); }
 
     static Ref<TenantData> ShopKind() {
         for (const Ref<TenantData>& kind : App().tenantData_) {
@@ -270,19 +277,14 @@ TEST_F(PlayerActs, APresentComesFromStockOrIsPaidForOnceItIsConfirmed) {
     }
 }
 
-// A hurt adventurer's window offers the first recovery item held; the first one of the catalogue may not be held.
-TEST_F(PlayerActs, AHurtAdventurerIsOfferedTheFirstRecoveryItemHeld) {
+// A hurt adventurer's window opens the items with the cursor on as many rows as there are held items before the
+// catalogue's first recovery item, held or not; here that row is not the held recovery item.
+TEST_F(PlayerActs, AHurtAdventurersItemCursorCountsTheItemsBeforeTheFirstRecoveryOne) {
     const Array<Ref<ItemData>>& items = App().itemData_;
-    int firstRecovery = 0;
-    while (items[firstRecovery]->recoverValue_ <= 0) ++firstRecovery;
-    int recovery = firstRecovery + 1;
-    while (items[recovery]->recoverValue_ <= 0) ++recovery;
-    int other = 0;
-    while (items[other]->recoverValue_ > 0) ++other;
-    for (const Ref<ItemData>& item : items) item->haveNum_ = 0;
-    items[other]->haveNum_ = 1;
-    items[recovery]->haveNum_ = 1;
-    const int row = other < recovery ? 1 : 0;
+    for (const Ref<ItemData>& item : items) item->recoverValue_ = item->haveNum_ = 0;
+    constexpr int HELD_BEFORE = 2, FIRST_RECOVERY = 5, HELD_BETWEEN = 6, HELD_RECOVERY = 8;
+    items[FIRST_RECOVERY]->recoverValue_ = items[HELD_RECOVERY]->recoverValue_ = 10;
+    for (const int held : {HELD_BEFORE, HELD_BETWEEN, HELD_RECOVERY}) items[held]->haveNum_ = 1;
 
     const Ref<SubForm> info = OpenAdventurer();
     info->chara_->SetHp(1);
@@ -290,10 +292,8 @@ TEST_F(PlayerActs, AHurtAdventurerIsOfferedTheFirstRecoveryItemHeld) {
     play.DismissTalks();
     const Ref<SubForm> presents = play.AwaitWindow(SubForm::TYPE_CHARA_PRESENT_ITEMSELECT);
     EXPECT_EQ(presents->page_, CharacterData::PRESENT_ITEM);
-    ASSERT_EQ(presents->select_, row);
-    play.PressSelect();
-    EXPECT_EQ(items[recovery]->haveNum_, 0);
-    EXPECT_EQ(items[other]->haveNum_, 1);
+    EXPECT_EQ(presents->select_, 1);
+    EXPECT_EQ(presents->arys[CharacterData::PRESENT_ITEM][1].As<ItemData>(), items[HELD_BETWEEN]);
 }
 
 TEST_F(PlayerActs, AJobIsChangedForTownPoints) {
@@ -478,6 +478,107 @@ TEST_F(PlayerActs, ARefusalShowsItsMessageAndChangesNothing) {
         c.after();
         play.DismissWindows();
     }
+}
+
+}  // namespace
+
+namespace {
+
+Ref<TenantData> HeldKind(int type) {
+    for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+        if (kind->type_ == type && kind->state_ == TenantData::STATE_HAVE) return kind;
+    }
+    throw std::runtime_error("no such kind is held");
+}
+
+// A new player's first minutes, by keys and taps only: the village and its first adventurer are named, the other
+// gender is chosen, a road and a shop are built, the game is saved by hand and left. Loaded again from the title,
+// all is as it was left.
+TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAndALoad) {
+    const TempDir saves;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.OpenNewGameWindow();
+        play.dialogs.EnterText("Mossbrook");
+        play.PressSelect();
+        play.Step(3);
+        play.PressKey(Key::DownArrow);
+        play.dialogs.EnterText("Wren");
+        play.PressSelect();
+        play.Step(3);
+        play.TapArea(GameView::ID_ARROW, GameView::KEYID_LEFT);
+        const Ref<CharacterData> founder = GameHarness::App().characterData_[0];
+        ASSERT_EQ(founder->gender_, JobData::GENDER_WOMAN);
+        play.PressKey(Key::DownArrow);
+        play.PressKey(Key::DownArrow);
+        play.PressSelect();
+        play.Await("the village", [] { return GameHarness::Screen().IsAlive(); });
+
+        play.DismissWindows();
+        const Int2 lot = GameHarness::FreeLot();
+        const Int2 roadFrom = {lot[0] + 2, lot[1]}, roadTo = {lot[0] + 2, lot[1] + 1};
+        GameHarness::Money() = 10'000;
+        OpenCatalogueAt(play, HeldKind(TenantData::TYPE_ROAD)->id_);
+        play.PressSelect();
+        play.DismissTalks();
+        SteerTo(play, roadFrom);
+        play.PressSelect();
+        SteerTo(play, roadTo);
+        play.PressSelect();
+        play.PressRightSoftKey();
+        const Ref<TenantData> shop = HeldKind(TenantData::TYPE_TENANT);
+        OpenCatalogueAt(play, shop->id_);
+        play.PressSelect();
+        play.DismissTalks();
+        SteerTo(play, lot);
+        play.PressSelect();
+        play.PressRightSoftKey();
+        ASSERT_EQ(Map::CellAt(roadTo).state_, Mapchip::STATE_ROAD);
+        ASSERT_EQ(Map::CellAt(lot).tenant_->tenantDataId_, shop->id_);
+
+        play.PlayUntil([] { return !GameHarness::App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
+        play.DismissWindows();
+        const Ref<Character2> first = GameHarness::App().humans_.FirstElement();
+        EXPECT_EQ(first->GetCharacterData(), founder);
+        EXPECT_EQ(founder->GetName(), u"Wren");
+        EXPECT_EQ(founder->gender_, JobData::GENDER_WOMAN);
+        EXPECT_EQ(first->gender_, JobData::GENDER_WOMAN);
+
+        // The village's news may come between the last window closed and the key.
+        for (int tries = 0; tries < 20 && !GameHarness::IsOnTop(SubForm::TYPE_SAVE); ++tries) {
+            play.DismissWindows();
+            play.PressLeftSoftKey();
+        }
+        const Ref<SubForm> save = play.AwaitWindow(SubForm::TYPE_SAVE);
+        play.Await(
+            "the save", [&] { return save->text_ == u"ゲームセーブ完了"; }, 10);
+        play.PressSelect();
+        saves.Write("money", std::to_string(GameHarness::Money()));
+        saves.Write("shop", std::to_string(shop->id_));
+        saves.Write("cells", std::to_string(lot[0]) + " " + std::to_string(lot[1]) + " " + std::to_string(roadFrom[0]) +
+                                 " " + std::to_string(roadFrom[1]) + " " + std::to_string(roadTo[0]) + " " +
+                                 std::to_string(roadTo[1]));
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.ContinueGame();
+        ASSERT_TRUE(GameHarness::Screen().IsAlive()) << GameHarness::Screens();
+        const CharacterData& founder = *GameHarness::App().characterData_[0];
+        EXPECT_EQ(founder.GetName(), u"Wren");
+        EXPECT_EQ(founder.gender_, JobData::GENDER_WOMAN);
+        EXPECT_EQ(GameHarness::App().save_->strs[AppData::SAVES_NAME], u"Mossbrook\b");
+        EXPECT_EQ(GameHarness::Money(), std::stoll(saves.Read("money")));
+
+        std::istringstream cells(saves.Read("cells"));
+        Int2 lot, roadFrom, roadTo;
+        cells >> lot[0] >> lot[1] >> roadFrom[0] >> roadFrom[1] >> roadTo[0] >> roadTo[1];
+        const Ref<Tenant> standing = Map::CellAt(lot).tenant_;
+        ASSERT_TRUE(standing);
+        EXPECT_EQ(standing->tenantDataId_, std::stoi(saves.Read("shop")));
+        EXPECT_EQ(Map::CellAt(roadFrom).state_, Mapchip::STATE_ROAD);
+        EXPECT_EQ(Map::CellAt(roadTo).state_, Mapchip::STATE_ROAD);
+    });
 }
 
 }  // namespace
