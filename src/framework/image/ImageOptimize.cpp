@@ -23,7 +23,7 @@ int ReadUnsignedByte(InputStream& stream) {
 }
 
 int ReadCount(InputStream& stream) {
-    const int count = StreamUtil::ReadByte(stream);  // NOLINT(bugprone-signed-char-misuse): a signed byte
+    const int count = StreamUtil::ReadByte(stream);
     if (count < 0) ThrowNegativeLength(count);
     return count;
 }
