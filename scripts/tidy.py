@@ -3,8 +3,9 @@
 usage: tidy.py BUILD_FOLDER PATTERN
 
 A file passes when clang-tidy reports nothing. A pass is remembered under the hash of the checks, the tool's version, the
-compile command and the file's preprocessed text with its comments (which hold any NOLINT): while none of them changes,
-the file is not checked again. The memory lives in $GLOAMVALE_TIDY_CACHE, or else ~/.cache/gloamvale/tidy.
+compile command and the file's preprocessed text with its comments (which hold any NOLINT), both without the path of the
+source tree, so that another copy of the same sources finds it: while none of them changes, the file is not checked
+again. The memory lives in $GLOAMVALE_TIDY_CACHE, or else ~/.cache/gloamvale/tidy.
 """
 
 import concurrent.futures
@@ -32,17 +33,17 @@ def preprocessing_command(entry):
     return command + ["-E", "-C"]
 
 
-def fingerprint(entry, salt):
+def fingerprint(entry, salt, root):
     text = subprocess.run(preprocessing_command(entry), cwd=entry["directory"], capture_output=True, check=True).stdout
     digest = hashlib.sha256(salt)
-    digest.update(json.dumps(entry, sort_keys=True).encode())
-    digest.update(text)
+    digest.update(json.dumps(entry, sort_keys=True).replace(root + os.sep, "").encode())
+    digest.update(text.replace((root + os.sep).encode(), b""))
     return digest.hexdigest()
 
 
-def check(entry, build, salt, cache):
+def check(entry, build, salt, cache, root):
     try:
-        key = fingerprint(entry, salt)
+        key = fingerprint(entry, salt, root)
     except subprocess.CalledProcessError as error:
         return entry["file"], False, error.stderr.decode(errors="replace")
     passed = os.path.join(cache, key)
@@ -73,7 +74,7 @@ def main():
 
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        for path, ok, report in pool.map(lambda e: check(e, build, salt, cache), entries):
+        for path, ok, report in pool.map(lambda e: check(e, build, salt, cache, root), entries):
             if not ok:
                 failed += 1
                 print(f"{os.path.relpath(path, root)}:\n{report}", flush=True)
