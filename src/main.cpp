@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "framework/compat/ScopeExit.h"
 #include "game/main/Main.h"
@@ -10,6 +12,7 @@
 #include "platform/Font.h"
 #include "platform/Options.h"
 #include "platform/Settings.h"
+#include "platform/Termination.h"
 #include "platform/Window.h"
 #include "platform/WindowDialogs.h"
 
@@ -17,7 +20,11 @@ namespace {
 
 // Whatever is missing is reported before a window opens.
 void Prepare(const platform::Options& options) {
-    platform::Settings::Current() = platform::Settings::Load(platform::Settings::DefaultPath());
+    if (const std::optional<std::string> settings = platform::Settings::DefaultPath()) {
+        platform::Settings::Current() = platform::Settings::Load(*settings);
+    } else {
+        std::cerr << "gloamvale: neither HOME nor XDG_CONFIG_HOME names a folder, so no settings file is read\n";
+    }
     if (!options.dataFolder.empty()) platform::files::SetDataFolder(options.dataFolder);
     platform::files::RequireAssetFolder();
     platform::files::RequireDataFolder();
@@ -41,6 +48,7 @@ int Play(const platform::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::termination::Install();
     try {
         const auto options = platform::Options::Parse(argc, argv, std::cout);
         if (!options) return EXIT_SUCCESS;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int DEVICE_BUFFER_FRAMES = 1024;
 constexpr size_t CHUNK_SAMPLES = 2048;
+// An hour of music at a high quality; no sound of the game comes near it.
+constexpr int64_t LARGEST_SOUND = 64 << 20;  // bytes
+// An Ogg page: "OggS", the version 0, flags, positions and numbers, and the count of its segments' lengths.
+constexpr size_t PAGE_HEADER = 27;
+constexpr size_t PAGE_SEGMENTS_AT = 26;
+constexpr std::array<uint8_t, 5> PAGE_MARK = {'O', 'g', 'g', 'S', 0};
 
 // An Ogg Vorbis stream, read from the memory of a clip that outlives it or from the clip's file.
 class OggFile {
@@ -27,6 +34,7 @@ public:
             file_.reset(std::fopen(clip.Path().c_str(), "rbe"));
             if (!file_) throw std::runtime_error("the sound " + clip.Path() + " cannot be read");
         }
+        RequireWholePages();
         if (ov_open_callbacks(this, &ogg_, nullptr, 0, {Read, Seek, nullptr, Tell}) != 0) {
             throw std::runtime_error("the sound is not an Ogg Vorbis file");
         }
@@ -38,6 +46,29 @@ public:
     OggVorbis_File* Get() { return &ogg_; }
 
 private:
+    // The decoder looks for the last page backwards from the end, in a time that grows with the square of what
+    // follows that page: a sound cut or padded with a gigabyte of zeros would hold it for hours. So the file must be
+    // a run of whole pages to its end, which takes one short read for each page.
+    void RequireWholePages() {
+        if (Seek(this, 0, SEEK_END) != 0) throw std::runtime_error("the sound cannot be read");
+        const int64_t size = Tell(this);
+        if (size > LARGEST_SOUND) throw std::runtime_error("the sound is larger than any that the game plays");
+        int64_t page = 0;
+        while (page < size) {
+            std::array<uint8_t, PAGE_HEADER + 255> header{};
+            const bool found = Seek(this, page, SEEK_SET) == 0 && Read(header.data(), PAGE_HEADER, 1, this) == 1 &&
+                               std::equal(PAGE_MARK.begin(), PAGE_MARK.end(), header.begin());
+            const size_t segments = header[PAGE_SEGMENTS_AT];
+            if (!found || (segments > 0 && Read(header.data() + PAGE_HEADER, segments, 1, this) != 1)) {
+                throw std::runtime_error("the sound is not an Ogg Vorbis file: no page begins at byte " +
+                                         std::to_string(page));
+            }
+            page += static_cast<int64_t>(PAGE_HEADER + segments);
+            for (size_t i = 0; i < segments; ++i) page += header[PAGE_HEADER + i];
+        }
+        if (page != size || Seek(this, 0, SEEK_SET) != 0) throw std::runtime_error("the sound is cut short");
+    }
+
     static size_t Read(void* target, size_t size, size_t count, void* source) {
         auto& self = *static_cast<OggFile*>(source);
         if (self.file_) return std::fread(target, size, count, self.file_.get());

@@ -1,13 +1,13 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -92,12 +92,6 @@ std::string FullPath(const std::string& path) {
     return full;
 }
 
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : "/";
-}
-
 std::string FindAssetFolder() {
     std::error_code ignored;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -108,11 +102,23 @@ std::string FindAssetFolder() {
 
 }  // namespace
 
+std::optional<std::string> HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || *home != '/') return std::nullopt;
+    return home;
+}
+
+// Not the user database's home instead of HOME's: a game that was started without one must not write elsewhere
+// than the player expects.
 std::string DataFolder() {
     if (!chosenDataFolder.empty()) return chosenDataFolder;
     // The XDG rules call a relative value invalid.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    return (dataHome && *dataHome == '/' ? fs::path(dataHome) : HomeFolder() / ".local/share") / "gloamvale";
+    if (dataHome && *dataHome == '/') return fs::path(dataHome) / "gloamvale";
+    if (const std::optional<std::string> home = HomeFolder()) return fs::path(*home) / ".local/share/gloamvale";
+    throw std::runtime_error(
+        "HOME names no folder, so there is none for the saves; set HOME or XDG_DATA_HOME, "
+        "or choose a folder with --data-dir");
 }
 
 void SetDataFolder(const std::string& path) {
@@ -220,6 +226,15 @@ void RemoveFile(const std::string& path) {
     if (!IsFile(path)) return;
     if (unlink(path.c_str()) != 0) Fail("remove", path);
     OpenFolder(FolderOf(path)).Sync();
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        Fail("rename", from);
+    }
+    OpenFolder(FolderOf(to)).Sync();
+    return true;
 }
 
 void RemoveFolder(const std::string& path) {

@@ -10,11 +10,15 @@
 // a file that does not exist is no failure.
 namespace platform::files {
 
-// Where saves and preferences lie, without a final "/": $XDG_DATA_HOME/gloamvale unless another was set.
+// Where saves and preferences lie, without a final "/": $XDG_DATA_HOME/gloamvale, or $HOME/.local/share/gloamvale,
+// unless another was set. With none of them, throws std::runtime_error with a line for the player.
 std::string DataFolder();
 void SetDataFolder(const std::string& path);
 // Creates the data folder. When nothing can be written there, throws std::runtime_error with a line for the player.
 void RequireDataFolder();
+
+// $HOME, unless it is unset, empty or relative: then there is no home to speak of.
+std::optional<std::string> HomeFolder();
 
 // The packaged Data folder, without a final "/": beside the program, or in ../share/gloamvale once installed.
 std::string AssetFolder();
@@ -41,6 +45,8 @@ std::vector<std::string> List(const std::string& folder);
 
 void CreateFolders(const std::string& path);
 void RemoveFile(const std::string& path);
+// Gives a file, or a link as it is, another name in its folder; false when that name is taken.
+bool Rename(const std::string& from, const std::string& to);
 // With everything in it.
 void RemoveFolder(const std::string& path);
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "platform/WebAddress.h"
 
@@ -37,20 +38,16 @@ std::string EscapeUnprintable(const std::string& url) {
     return escaped;
 }
 
-size_t AppendReply(char* data, size_t, size_t size, void* target) noexcept {
-    auto& reply = *static_cast<std::vector<uint8_t>*>(target);
-    try {
-        reply.insert(reply.end(), data, data + size);
-    } catch (const std::bad_alloc&) {
-        return 0;  // fails the transfer
-    }
-    return size;
+std::string TooLarge(size_t maxReply) {
+    return "the reply is larger than the " + std::to_string(maxReply) + " bytes that this request may receive";
 }
 
 }  // namespace
 
 struct HttpTransfer::State {
     std::vector<uint8_t> reply;
+    size_t maxReply = 0;
+    bool overflowed = false;
     std::string error;
     bool done = false;
     bool counted = false;  // in `inFlight`
@@ -78,8 +75,24 @@ struct HttpTransfer::State {
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // abandoning must not wait for a slow name look-up
         curl_easy_setopt(handle, CURLOPT_USERAGENT, "Gloamvale");
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, AppendReply);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+        // Refuses an announced length at once; one that is not announced is counted as it comes.
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReply));
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Append);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    }
+
+    static size_t Append(char* data, size_t, size_t size, void* target) noexcept {
+        auto& self = *static_cast<State*>(target);
+        if (size > self.maxReply - self.reply.size()) {
+            self.overflowed = true;
+            return 0;  // fails the transfer
+        }
+        try {
+            self.reply.insert(self.reply.end(), data, data + size);
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+        return size;
     }
 
     void SetBody(const std::vector<uint8_t>& body) {
@@ -92,6 +105,7 @@ struct HttpTransfer::State {
 
     void End(std::string failure) {
         error = std::move(failure);
+        if (!error.empty()) std::vector<uint8_t>().swap(reply);  // nothing of a failed reply is kept
         done = true;
         Uncount();
     }
@@ -115,7 +129,10 @@ struct HttpTransfer::State {
         int queued = 0;
         const CURLMsg* const message = curl_multi_info_read(multi.get(), &queued);
         if (!message) return;
-        if (message->data.result != CURLE_OK) return End(curl_easy_strerror(message->data.result));
+        const CURLcode result = message->data.result;
+        overflowed = overflowed || result == CURLE_FILESIZE_EXCEEDED;
+        if (overflowed) return End(TooLarge(maxReply));
+        if (result != CURLE_OK) return End(curl_easy_strerror(result));
 
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -123,8 +140,9 @@ struct HttpTransfer::State {
     }
 };
 
-HttpTransfer::HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body)
+HttpTransfer::HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body, size_t maxReply)
     : state_(std::make_unique<State>()) {
+    state_->maxReply = maxReply;
     // With no host in the settings an address is a bare path, whose first word libcurl would take for a host.
     if (!IsWebAddress(url)) {
         state_->End("no http or https address");
@@ -155,6 +173,10 @@ const std::string& HttpTransfer::Error() const {
 
 const std::vector<uint8_t>& HttpTransfer::Reply() const {
     return state_->reply;
+}
+
+bool HttpTransfer::IsTooLarge() const {
+    return state_->overflowed;
 }
 
 }  // namespace platform

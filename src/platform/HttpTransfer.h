@@ -12,8 +12,9 @@ namespace platform {
 // loop, and destroying it abandons the request. Certificates are verified.
 class HttpTransfer {
 public:
-    // A GET, or a POST when there is a body.
-    HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body);
+    // A GET, or a POST when there is a body. A reply of more than `maxReply` bytes fails the request as soon as it
+    // is announced or has grown past the bound, and what had come of it is dropped.
+    HttpTransfer(const std::string& url, std::optional<std::vector<uint8_t>> body, size_t maxReply);
     ~HttpTransfer();
 
     // Does what can be done within a millisecond; true once the request has ended, well or badly.
@@ -22,6 +23,8 @@ public:
     // Empty unless the request failed. A status of 400 or more is a failure whose text holds the status.
     const std::string& Error() const;
     const std::vector<uint8_t>& Reply() const;
+    // The request failed because its reply was larger than it may be.
+    bool IsTooLarge() const;
 
     // The requests of all threads that have neither ended nor been abandoned. A clock that runs faster than the
     // wall's, as in tests, must give these real time to move.

@@ -2,12 +2,18 @@
 
 #include <toml++/toml.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/Files.h"
 #include "platform/WebAddress.h"
 
 namespace platform {
@@ -15,6 +21,12 @@ namespace {
 
 constexpr std::string_view SECTION = "services";
 constexpr size_t QUERY_KEY_BYTES = 3;
+constexpr ssize_t LARGEST_FILE = 64 * 1024;  // bytes; a full file takes a few hundred
+
+struct ScopeClose {
+    int fd;
+    ~ScopeClose() { close(fd); }
+};
 
 enum class Form { Folder, Host, Prefix, QueryKey };
 
@@ -63,9 +75,32 @@ void ReadEntry(const std::string& path, const std::string& name, const toml::nod
     settings.*entry->field = value;
 }
 
-toml::table Parse(const std::string& path) {
+// Opened without waiting, so that a named pipe or a device in its place cannot hold the start; none when absent.
+std::optional<std::string> ReadFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (fd < 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(errno));
+    const ScopeClose closing{fd};
+    struct stat status {};
+    if (fstat(fd, &status) != 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) Refuse(path, {}, "this is a folder");
+    if (!S_ISREG(status.st_mode)) Refuse(path, {}, "this is not a plain file");
+    if (status.st_size > LARGEST_FILE) Refuse(path, {}, "this is far too large for a settings file");
+
+    std::string content;
+    char piece[4096];
+    while (const ssize_t count = read(fd, piece, sizeof piece)) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(errno));
+        content.append(piece, static_cast<size_t>(count));
+        if (std::ssize(content) > LARGEST_FILE) Refuse(path, {}, "this is far too large for a settings file");
+    }
+    return content;
+}
+
+toml::table Parse(const std::string& content, const std::string& path) {
     try {
-        return toml::parse_file(path);
+        return toml::parse(content, path);
     } catch (const toml::parse_error& e) {
         Refuse(path, e.source(), std::string(e.description()));
     }
@@ -78,20 +113,21 @@ Settings& Settings::Current() {
     return *current;
 }
 
-std::string Settings::DefaultPath() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string folder = config && config[0] == '/' ? config : std::string(home ? home : "") + "/.config";
-    return folder + "/gloamvale/settings.toml";
+std::optional<std::string> Settings::DefaultPath() {
+    constexpr const char* FILE = "/gloamvale/settings.toml";
+    // The XDG rules call a relative value invalid.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        return std::string(config) + FILE;
+    if (const std::optional<std::string> home = files::HomeFolder()) return *home + "/.config" + FILE;
+    return std::nullopt;
 }
 
 Settings Settings::Load(const std::string& path) {
     Settings settings;
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return settings;
-    if (std::filesystem::is_directory(path, ignored)) Refuse(path, {}, "this is a folder");
+    const std::optional<std::string> content = ReadFile(path);
+    if (!content) return settings;
 
-    const toml::table file = Parse(path);
+    const toml::table file = Parse(*content, path);
     for (const auto& [section, content] : file) {
         if (section != SECTION || !content.is_table()) {
             Refuse(path, content.source(), "'" + std::string(section) + "' is unknown: settings go under [services]");

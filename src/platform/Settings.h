@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,11 +19,11 @@ struct Settings {
     // The settings in force. They are assigned at start-up, before any other thread runs.
     static Settings& Current();
 
-    // $XDG_CONFIG_HOME/gloamvale/settings.toml
-    static std::string DefaultPath();
+    // $XDG_CONFIG_HOME/gloamvale/settings.toml, or $HOME/.config/gloamvale/settings.toml; none without either.
+    static std::optional<std::string> DefaultPath();
 
-    // A missing file gives the defaults. A wrong one throws std::runtime_error with one line that names the
-    // file, the fault and the remedy.
+    // A missing file gives the defaults. A wrong one, or anything but a plain file, throws std::runtime_error with
+    // one line that names the file, the fault and the remedy.
     static Settings Load(const std::string& path);
 };
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/Termination.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -58,6 +59,7 @@ void Window::PumpEvents() {
         else if (!hidden) HandleInputEvent(event);
     }
     if (overlay_ && overlay_->HoldsInput()) input_.ReleaseAll();
+    if (termination::IsRequested()) RequestClose();
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event) {

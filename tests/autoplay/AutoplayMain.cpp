@@ -1,5 +1,6 @@
 // Plays a new game on its own, one line a year, and fails on any error that the game swallowed and on any stall. With
-// --campaign it plays through the ending, and then a second new game that must start from what the first handed on.
+// --campaign it plays through the ending, failing on a year that brought nothing new, and then a second new game that
+// must start from what the first handed on.
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -9,6 +10,8 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "framework/compat/Swallow.h"
 #include "support/GraphicsDriver.h"
@@ -43,12 +46,15 @@ bool Run(const Options& options, const Session& session) {
 }
 
 std::function<void(const AutoPlayer::Year&)> PrintYear(GameHarness& play, const Options& options,
-                                                       const std::string& game) {
-    return [&play, &options, game](const AutoPlayer::Year& year) {
+                                                       const std::string& game, bool newEveryYear = false) {
+    return [&play, &options, game, newEveryYear](const AutoPlayer::Year& year) {
         std::printf("%s%s\n", game.c_str(), AutoPlayer::Describe(year).c_str());
         std::fflush(stdout);
         if (!options.shotsDir.empty()) {
             play.SaveScreenshot(options.shotsDir + "/" + game + "year-" + std::to_string(year.played) + ".png");
+        }
+        if (newEveryYear && year.news.empty()) {
+            throw std::runtime_error("year " + std::to_string(year.played) + " brought nothing new");
         }
     };
 }
@@ -65,7 +71,7 @@ bool PlayCampaign(const Options& options) {
         close(pipeEnds[0]);
         const bool played = Run(options, [&](GameHarness& play, AutoPlayer& player) {
             player.Start();
-            player.PlayYears(AutoPlayer::CAMPAIGN_YEARS, PrintYear(play, options, ""));
+            player.PlayYears(AutoPlayer::CAMPAIGN_YEARS, PrintYear(play, options, "", true));
             std::printf("ending score %lld\n", static_cast<long long>(player.SeeEnding()));
             std::printf("ending hands on %s\n", AutoPlayer::DescribeCarryOver().c_str());
             const std::string carried = AutoPlayer::CarryOver() + "\n";

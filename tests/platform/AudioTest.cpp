@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -57,6 +59,24 @@ TEST(AudioClip, ReadFromItsFileSoundsAsFromMemory) {
     folder.Write("text.ogg", "not a sound");
     for (const std::string& bad : {folder.Path("text.ogg"), folder.Path("missing.ogg")}) {
         EXPECT_THROW(platform::AudioClip::ReadAsItPlays(bad), std::runtime_error) << bad;
+    }
+
+    // The decoder would search such tails for hours. The files are sparse, so they take no room on the disk.
+    const std::vector<uint8_t> sound = *platform::files::Read(ogg);
+    const std::tuple<const char*, bool, uintmax_t> damaged[] = {{"padded with zeros", true, 16 << 20},
+                                                                {"zeros alone", false, 4 << 20},
+                                                                {"larger than any sound", true, 1u << 30},
+                                                                {"cut short", true, sound.size() - 1},
+                                                                {"cut in its first page", true, 20}};
+    for (const auto& [what, withSound, size] : damaged) {
+        SCOPED_TRACE(what);
+        const std::string path = folder.Path("damaged.ogg");
+        platform::files::Write(path, withSound ? sound : std::vector<uint8_t>());
+        std::filesystem::resize_file(path, size);
+        EXPECT_THROW(platform::AudioClip::ReadAsItPlays(path), std::runtime_error);
+        if (size < (1 << 20)) {
+            EXPECT_THROW(platform::AudioClip(*platform::files::Read(path)), std::runtime_error);
+        }
     }
 }
 

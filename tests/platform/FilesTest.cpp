@@ -91,6 +91,15 @@ TEST(Files, TheDataFolderFollowsXdg) {
     EXPECT_EQ(files::DataFolder(), "/games/gloamvale");
     setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(files::DataFolder(), "/home/player/.local/share/gloamvale");
+    // Without a home there is no folder to follow, and the player is told so.
+    for (const char* home : {"", "relative"}) {
+        setenv("HOME", home, 1);
+        EXPECT_THAT(files::DataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("HOME names no folder")));
+    }
+    unsetenv("HOME");
+    EXPECT_THAT(files::DataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
+    setenv("XDG_DATA_HOME", "/games", 1);
+    EXPECT_EQ(files::DataFolder(), "/games/gloamvale");
     files::SetDataFolder("/elsewhere/");
     EXPECT_EQ(files::DataFolder(), "/elsewhere");
 }

@@ -6,12 +6,16 @@
 
 namespace {
 
+constexpr size_t ANY_SIZE = size_t{1} << 30;
+
 // The reply, or "!" and the error.
-std::string Fetch(const std::string& url, std::optional<std::vector<uint8_t>> body = std::nullopt) {
-    platform::HttpTransfer transfer(url, std::move(body));
+std::string Fetch(const std::string& url, std::optional<std::vector<uint8_t>> body = std::nullopt,
+                  size_t maxReply = ANY_SIZE) {
+    platform::HttpTransfer transfer(url, std::move(body), maxReply);
     while (!transfer.Poll()) continue;
-    return transfer.Error().empty() ? std::string(transfer.Reply().begin(), transfer.Reply().end())
-                                    : "!" + transfer.Error();
+    if (transfer.Error().empty()) return {transfer.Reply().begin(), transfer.Reply().end()};
+    EXPECT_EQ(transfer.Reply().capacity(), 0u) << "kept a failed reply";
+    return "!" + transfer.Error();
 }
 
 }  // namespace
@@ -39,4 +43,20 @@ TEST(HttpTransfer, FailsForErrorsAndForAnythingButTheWeb) {
         EXPECT_THAT(Fetch(url), testing::StartsWith("!")) << url;
     }
     EXPECT_THAT(server.Requests("bare"), testing::IsEmpty());
+}
+
+TEST(HttpTransfer, RefusesRepliesBeyondItsBound) {
+    constexpr size_t BOUND = 300'000;
+    LoopbackServer server;
+    server.On("full", LoopbackServer::Oversized(BOUND));
+    server.On("announced", LoopbackServer::Oversized(BOUND + 1));
+    server.On("huge", LoopbackServer::Oversized(uint64_t{1} << 40));
+    server.On("endless", LoopbackServer::Endless());
+
+    EXPECT_EQ(Fetch(server.Url("full"), std::nullopt, BOUND).size(), BOUND);
+    for (const std::string script : {"announced", "huge", "endless"}) {
+        EXPECT_EQ(Fetch(server.Url(script), std::nullopt, BOUND),
+                  "!the reply is larger than the 300000 bytes that this request may receive")
+            << script;
+    }
 }

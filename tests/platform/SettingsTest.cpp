@@ -1,6 +1,9 @@
 #include "platform/Settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/TempDir.h"
 
@@ -50,4 +53,36 @@ TEST(Settings, AWrongFileGivesOneLineThatNamesPlaceAndFault) {
                     testing::ThrowsMessage<std::runtime_error>(
                         AllOf(HasSubstr("settings.toml:2: "), HasSubstr(fault), Not(HasSubstr("\n")))));
     }
+}
+
+// Anything but a plain file is refused at once: a named pipe would otherwise hold the start before any window.
+TEST(Settings, RefusesWhatIsNoPlainFile) {
+    const TempDir dir;
+    ASSERT_EQ(mkfifo(dir.Path("pipe.toml").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Path("folder.toml"));
+    dir.Write("large.toml", std::string(100'000, '#'));
+    const std::pair<std::string, const char*> cases[] = {
+        {dir.Path("pipe.toml"), "not a plain file"},
+        {"/dev/zero", "not a plain file"},
+        {dir.Path("folder.toml"), "a folder"},
+        {dir.Path("large.toml"), "too large"},
+    };
+    for (const auto& [path, fault] : cases) {
+        EXPECT_THAT([&] { Settings::Load(path); },
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr(fault))));
+    }
+}
+
+TEST(Settings, TheFileFollowsXdgAndIsNoneWithoutAHome) {
+    setenv("XDG_CONFIG_HOME", "/config", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Settings::DefaultPath(), "/config/gloamvale/settings.toml");
+    setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(Settings::DefaultPath(), "/home/player/.config/gloamvale/settings.toml");
+    for (const char* home : {"", "relative"}) {
+        setenv("HOME", home, 1);
+        EXPECT_EQ(Settings::DefaultPath(), std::nullopt) << home;
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(Settings::DefaultPath(), std::nullopt);
 }

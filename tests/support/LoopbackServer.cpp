@@ -17,6 +17,7 @@ namespace {
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::string_view POST_MARK = "\x49\x96\x02\xD2";
 constexpr int BAD_DIGEST_CODE = 99;
+constexpr size_t FILLER_CHUNK = 64 * 1024;
 
 // The server has its own codecs, so that a fault in the client's cannot cancel itself out.
 std::string Md5(const std::string& data) {
@@ -58,6 +59,23 @@ bool AreDigestsRight(const httplib::Request& wire, const std::string& body) {
     if (!wire.has_param("_1")) return true;
     return wire.get_param_value("_2") == Md5(wire.get_param_value("_1")) &&
            wire.get_param_value("_3") == (wire.method == "POST" ? Md5(body) : "");
+}
+
+// Sends the body and then the filler, one chunk at a time, until the client stops taking them.
+void Stream(const LoopbackServer::Reply& reply, httplib::Response& response) {
+    const auto chunk = std::make_shared<std::string>(FILLER_CHUNK, 'x');
+    const auto send = [reply, chunk](size_t offset, httplib::DataSink& sink) {
+        if (offset < reply.body.size()) return sink.write(reply.body.data() + offset, reply.body.size() - offset);
+        const size_t left = reply.endless ? chunk->size() : reply.body.size() + reply.filler - offset;
+        return sink.write(chunk->data(), std::min(left, chunk->size()));
+    };
+    if (reply.endless) {
+        response.set_chunked_content_provider("application/octet-stream", send);
+    } else {
+        response.set_content_provider(
+            reply.body.size() + reply.filler, "application/octet-stream",
+            [send](size_t offset, size_t, httplib::DataSink& sink) { return send(offset, sink); });
+    }
 }
 
 std::string UrlAt(int port, const std::string& path) {
@@ -102,6 +120,18 @@ LoopbackServer::Reply LoopbackServer::OkRecords(const std::vector<std::string>& 
     return Ok(Records(records));
 }
 
+LoopbackServer::Reply LoopbackServer::Oversized(uint64_t size) {
+    Reply reply = Ok();
+    reply.filler = size - reply.body.size();
+    return reply;
+}
+
+LoopbackServer::Reply LoopbackServer::Endless() {
+    Reply reply = Ok();
+    reply.endless = true;
+    return reply;
+}
+
 LoopbackServer::Reply LoopbackServer::Refusal(int code, const std::string& text) {
     return {"NG\n" + std::to_string(code) + (text.empty() ? "" : "\n" + text)};
 }
@@ -121,6 +151,7 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
         const Reply reply = state->Answer(wire);
         response.status = reply.status;
         if (!reply.location.empty()) response.set_header("Location", reply.location);
+        if (reply.filler > 0 || reply.endless) return Stream(reply, response);
         response.set_content(reply.body, "application/octet-stream");
     };
     httplib::Server& server = state_->server;

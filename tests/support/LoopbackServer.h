@@ -24,6 +24,10 @@ public:
         std::string body;
         int status = 200;
         std::string location = "";  // for a redirect
+        // Bytes that follow the body, made as they are sent, so that the server holds none of them: this many with
+        // their length announced, or with `endless` as many as the client takes, in chunks.
+        uint64_t filler = 0;
+        bool endless = false;
     };
 
     using Handler = std::function<Reply(const Request&)>;
@@ -32,6 +36,9 @@ public:
     static Reply Ok(const std::string& data = "");
     static Reply OkRecords(const std::vector<std::string>& records);
     static Reply Refusal(int code, const std::string& text = "");
+    // A reply of `size` bytes in all that begins like a success, and one that never ends.
+    static Reply Oversized(uint64_t size);
+    static Reply Endless();
     // Length-prefixed records without the success mark.
     static std::string Records(const std::vector<std::string>& records);
 

@@ -62,12 +62,12 @@ Ref<HttpObject> LatestRequest() {
 
 }  // namespace
 
-Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, bool split) {
+Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, bool split, int maxReply) {
     const BusySlot slot;
     if (Config::DEBUG && IApplication::HasCurrentApp() && IApplication::GetCurrentApp().CheckUiThread()) {
         TavroPlugin::ShowToast(Concat(u"UIスレッドで通信が行われました。\niOS版ではフリーズします。\n", url), 0);
     }
-    return slot->Connect(url, send, check, split);
+    return slot->Connect(url, send, check, split, maxReply);
 }
 
 Bytes Http::Connect(const String& url, const Bytes& send, bool check) {

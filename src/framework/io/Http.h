@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/compat/Types.h"
+#include "framework/io/HttpObject.h"
 
-class HttpObject;
 class JThread;
 
 // Web requests for any thread. Each thread has a slot that keeps its latest request, so that it can ask afterwards
@@ -15,8 +15,9 @@ public:
         bool connect_ = false;
     };
 
-    // See HttpObject::Connect.
-    static Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
+    // See HttpObject::Connect, which also gives the bounds for `maxReply`.
+    static Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split,
+                                int maxReply = HttpObject::MAX_REPLY_SERVICE);
     static Bytes Connect(const String& url, const Bytes& send, bool check);
 
     // 0 and empty texts before the first request.

@@ -29,6 +29,7 @@ constexpr int NO_RECORD = -1;   // the length of a null record
 constexpr int POST_MARK = 1234567890;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
+constexpr const char16_t* TOO_LARGE_TEXT = u"サーバーの返事が大きすぎます";
 
 bool AskToRetry() {
     const bool japanese = Language::Japanese();
@@ -65,10 +66,10 @@ HttpObject::HttpObject(bool retryEnable) : retryEnable_(retryEnable) {}
 
 HttpObject::~HttpObject() = default;
 
-Array<Bytes> HttpObject::Connect(const String& url, const Bytes& send, bool check, bool split) {
+Array<Bytes> HttpObject::Connect(const String& url, const Bytes& send, bool check, bool split, int maxReply) {
     for (bool first = true;; first = false) {
         try {
-            return _connect(url, send, check, split);
+            return _connect(url, send, check, split, maxReply);
         } catch (const std::exception&) {
             if (!askRetry_) throw;
             if (!first) JThread::Sleep(RETRY_PAUSE_MILLIS);
@@ -81,7 +82,7 @@ Bytes HttpObject::Connect(const String& url, const Bytes& send, bool check) {
     return Connect(url, send, check, false)[0];
 }
 
-Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool check, bool split) {
+Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool check, bool split, int maxReply) {
     askRetry_ = false;
     if (url.Contains(u"get_score.php")) return {StringEx::GetBytes(u"OK\n0,0")};
 
@@ -90,7 +91,7 @@ Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool che
     if (Config::TRACE_URL) Log::Info(Concat(u"[URL] ", stampedUrl));
     try {
         RefusePlaceholder(stampedUrl);
-        const Bytes reply = AwaitReply(stampedUrl, send);
+        const Bytes reply = AwaitReply(stampedUrl, send, maxReply);
         if (check) CheckReply(reply);
         const Array<Bytes> records = ReadRecords(reply, check, split);
         DisposeRequest();
@@ -102,8 +103,10 @@ Array<Bytes> HttpObject::_connect(const String& url, const Bytes& send, bool che
     }
 }
 
-Bytes HttpObject::AwaitReply(const String& url, const Bytes& send) {
-    OnUiThread([&] { http_ = std::make_unique<platform::HttpTransfer>(url.ToUtf8(), MakeBody(send)); });
+Bytes HttpObject::AwaitReply(const String& url, const Bytes& send, int maxReply) {
+    OnUiThread([&] {
+        http_ = std::make_unique<platform::HttpTransfer>(url.ToUtf8(), MakeBody(send), static_cast<size_t>(maxReply));
+    });
     const int64_t start = JSystem::CurrentTimeMillis();
     const auto isFinished = [&] {
         if (http_->Poll()) return true;
@@ -114,6 +117,12 @@ Bytes HttpObject::AwaitReply(const String& url, const Bytes& send) {
 
     // A finished transfer no longer changes, so this thread may read it.
     if (http_ && http_->Error().empty()) return Bytes::CopyOf(http_->Reply());
+    if (http_ && http_->IsTooLarge()) {
+        // Trying again would not help, and the player's connection is not to blame.
+        const std::lock_guard guard(errorLock_);
+        errorText_ = TOO_LARGE_TEXT;
+        throw IOException(String::FromUtf8(http_->Error()));
+    }
     askRetry_ = retryEnable_;
     throw IOException(http_ ? String::FromUtf8(http_->Error()) : u"timeout");
 }

@@ -15,12 +15,21 @@ public:
     static constexpr int ERROR_OTHER = -98;  // any failure for which the server gave no code
     static constexpr int64_t TIMEOUT_MILLIS = 60'000;
 
+    // The most bytes that a request may receive, by the kind of reply: the largest that the game can use, with room
+    // to spare. A longer reply fails the request, and nothing of it is kept.
+    static constexpr int MAX_REPLY_SERVICE = 1 << 20;         // service answers, banners, scores, support pieces
+    static constexpr int MAX_REPLY_UNREAD = 64 << 10;         // a reply that nobody reads, such as the analytics'
+    static constexpr int MAX_REPLY_LANGUAGE_PACK = 16 << 20;  // a pack of every text in the game
+    static constexpr int MAX_REPLY_SAVE = 16 << 20;           // the save records, all of them at once
+    static constexpr int MAX_REPLY_DATA_ARCHIVE = 16 << 20;   // one of the game's data archives
+
     explicit HttpObject(bool retryEnable);
     virtual ~HttpObject();
 
     // A GET, or a POST of `send` when that is not null. With `check` the reply must begin with the services' mark
     // "OK"; with `split` it is a series of length-prefixed records, else one record. A failure is thrown.
-    Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
+    Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split,
+                         int maxReply = MAX_REPLY_SERVICE);
     Bytes Connect(const String& url, const Bytes& send, bool check);
 
     int GetErrorCode() const;
@@ -44,8 +53,8 @@ public:
     static void RefusePlaceholder(const String& url);
 
 private:
-    Array<Bytes> _connect(const String& url, const Bytes& send, bool check, bool split);
-    Bytes AwaitReply(const String& url, const Bytes& send);
+    Array<Bytes> _connect(const String& url, const Bytes& send, bool check, bool split, int maxReply);
+    Bytes AwaitReply(const String& url, const Bytes& send, int maxReply);
     void DisposeRequest();
     void CheckReply(const Bytes& reply);
     void ClearError();

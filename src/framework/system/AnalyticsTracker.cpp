@@ -78,7 +78,7 @@ String MakePath(bool packageName, ArrayView<String> parts) {
 
 bool Send(const String& url) {
     try {
-        HttpObject(false).Connect(url, nullptr, false);
+        HttpObject(false).Connect(url, nullptr, false, false, HttpObject::MAX_REPLY_UNREAD);
         return true;
     } catch (const std::exception& e) {
         Log::Info(e);

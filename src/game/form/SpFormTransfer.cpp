@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int PIECE_SIZE = 51200;
-constexpr int MAX_DOWNLOAD_SIZE = 64 << 20;  // far beyond any save
 constexpr int START_DELAY_MILLIS = 100;
 constexpr std::string_view CONTAINER_MARK = "save";
 constexpr char CONTAINER_VERSION = '0';
@@ -78,17 +77,28 @@ bool RefreshSummary(AppData& game, const Bytes& block, int slot, bool automatic)
     }
 }
 
+// Nothing is written unless the record can take it: a reply of another kind would lock the player out.
 void StoreInFirstSlot(AppData& game, const Bytes& block) {
+    if (block.Length() == 0) throw IOException(u"the support service sent no game");
+    AppData::CheckRecordKind(AppData::RSSYS_SAVE1, block);
     RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, block);
     if (RefreshSummary(game, block, 0, false)) game.SaveSystem();
 }
 
-// The device keeps its own system save, with the summaries of the received games.
+// The device keeps its own system save, with the summaries of the received games. Every block is checked before
+// the first is written.
 void StoreAllRecords(AppData& game, InputStream& container) {
     if (Config::APPLI_TYPE == 0) return ScratchPad::WriteByteArray(0, 0, ReadBlock(container));
     const RecordStore store(AppData::RS_SYSTEM);
+    Vector<Bytes> blocks;
     for (int record = 0, count = store.GetNumRecords(); record < count; ++record) {
-        const Bytes block = ReadBlock(container);
+        blocks.Add(ReadBlock(container));
+        if (blocks[record]) AppData::CheckRecordKind(record, blocks[record]);
+    }
+    // A missing block is a record that the sender could not read; the one here stays.
+    for (int record = 0; record < blocks.Size(); ++record) {
+        const Bytes& block = blocks[record];
+        if (!block) continue;
         store.WriteRecord(record, block);
         if (record == AppData::RSSYS_SYSSAVE) continue;
         const bool firstSlot = record == AppData::RSSYS_SAVE1 || record == AppData::RSSYS_AUTO1;
@@ -177,7 +187,7 @@ void SpForm::Upload(const Step& step) const {
 
 void SpForm::MakeReceiveTask() {
     const int total = JInteger::TryParseInt(JString::New(Fetch(u"&size=1"))).value_or(-1);
-    if (total < 0 || total > MAX_DOWNLOAD_SIZE) throw IOException(u"the support service named no usable size");
+    if (total < 0 || total > HttpObject::MAX_REPLY_SAVE) throw IOException(u"the support service named no usable size");
     recv_ = Bytes(total);
 
     Vector<Step> steps;

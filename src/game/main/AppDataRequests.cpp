@@ -65,7 +65,8 @@ String AppData::GetCgiUrl(int cgiId) {
 
 Array<Bytes> AppData::PhpDlFile(const Value& dir, const String& file) {
     const String folder = dir ? *dir + u"/" : String();
-    return Http::Connect(RequireHost(Concat(Config::URL_DATA, folder, file, u".dat")), nullptr, false, true);
+    return Http::Connect(RequireHost(Concat(Config::URL_DATA, folder, file, u".dat")), nullptr, false, true,
+                         HttpObject::MAX_REPLY_DATA_ARCHIVE);
 }
 
 void AppData::Post(const String& url, const String& file, const String& index, const String& date, const Bytes& data) {

@@ -132,3 +132,21 @@ TEST(ByteListOutputStream, ReadsAcrossChunkBorders) {
     EXPECT_EQ(stream.Size(), 600);
     EXPECT_TRUE(std::ranges::equal(stream.ToByteArray(250, 350), std::span(source).subspan(250)));
 }
+
+// Each kind of reply has its bound; past it the request fails like any other, with a reason.
+TEST_F(HttpTest, RefusesRepliesLargerThanTheirKindAllows) {
+    constexpr int PACK = HttpObject::MAX_REPLY_LANGUAGE_PACK;
+    server_.On("endless.php", LoopbackServer::Endless());
+    server_.On("pack.csv", LoopbackServer::Oversized(PACK));
+    server_.On("huge.csv", LoopbackServer::Oversized(PACK + 1));
+
+    EXPECT_THAT([&] { Http::Connect(Url("endless.php"), nullptr, true); },
+                ThrowsMessage<IOException>(testing::HasSubstr("larger than the 1048576 bytes")));
+    EXPECT_EQ(Http::PopErrorCode(), -98);
+    EXPECT_EQ(Http::PopErrorText(), u"サーバーの返事が大きすぎます");
+    EXPECT_THROW(Http::Connect(Url("pack.csv"), nullptr, false), IOException);
+    EXPECT_EQ(Http::Connect(Url("pack.csv"), nullptr, false, false, PACK)[0].Length(), PACK);
+    EXPECT_THROW(Http::Connect(Url("huge.csv"), nullptr, false, false, PACK), IOException);
+    EXPECT_THROW(HttpObject(false).Connect(Url("endless.php"), nullptr, false, false, HttpObject::MAX_REPLY_UNREAD),
+                 IOException);
+}

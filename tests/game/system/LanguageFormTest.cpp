@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "framework/io/HttpObject.h"
 #include "framework/text/Language.h"
 #include "framework/util/Encrypter.h"
 #include "game/data/JobData.h"
@@ -78,21 +79,30 @@ TEST(LanguageForm, ADownloadedPackIsChosenKeptAndLeftForEnglish) {
         LoopbackServer server;
         server.UseForAllServices();
         server.On("fr.csv", LoopbackServer::Reply{FrenchPack()});
+        server.On("huge.csv", LoopbackServer::Oversized(HttpObject::MAX_REPLY_LANGUAGE_PACK + 1));
         GameHarness play(options);
         play.BootToTitle();
         ASSERT_TRUE(Language::IsLanguageSwitch());
         EXPECT_EQ(Language::TranslateText(u"はい"), u"Yes");
-        // A failed download says why, and offers the panel again at its address.
+        // A failed download says why, and offers the panel again at its address. A pack larger than any is refused
+        // before it is all there.
         ChooseOnThePanel(
             play, {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("gone.csv")});
         play.AwaitWindow(SubForm::TYPE_DIALOG);
         play.dialogs.AnswerLanguageList(
+            {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("huge.csv")});
+        play.PressSelect();
+        play.Await("the second panel", [&] { return play.dialogs.languageLists.size() == 2; });
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        EXPECT_EQ(GameHarness::TopWindow()->text_, u"サーバーの返事が大きすぎます");
+        play.dialogs.AnswerLanguageList(
             {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("fr.csv")});
         play.PressSelect();
         play.Step(4);
-        ASSERT_EQ(play.dialogs.languageLists.size(), 2u);
+        ASSERT_EQ(play.dialogs.languageLists.size(), 3u);
         EXPECT_TRUE(play.dialogs.languageLists[1].startAtDownload);
         EXPECT_EQ(play.dialogs.languageLists[1].packAddress, server.Url("gone.csv"));
+        EXPECT_EQ(play.dialogs.languageLists[2].packAddress, server.Url("huge.csv"));
         play.Await("the pack", [] { return Language::TranslateText(u"はい") == u"Oui"; });
         EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
         play.Quit();

@@ -13,6 +13,7 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
+#include "game/data/MagicPotRecipe.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
@@ -31,7 +32,7 @@ using platform::Key;
 namespace {
 
 constexpr int WEEKS_A_YEAR = 48;
-// Money kept back from building, so that a quest's fee and a bad month do not sink the village.
+// The least money kept back from spending, however small the month's costs.
 constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
@@ -278,11 +279,17 @@ int64_t HomeReserve() {
     return move + (PlotStands() || !plot ? 0 : plot->GetBuildCost());
 }
 
-// The money that building shops leaves alone: a few months of costs once the hamlet stands, the price of the rank's
-// facility once its plans are bought, and a home for who wishes for one. Before that, shops bring the income.
+// The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
+// costs once the hamlet stands, and a month's before, while the shops are still to bring the income.
+int64_t Kept() {
+    const int64_t months = Village().nowRank_ > 0 ? AutoPlayer::MONTHS_KEPT : 1;
+    return std::max(SHOP_RESERVE, months * MonthlyCosts());
+}
+
+// The money that building shops leaves alone: what is kept, the price of the rank's facility once its plans are
+// bought, and a home for who wishes for one.
 int64_t ShopReserve() {
-    int64_t reserve =
-        Village().nowRank_ > 0 ? std::max(SHOP_RESERVE, AutoPlayer::MONTHS_KEPT * MonthlyCosts()) : SHOP_RESERVE;
+    int64_t reserve = Kept();
     reserve += HomeReserve();
     if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
         reserve += kind->GetBuildCost();
@@ -371,6 +378,7 @@ void AutoPlayer::Start(int slot) {
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
     play_.StartNewGame(slot);
     BackToVillage();
+    seen_ = Look({});
 }
 
 void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& onYear) {
@@ -378,7 +386,11 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     for (int played = 1; played <= years; ++played) {
         const int end = start + played * WEEKS_A_YEAR * GameHarness::TICKS_PER_WEEK;
         while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
-        onYear(Tally(played));
+        Year year = Tally(played);
+        const Seen now = Look(seen_);
+        year.news = News(seen_, now);
+        seen_ = now;
+        onYear(year);
     }
 }
 
@@ -391,6 +403,7 @@ void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
     if (!idle_) TakeActs();
     play_.PlayWeeks(1);
+    lowestMoney_ = std::min(lowestMoney_.value_or(GameHarness::Money()), GameHarness::Money());
 
     const std::vector<std::string> errors = TakeSwallowedErrors();
     if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
@@ -468,6 +481,7 @@ std::string AutoPlayer::CarryOver() {
 AutoPlayer::Year AutoPlayer::Tally(int played) const {
     Year year{.played = played,
               .money = GameHarness::Money(),
+              .lowestMoney = lowestMoney_.value_or(GameHarness::Money()),
               .popularity = Village().townPopuarPoint_,
               .rank = Village().nowRank_,
               .quests = Village().questNum_,
@@ -490,17 +504,91 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
     return year;
 }
 
+namespace {
+
+std::string DescribeNews(const std::vector<std::string>& news) {
+    std::string text;
+    for (size_t i = 0; i < news.size(); ++i) text += (i == 0 ? ": " : ", ") + news[i];
+    return text;
+}
+
+}  // namespace
+
+AutoPlayer::Seen AutoPlayer::Look(const Seen& before) {
+    Seen seen{.rank = Village().nowRank_};
+    for (const Ref<CharacterData>& adventurer : App().characterData_) seen.adventurers.push_back(adventurer->state_);
+    for (const Ref<JobData>& job : App().jobData_) seen.jobs.push_back(job->state_);
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        seen.facilities.push_back(kind->state_);
+        const bool stood = IsIndexOf(kind->id_, static_cast<int>(before.stood.size())) && before.stood[kind->id_];
+        seen.stood.push_back(stood || Stands(kind->id_));
+    }
+    for (const Ref<AsEventData>& event : App().asEventData_) seen.events.push_back(event->state_);
+    for (const Ref<MagicPotRecipe>& recipe : App().magicPotRecipe_) seen.recipes.push_back(recipe->state_);
+    for (const Ref<QuestData>& quest : App().questData_) {
+        seen.bosses.push_back(quest->Check(QuestData::FLAG_QUEST_BOSS) && quest->clearNum_ > 0);
+    }
+    return seen;
+}
+
+std::vector<std::string> AutoPlayer::News(const Seen& before, const Seen& now) {
+    // A record that the earlier look did not hold counts as not yet found.
+    const auto was = [](const auto& states, size_t i) {
+        using State = typename std::decay_t<decltype(states)>::value_type;
+        return i < states.size() ? State{states[i]} : State{};
+    };
+    std::vector<std::string> news;
+    for (size_t i = 0; i < now.adventurers.size(); ++i) {
+        if (now.adventurers[i] != BaseData::STATE_UNFINDED && was(before.adventurers, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("adventurer " + App().characterData_[static_cast<int>(i)]->GetName().ToUtf8());
+        }
+    }
+    for (size_t i = 0; i < now.jobs.size(); ++i) {
+        if (now.jobs[i] != BaseData::STATE_UNFINDED && was(before.jobs, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("job " + App().jobData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    // Plans coming on sale, plans bought and the first of a kind built; dungeons and the map's own ground are left out.
+    for (size_t i = 0; i < now.facilities.size(); ++i) {
+        const TenantData& kind = *App().tenantData_[static_cast<int>(i)];
+        if (!kind.Check(TenantData::FLAG_BUILDABLE)) continue;
+        if (now.facilities[i] > was(before.facilities, i)) {
+            news.push_back((now.facilities[i] == TenantData::STATE_HAVE ? "plans " : "facility ") +
+                           kind.name_.ToUtf8());
+        }
+        if (now.stood[i] && !was(before.stood, i)) news.push_back("built " + kind.name_.ToUtf8());
+    }
+    for (size_t i = 0; i < now.bosses.size(); ++i) {
+        if (now.bosses[i] && !was(before.bosses, i)) {
+            news.push_back("boss " + App().questData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    for (int rank = before.rank + 1; rank <= now.rank; ++rank) news.push_back("rank " + std::to_string(rank));
+    for (size_t i = 0; i < now.events.size(); ++i) {
+        if (now.events[i] != BaseData::STATE_UNFINDED && was(before.events, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("event " + App().asEventData_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    for (size_t i = 0; i < now.recipes.size(); ++i) {
+        if (now.recipes[i] != BaseData::STATE_UNFINDED && was(before.recipes, i) == BaseData::STATE_UNFINDED) {
+            news.push_back("recipe " + App().magicPotRecipe_[static_cast<int>(i)]->name_.ToUtf8());
+        }
+    }
+    return news;
+}
+
 std::string AutoPlayer::Describe(const Year& year) {
-    return "year " + std::to_string(year.played) + " money " + std::to_string(year.money) + " popularity " +
-           std::to_string(year.popularity) + " rank " + std::to_string(year.rank) + " adventurers " +
-           std::to_string(year.adventurers) + " quests " + std::to_string(year.quests) + " shops " +
-           std::to_string(year.shops) + " roads " + std::to_string(year.roads) + " events " +
-           std::to_string(year.events) + " homes " + std::to_string(year.homes) + " levels " +
-           std::to_string(year.levels) + " bosses " + std::to_string(year.bosses) + "/" +
-           std::to_string(year.bossQuests) + " large " + std::to_string(year.large) + " presents " +
-           std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " jobs " +
-           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
-           std::to_string(year.acts.potMade);
+    return "year " + std::to_string(year.played) + " money " + std::to_string(year.money) + " lowest " +
+           std::to_string(year.lowestMoney) + " popularity " + std::to_string(year.popularity) + " rank " +
+           std::to_string(year.rank) + " adventurers " + std::to_string(year.adventurers) + " quests " +
+           std::to_string(year.quests) + " shops " + std::to_string(year.shops) + " roads " +
+           std::to_string(year.roads) + " events " + std::to_string(year.events) + " homes " +
+           std::to_string(year.homes) + " levels " + std::to_string(year.levels) + " bosses " +
+           std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests) + " large " +
+           std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
+           std::to_string(year.acts.equipment) + " jobs " + std::to_string(year.acts.jobs) + " pot " +
+           std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " new " +
+           std::to_string(year.news.size()) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -533,7 +621,7 @@ bool AutoPlayer::Answer(SubForm& window) {
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
     if (window.type_ != SubForm::TYPE_QUEST_CONTINUE || window.page_ != QUESTION) return false;
-    const int answer = GameHarness::Money() >= window.value1_ ? GO_ON : COME_HOME;
+    const int answer = GameHarness::Money() - Kept() >= window.value1_ ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
     return true;
@@ -653,7 +741,7 @@ bool AutoPlayer::TakeQuest() {
     }
     PickRow(*board, *row);
     if (Reach(SubForm::TYPE_QUEST_GATHER) && GameHarness::TopWindow()->quest_ &&
-        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money()) {
+        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money() - Kept()) {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_QUEST_GATHERLIST) && !village.joinQuestList_.IsEmpty()) {
             play_.PressRightSoftKey();
@@ -687,7 +775,7 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     for (int row = 0; row < board.ary1.Size(); ++row) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
-        if (kind.cost_ > GameHarness::Money()) continue;
+        if (kind.cost_ > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
@@ -753,17 +841,17 @@ bool AutoPlayer::BuyRankFacility() {
 
 bool AutoPlayer::BuildRankFacility() {
     const Ref<TenantData> kind = RankFacility();
-    if (!kind || kind->state_ != TenantData::STATE_HAVE || GameHarness::Money() - SHOP_RESERVE < kind->GetBuildCost()) {
+    if (!kind || kind->state_ != TenantData::STATE_HAVE || GameHarness::Money() - Kept() < kind->GetBuildCost()) {
         return false;
     }
-    return Build(*kind, SHOP_RESERVE);
+    return Build(*kind, Kept());
 }
 
 bool AutoPlayer::HouseAdventurer() {
     Vector<Ref<CharacterData>> seekers;
     TenantData::EnumerateMyHomeChara(seekers);
     // The first plot is laid before anyone asks, while the fence still leaves lots free.
-    if (seekers.IsEmpty()) return Homes() == 0 && !PlotStands() && LayPlot(SHOP_RESERVE);
+    if (seekers.IsEmpty()) return Homes() == 0 && !PlotStands() && LayPlot(Kept());
     int64_t cheapest = seekers[0]->needMyHomeCost_;
     for (const Ref<CharacterData>& seeker : seekers) cheapest = std::min<int64_t>(cheapest, seeker->needMyHomeCost_);
 
@@ -779,9 +867,10 @@ bool AutoPlayer::HouseAdventurer() {
     }
     if (!plot) {
         if (building) return false;
-        return LayPlot(cheapest + SHOP_RESERVE);
+        return LayPlot(cheapest + Kept());
     }
-    if (GameHarness::Money() < cheapest) return false;
+    const int64_t spare = GameHarness::Money() - Kept();
+    if (spare < cheapest) return false;
 
     const int homes = Homes();
     LookAt(*plot);
@@ -790,8 +879,7 @@ bool AutoPlayer::HouseAdventurer() {
         if (Reach(SubForm::TYPE_TENANT_RESIDENT_LIST)) {
             const Ref<SubForm> list = GameHarness::TopWindow();
             int row = 0;
-            while (row < list->ary1.Size() &&
-                   list->ary1[row].As<CharacterData>()->needMyHomeCost_ > GameHarness::Money()) {
+            while (row < list->ary1.Size() && list->ary1[row].As<CharacterData>()->needMyHomeCost_ > spare) {
                 ++row;
             }
             if (row < list->ary1.Size()) {
@@ -898,7 +986,7 @@ bool AutoPlayer::BuyItem() {
 bool AutoPlayer::OpenLargeLot(const TenantData& kind) {
     const Cells road = ReachableRoad();
     const int64_t cost = std::max(1, TenantData::tenantData_road->GetBuildCost());
-    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - SHOP_RESERVE) / cost));
+    const int affordable = static_cast<int>(std::min<int64_t>(MAX_ROAD, (GameHarness::Money() - Kept()) / cost));
     std::optional<RoadPlan> best;
     ForEachCell([&](Int2 base) {
         const std::vector<Int2> ground = Footprint(kind, base);

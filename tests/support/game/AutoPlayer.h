@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/game/GameHarness.h"
 
@@ -32,6 +33,7 @@ public:
     struct Year {
         int played = 0;  // from 1
         int64_t money = 0;
+        int64_t lowestMoney = 0;  // at the end of any week of the game so far
         int popularity = 0;
         int rank = 0;
         int adventurers = 0;  // those who have come to the village
@@ -45,6 +47,9 @@ public:
         int bossQuests = 0;
         int large = 0;  // facilities of four cells that stand
         Acts acts;
+        // What the year brought that the village had not had before: adventurers, jobs, facilities or their plans,
+        // bosses beaten, ranks, village events and recipes, each as its kind and name.
+        std::vector<std::string> news{};
     };
 
     // The years from a new game to its ending, which comes with the month that the game started in.
@@ -82,9 +87,23 @@ public:
     static int Homes();
 
 private:
+    // The states of what a year can bring, to tell what is new.
+    struct Seen {
+        std::vector<int> adventurers{};
+        std::vector<int> jobs{};
+        std::vector<int> facilities{};  // the state of each kind's plans, and whether one has stood
+        std::vector<bool> stood{};
+        std::vector<int> events{};
+        std::vector<int> recipes{};
+        std::vector<bool> bosses{};
+        int rank = 0;
+    };
+
     void TakeTurn();
     void TakeActs();
     Year Tally(int played) const;
+    static Seen Look(const Seen& before);
+    static std::vector<std::string> News(const Seen& before, const Seen& now);
 
     bool Answer(SubForm& window);
     bool ReadScore(SubForm& window);
@@ -145,6 +164,8 @@ private:
     std::optional<int> lastFed_;  // when the magic pot last got an item, in ticks since year 0
     int turnsWithoutTime_ = 0;
     std::optional<int64_t> endingScore_;
+    Seen seen_;
+    std::optional<int64_t> lowestMoney_;
     // The quest last sent out, to see whether it was won.
     struct Attempt {
         int questDataId = 0;

@@ -154,7 +154,8 @@ void LanguageForm::StartDownload(const std::optional<String>& url) {
     const Ref<LanguageForm> self = RefOf(*this);
     const Ref<HttpForm> request = New<HttpForm>(
         [self, address = url.value_or(String())](HttpForm&, HttpForm::ResultData&) {
-            self->langDownloadData_ = Http::Connect(address, nullptr, false);
+            self->langDownloadData_ =
+                Http::Connect(address, nullptr, false, false, HttpObject::MAX_REPLY_LANGUAGE_PACK)[0];
         },
         [self](HttpForm&, HttpForm::ResultData& result) { self->FinishDownload(result); });
     request->ProcessError = false;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// SIGTERM and SIGINT end the program whatever it is doing. The frame loop sees the request and quits in order; when
+// the program has not ended a few seconds later, as while a long step of the start holds the main thread, it is
+// ended at once. The saves lose nothing by that, since each of them is replaced whole or not at all.
+namespace platform::termination {
+
+constexpr int64_t GRACE_MILLIS = 3000;
+
+// Once, before any other thread starts.
+void Install();
+bool IsRequested();
+
+}  // namespace platform::termination

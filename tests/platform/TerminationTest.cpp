@@ -1,0 +1,68 @@
+#include "platform/Termination.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace {
+
+namespace termination = platform::termination;
+
+// Far beyond the grace: only a program that ignores the signal takes this long.
+constexpr auto DEADLINE = std::chrono::seconds(30);
+
+// A child that installs the handler and then does `work`, which the signal arrives in the middle of.
+pid_t Start(void (*work)()) {
+    const pid_t child = fork();
+    if (child == 0) {
+        termination::Install();
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+// The child's wait status, or -1 when it was still running at the deadline and had to be killed.
+int AwaitEnd(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + DEADLINE;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+void HoldTheMainThread() {
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+void QuitWhenAsked() {
+    while (!termination::IsRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    _exit(7);
+}
+
+}  // namespace
+
+// A loop that sees the request quits in its own way; a step that holds the main thread is cut short.
+TEST(Termination, EndsTheProgramWhateverItIsDoing) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const pid_t stuck = Start(HoldTheMainThread);
+        const pid_t listening = Start(QuitWhenAsked);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(stuck, signal);
+        kill(listening, signal);
+
+        const int held = AwaitEnd(stuck);
+        EXPECT_TRUE(held != -1 && WIFSIGNALED(held) && WTERMSIG(held) == signal) << held;
+        const int quit = AwaitEnd(listening);
+        EXPECT_TRUE(quit != -1 && WIFEXITED(quit) && WEXITSTATUS(quit) == 7) << quit;
+    }
+}
