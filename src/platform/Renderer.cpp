@@ -78,7 +78,9 @@ void ApplyScissor(const std::optional<Renderer::Scissor>& scissor) {
 
 void DescribeAttribute(GLuint attribute, GLint floats, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 }  // namespace
