@@ -1,5 +1,5 @@
 # `cmake --install` and the Debian package: the program in bin/, its data in share/gloamvale/Data, where the program
-# looks when there is no Data/ beside it, and a desktop entry with the program's icon.
+# looks when there is no Data/ beside it, and a desktop entry with the program's icon and the software centres' metainfo.
 include(GNUInstallDirs)
 if(NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "The program finds its data in share/gloamvale; keep CMAKE_INSTALL_DATADIR at share")
@@ -9,6 +9,13 @@ install(TARGETS gloamvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/gloamvale/Data)
 configure_file(cmake/gloamvale.desktop.in generated/gloamvale.desktop @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/generated/gloamvale.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Software centres fetch the screenshots from the web: this is where the pictures of docs/screenshots are published.
+set(GLOAMVALE_SCREENSHOT_URL "https://example.org/gloamvale/screenshots"
+    CACHE STRING "Web address of the folder that holds the pictures of docs/screenshots")
+set(GLOAMVALE_APPSTREAM_ID io.gloamvale.gloamvale)
+set(GLOAMVALE_METAINFO ${PROJECT_BINARY_DIR}/generated/${GLOAMVALE_APPSTREAM_ID}.metainfo.xml)
+configure_file(cmake/gloamvale.metainfo.xml.in ${GLOAMVALE_METAINFO} @ONLY)
+install(FILES ${GLOAMVALE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/Data/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
         RENAME gloamvale.png)
 

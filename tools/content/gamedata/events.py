@@ -1,8 +1,10 @@
 """What the game's code expects of the events that it starts."""
+import re
+
 from packer.sources import ContentError, Place
 
 from . import text
-from .script import NEVER, TALK
+from .script import NEVER, TALK, TERMS
 from .story import check_speakers
 
 
@@ -33,6 +35,13 @@ DUTIES = {
     "ADD_SHOP": ["open_shop"],
     "BOSS_DIE_AWARD": ["award_boss_money", "award_boss_points"],
 }
+
+# These carry the view away to show the player something, which Lina should announce first.
+CAMERA_MOVES = ["follow_first_adventurer", "show_first_monster", "show_first_dungeon"]
+
+# A tip that recommends one of these words should not come once the player has found it: the code runs the event of
+# the word the first time that the player opens it.
+FOUND_BY = {"picnic": "FIRST_ASEVENT", "present": "FIRST_PRESENT"}
 
 # These are given a <1> as well as a <0>.
 TWO_ARGUMENTS = ["ED_HIGHSCORE_1", "LET_BUILDTENANT", "NEWS_FIRST_MYHOME", *series("RANKUP_AFTER_ACHIEVE_AWARD1", 4)]
@@ -99,6 +108,9 @@ def check(game):
             steps = steps[:-1]
         check_speakers(steps, spoken=False)
         check_placeholders(event.steps, 2 if event in given_two else 1)
+        check_camera_moves(event)
+        if event.terms != NEVER:
+            check_tip(story, event)
     for row, steps in story.row_steps.items():
         check_placeholders(steps, 1 if row.table.noun == "reward" else 0)
     for event in named(story, ONE_WINDOW):
@@ -108,6 +120,20 @@ def check(game):
     for event, commands in zip(named(story, DUTIES), DUTIES.values()):
         for command in commands:
             require(event, any(step.name == command for step in event.steps), f"must hold the command {command}")
+
+
+def check_camera_moves(event):
+    for number, step in enumerate(event.steps):
+        if step.name in CAMERA_MOVES and not any(earlier.name == TALK for earlier in event.steps[:number]):
+            raise ContentError(step.place, f"{step.name} moves the view without a word: say first what is to be seen")
+
+
+def check_tip(story, event):
+    words = " ".join(step.words for step in event.steps).lower()
+    for word, name in FOUND_BY.items():
+        found = story.find_event(name, event.place)
+        if re.search(rf"\b{word}s?\b", words) and f"1,{TERMS['after']},{found.id}" not in event.terms.split("&"):
+            raise ContentError(event.place, f'{event.name} recommends a {word}, so it needs "not after {name}"')
 
 
 def check_placeholders(steps, given):

@@ -92,6 +92,13 @@ def tags(image):
     return sheet_of(image, pieces)
 
 
+def burst(image):
+    """The new mark at the right of its picture, so that the left columns leave room for what it marks."""
+    mark = grid("common/new_burst")
+    picture = Picture(*image["size"])
+    return picture.paste(mark, picture.width - mark.width, picture.height - mark.height)
+
+
 def masthead(image):
     """An open scroll for a headline."""
     width, height = image["size"]

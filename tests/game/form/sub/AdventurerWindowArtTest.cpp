@@ -22,7 +22,7 @@ TEST(AdventurerWindowArt, EachNumberNamesThePictureThatTheWindowMeans) {
                              Picture{"remaining label", AppData::RESCOM_IMG_WND_ATO, 18, 7},
                              Picture{"home mark", AppData::RESCOM_IMG_MYHOMEBACK, 31, 30},
                              Picture{"maximum mark", AppData::RESCOM_IMG_WND_MAX, 17, 7},
-                             Picture{"new mark", AppData::RESCOM_IMG_WND_NEW, 18, 9}}) {
+                             Picture{"new mark", AppData::RESCOM_IMG_WND_NEW, 10, 7}}) {
         SCOPED_TRACE(p.what);
         const Ref<Image>& image = common.img[p.image];
         ASSERT_TRUE(image);
