@@ -1,7 +1,11 @@
 #include "platform/DevicePreferences.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -51,8 +55,14 @@ bool Exists(const std::string& key) {
     return files::IsFile(PathOf(key));
 }
 
+// The game writes no links, so one in the folder would only lead the game to read a file outside it.
 std::optional<std::vector<uint8_t>> Get(const std::string& key) {
-    return files::Read(PathOf(key));
+    const std::string path = PathOf(key);
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
+    }
+    return files::Read(path);
 }
 
 void Put(const std::string& key, std::span<const uint8_t> value) {
@@ -61,6 +71,14 @@ void Put(const std::string& key, std::span<const uint8_t> value) {
 
 void Remove(const std::string& key) {
     files::RemoveFile(PathOf(key));
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    return files::Rename(PathOf(from), PathOf(to));
+}
+
+std::string Location(const std::string& key) {
+    return PathOf(key);
 }
 
 // A file that no key names, such as the player's "0001.bak", is left out.

@@ -14,6 +14,10 @@ bool Exists(const std::string& key);
 std::optional<std::vector<uint8_t>> Get(const std::string& key);
 void Put(const std::string& key, std::span<const uint8_t> value);
 void Remove(const std::string& key);
+// False when the new key is taken already.
+bool Rename(const std::string& from, const std::string& to);
+// The file that holds the key, for a message to the player.
+std::string Location(const std::string& key);
 std::vector<std::string> Keys();
 
 }  // namespace platform::device_preferences

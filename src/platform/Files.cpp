@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -225,6 +226,15 @@ void RemoveFile(const std::string& path) {
     if (!IsFile(path)) return;
     if (unlink(path.c_str()) != 0) Fail("remove", path);
     OpenFolder(FolderOf(path)).Sync();
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) return false;
+        Fail("rename", from);
+    }
+    OpenFolder(FolderOf(to)).Sync();
+    return true;
 }
 
 void RemoveFolder(const std::string& path) {

@@ -45,6 +45,8 @@ std::vector<std::string> List(const std::string& folder);
 
 void CreateFolders(const std::string& path);
 void RemoveFile(const std::string& path);
+// Gives a file, or a link as it is, another name in its folder; false when that name is taken.
+bool Rename(const std::string& from, const std::string& to);
 // With everything in it.
 void RemoveFolder(const std::string& path);
 

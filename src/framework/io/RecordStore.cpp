@@ -20,6 +20,7 @@ namespace {
 constexpr int CHECKSUM_SIZE = 8;
 constexpr int RECORD_DIGITS = 3;
 constexpr int RECORDS_PER_STORE = 1000;
+constexpr int MAX_ASIDE_TRIES = 9;  // names for the records kept aside, which the player is to look at
 
 Bytes Seal(const Bytes& payload) {
     ByteArrayOutputStream os;
@@ -90,14 +91,18 @@ String RecordStore::GetFileName(int rsId, int rcId) {
     return Concat(rsId, StringUtil::FormatString(Concat(rcId), RECORD_DIGITS, u'0'));
 }
 
+bool RecordStore::IsRecordName(const String& name) {
+    if (!RecordNumberOfKey(name)) return false;
+    const std::optional<int> record = JInteger::TryParseInt(name.Substring(1));
+    return record && GetFileName(name[0] - u'0', *record) == name;
+}
+
 int RecordStore::GetNumRecords() const {
     if (IsResourceView()) return 0;
     int count = 0;
     for (const String& name : StoredNames()) {
-        if (name.IsEmpty() || name[0] != u'0' + rsId_) continue;
-        const int dot = name.LastIndexOf(u'.');
-        const int number = JInteger::ParseInt(dot < 0 ? name : name.Substring(0, dot));
-        count = std::max(count, number % RECORDS_PER_STORE + 1);
+        if (!IsRecordName(name) || name[0] != u'0' + rsId_) continue;
+        count = std::max(count, *JInteger::TryParseInt(name.Substring(1)) % RECORDS_PER_STORE + 1);
     }
     return count;
 }
@@ -151,7 +156,25 @@ void RecordStore::RemoveLastRecord() const {
 
 void RecordStore::RemoveAllRecord() const {
     if (IsResourceView()) return;
-    for (const String& name : StoredNames()) Remove(name);
+    for (const String& name : StoredNames()) {
+        if (IsRecordName(name)) Remove(name);
+    }
+}
+
+String RecordStore::SetAside(int rcId) const {
+    const String name = GetFileName(rsId_, rcId);
+    for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt) {
+        const String aside = attempt == 1 ? Concat(name, u"-damaged") : Concat(name, u"-damaged-", attempt);
+        const bool renamed =
+            usePreference_ ? TavroPlugin::RenamePreference(name, aside) : storage_->Rename(name, aside);
+        if (renamed) return aside;
+    }
+    throw IOException(Concat(u"no free name to keep the save record ", name, u" aside"));
+}
+
+String RecordStore::GetLocation(const String& name) {
+    if (usePreference_) return TavroPlugin::GetPreferenceLocation(name);
+    return Concat(Storage::GetFolder(Storage::MEDIA_RECORDS), u'/', name);
 }
 
 Array<String> RecordStore::StoredNames() {

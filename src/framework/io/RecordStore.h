@@ -43,8 +43,15 @@ public:
     Bytes ReadRecord(int rcId) const;
 
     void RemoveLastRecord() const;
-    // Empties every store, not only this one.
+    // Empties every store, not only this one. Files that are not records stay.
     void RemoveAllRecord() const;
+
+    // Whether the name is one that GetFileName gives: a player's "0003-old" or "0003.bak" is not.
+    static bool IsRecordName(const String& name);
+    // Gives a record that cannot be used a name that is no record's, so that nothing overwrites it. Returns that name.
+    String SetAside(int rcId) const;
+    // Where the player finds a record, or what SetAside named.
+    static String GetLocation(const String& name);
 
 private:
     bool IsResourceView() const { return rsId_ == 1 && resourceFiles_; }

@@ -153,6 +153,11 @@ void Storage::Delete(const String& filename) const {
     }
 }
 
+bool Storage::Rename(const String& from, const String& to) const {
+    if (!IsFileSystem()) throw IOException(u"this medium cannot rename");
+    return Access([&] { return files::Rename(PathOf(from), PathOf(to)); });
+}
+
 int Storage::GetSize(const String& filename) const {
     if (IsFileSystem()) return Access([&] { return static_cast<int>(files::Size(PathOf(filename))); });
     const Bytes content = Read(filename);

@@ -29,6 +29,8 @@ public:
     void Write(const String& filename, const Bytes& data) const;
     bool Exists(const String& filename) const;
     void Delete(const String& filename) const;
+    // For the two media of real files only: false when the new name is taken.
+    bool Rename(const String& from, const String& to) const;
     // -1 when there is no such file.
     int GetSize(const String& filename) const;
     // Null for the packaged assets.

@@ -197,6 +197,14 @@ void DeviceBridge::RemovePreference(const String& key) {
     preferences::Remove(key.ToUtf8());
 }
 
+bool DeviceBridge::RenamePreference(const String& from, const String& to) {
+    return preferences::Rename(from.ToUtf8(), to.ToUtf8());
+}
+
+String DeviceBridge::GetPreferenceLocation(const String& key) {
+    return String::FromUtf8(preferences::Location(key.ToUtf8()));
+}
+
 std::optional<String> DeviceBridge::GetPreferenceKeys() {
     Vector<String> keys;
     for (const std::string& key : preferences::Keys()) keys.Add(String::FromUtf8(key));

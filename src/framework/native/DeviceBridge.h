@@ -63,6 +63,8 @@ public:
     virtual Bytes GetPreference(const String& key);
     virtual void RemovePreference(const String& key);
     virtual std::optional<String> GetPreferenceKeys();  // absent for no keys, which the encoded form cannot say
+    virtual bool RenamePreference(const String& from, const String& to);  // false when `to` is taken
+    virtual String GetPreferenceLocation(const String& key);
 
     virtual void CancelNotifications(bool /*notify*/, bool /*alarm*/) {}
     virtual void SetNotificationBackground(bool /*enable*/) {}

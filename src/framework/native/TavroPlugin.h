@@ -84,6 +84,10 @@ public:
     static Bytes GetPreference(const String& key);  // null for a missing key
     static void RemovePreference(const String& key);
     static StringList GetPreferenceKeys();  // may be null when there are none
+    // Gives the value another key; false when that key is taken, or off the device.
+    static bool RenamePreference(const String& from, const String& to);
+    // Where the device keeps the key, as the player would look for it; empty off the device.
+    static String GetPreferenceLocation(const String& key);
 
     // Notifications.
     static void CancelNotifications(bool notify, bool ararm);

@@ -23,6 +23,14 @@ StringList TavroPlugin::GetPreferenceKeys() {
     });
 }
 
+bool TavroPlugin::RenamePreference(const String& from, const String& to) {
+    return AskDevice(&DeviceBridge::RenamePreference, false, from, to);
+}
+
+String TavroPlugin::GetPreferenceLocation(const String& key) {
+    return AskDevice(&DeviceBridge::GetPreferenceLocation, String(), key);
+}
+
 void TavroPlugin::CancelNotifications(bool notify, bool ararm) {
     if (notify || ararm) TellDevice(&DeviceBridge::CancelNotifications, notify, ararm);
 }

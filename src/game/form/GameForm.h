@@ -248,6 +248,7 @@ private:
     TickEnd ActOnFacility(const Ref<Tenant>& tenant);
     TickEnd ActOnQuestMarker(const Ref<Quest>& quest);
 
+    void SaveAutomatically();
     void TurnWeek(int week);
     void CountQuestWeek();
 

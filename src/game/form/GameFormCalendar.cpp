@@ -1,6 +1,10 @@
 // The game clock, and what falls due when a week, a month or a year turns.
+#include <system_error>
+
 #include "framework/compat/JSystem.h"
+#include "framework/text/Language.h"
 #include "framework/util/BitUtil.h"
+#include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
@@ -163,6 +167,12 @@ void HintAtBuilding() {
     apdat.ExecEvent(AppData::EVENT_LET_BUILDTENANT, Concat(apdat.save_->strs[AppData::SAVES_NAME], u'\t', shops));
 }
 
+void TellOfFailedAutomaticSave(AppData& apdat, const std::exception& e) {
+    const String text = apdat.NoteSaveFailure(u"自動セーブに失敗しました【<0>】", e);
+    apdat.Push(SubForm::MakeDialog(
+        Concat(text, u"\n", Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")), u"了解"));
+}
+
 }  // namespace
 
 void GameForm::ProgressTime(int add, int /*frameCount*/) {
@@ -170,7 +180,7 @@ void GameForm::ProgressTime(int add, int /*frameCount*/) {
     const Array<int> save = App().save_->ints;
     save[AppData::SAVEI_TIME_OLD] = save[AppData::SAVEI_TIME];
     // The automatic save lies just short of the turn, so a game loaded from it goes through the whole turn.
-    if (save[AppData::SAVEI_TIME] + add >= AppData::WEEK_SECOND) App().SaveGame(true);
+    if (save[AppData::SAVEI_TIME] + add >= AppData::WEEK_SECOND) SaveAutomatically();
     save[AppData::SAVEI_TIME] += add;
     ++Village().monthCnt_;
     CarryTime(save);
@@ -179,6 +189,18 @@ void GameForm::ProgressTime(int add, int /*frameCount*/) {
     if (now.year != before.year) TurnYear();
     if (now.month != before.month) TurnMonth(now.year, now.month);
     if (now.week != before.week) TurnWeek(now.week);
+}
+
+// A disk that refuses the save ends nothing: the player is told, plays on, and the next week tries again.
+void GameForm::SaveAutomatically() {
+    AppData& apdat = App();
+    try {
+        apdat.SaveGame(true);
+    } catch (const std::system_error& e) {
+        TellOfFailedAutomaticSave(apdat, e);
+    } catch (const NotPermitException& e) {
+        TellOfFailedAutomaticSave(apdat, e);
+    }
 }
 
 void GameForm::TurnWeek(int week) {

@@ -77,17 +77,28 @@ bool RefreshSummary(AppData& game, const Bytes& block, int slot, bool automatic)
     }
 }
 
+// Nothing is written unless the record can take it: a reply of another kind would lock the player out.
 void StoreInFirstSlot(AppData& game, const Bytes& block) {
+    if (block.Length() == 0) throw IOException(u"the support service sent no game");
+    AppData::CheckRecordKind(AppData::RSSYS_SAVE1, block);
     RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, block);
     if (RefreshSummary(game, block, 0, false)) game.SaveSystem();
 }
 
-// The device keeps its own system save, with the summaries of the received games.
+// The device keeps its own system save, with the summaries of the received games. Every block is checked before
+// the first is written.
 void StoreAllRecords(AppData& game, InputStream& container) {
     if (Config::APPLI_TYPE == 0) return ScratchPad::WriteByteArray(0, 0, ReadBlock(container));
     const RecordStore store(AppData::RS_SYSTEM);
+    Vector<Bytes> blocks;
     for (int record = 0, count = store.GetNumRecords(); record < count; ++record) {
-        const Bytes block = ReadBlock(container);
+        blocks.Add(ReadBlock(container));
+        if (blocks[record]) AppData::CheckRecordKind(record, blocks[record]);
+    }
+    // A missing block is a record that the sender could not read; the one here stays.
+    for (int record = 0; record < blocks.Size(); ++record) {
+        const Bytes& block = blocks[record];
+        if (!block) continue;
         store.WriteRecord(record, block);
         if (record == AppData::RSSYS_SYSSAVE) continue;
         const bool firstSlot = record == AppData::RSSYS_SAVE1 || record == AppData::RSSYS_AUTO1;

@@ -34,6 +34,8 @@ constexpr int SLOT_CONTINUE = 0;
 constexpr int SLOT_NEW_GAME = 1;
 constexpr int SLOT_DELETE = 2;
 
+constexpr const char16_t* DAMAGED_DATA = u"ゲームのデータが壊れています：<0>\nゲームを入れ直してください。";
+
 // Updates for which "#" is held.
 constexpr int RESET_PRESS_MAX = 19;
 constexpr int SUPPORT_PRESS = 41;
@@ -173,6 +175,7 @@ bool TitleForm::Update() {
     const int introEnd = title_anime[2];
     if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) titleFrame_ = introEnd;
     if (titleFrame_ < introEnd) return true;
+    if (!apdat_->saveNotices_.IsEmpty()) ShowSaveNotices();
 
     Update_titleAnime();
     const int poundReleasedAfter = CountPoundKey();
@@ -260,6 +263,16 @@ void TitleForm::NewGame() {
     Push(dialog_);
 }
 
+// Says what the start found damaged in the saves and where it was kept. The device's dialog has room for the paths.
+void TitleForm::ShowSaveNotices() {
+    String text;
+    for (const auto& [notice, args] : apdat_->saveNotices_) {
+        text = text.IsEmpty() ? LT(notice, args) : Concat(text, u"\n\n", LT(notice, args));
+    }
+    apdat_->saveNotices_.Clear();
+    ShowDeviceDialog(Dialog::TYPE_INFO, LT(u"セーブデータ"), text);
+}
+
 void TitleForm::ContinueGame() {
     if (GetSummary(selectSaveType_).IsEmpty()) return ShowNotice(u"セーブデータがありません");
     canvas_->SetSoftLabel(u"", u"", std::nullopt, std::nullopt);
@@ -273,7 +286,8 @@ void TitleForm::ContinueGame() {
         Swallow(e);
         // A new game keeps the first adventurer's name and gender, which the failed load may have overwritten.
         Init_newGameParam();
-        ShowNotice(u"ロードに失敗しました");
+        ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました")
+                                                  : LT(DAMAGED_DATA, apdat_->damagedData_));
     }
 }
 
@@ -313,8 +327,10 @@ void TitleForm::DownloadSave() {
     try {
         const String url = Concat(Config::URL_SP, u"&ver=", AppData::APPLI_VERSION, u"&load=save.bin");
         const int slot = AppData::currentSaveSlot_;
-        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot,
-                                 Http::Connect(url, nullptr, false, false, HttpObject::MAX_REPLY_SAVE)[0]);
+        const Bytes reply = Http::Connect(url, nullptr, false, false, HttpObject::MAX_REPLY_SAVE)[0];
+        if (reply.Length() == 0) throw IOException(u"the support service sent no game");
+        AppData::CheckRecordKind(AppData::RSSYS_SAVE1 + slot, reply);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1 + slot, reply);
 
         const Property& system = *apdat_->sysSave_;
         system.ints[AppData::SYSSAVEI_SAVE1_DATE + slot] = 300;

@@ -68,6 +68,7 @@ public:
     void Init_newGameParam();  // the default names of the village and of its first adventurer
     void NewGame();
     void ContinueGame();
+    void ShowSaveNotices();
 
     void _draw(Graphics& g);
     void SmartBeginPaint(Graphics& g);

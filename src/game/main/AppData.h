@@ -39,6 +39,7 @@ class Property;
 class Quest;
 class QuestData;
 class RankUpTerm;
+class RecordStore;
 class ResourceManager;
 class Seb;
 class SubForm;
@@ -141,14 +142,24 @@ public:
 
     void NewGame(int slot, const String& name);
     void SaveGame(bool automatic = false);
+    // Keeps a failed save in the error text of the system save, and returns what to tell the player: `message` with
+    // saveLine_ for its placeholder, and the error.
+    String NoteSaveFailure(const String& message, const std::exception& e);
     void LoadGame(int slot, bool automatic = false);
     // Notes in the system save what the title screen shows of a saved game.
     void UpdateSummary(const Property& save, int slot, bool automatic);
     void InitSystemSaveData();
-    // False when the store is empty.
+    // False when the store is empty. A system save that cannot be used is kept aside under another name, and one that
+    // is missing or kept aside is made again from the saved games that can be read; those that cannot are kept aside
+    // too, so that no new game writes over them. saveNotices_ then tells the player.
     bool LoadSystem();
+    // A game record carries its event counters as a nested record; the system save has none.
+    static bool IsGameRecord(const Bytes& payload);
+    // Throws FormatException when a payload cannot be used as that record of the system store; an empty one can.
+    static void CheckRecordKind(int record, const Bytes& payload);
     // Never throws. When the disk refuses the write, the stored record stays as it was and the game goes on.
     void SaveSystem();
+    void RebuildSystemSave(const RecordStore& store);
 
     int64_t GetHighScore() const;
     void SetHighScore(int64_t score);
@@ -449,6 +460,10 @@ public:
     // Saves
 
     Ref<Property> sysSave_;
+    // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
+    Vector<std::pair<String, String>> saveNotices_;
+    // A packaged file that could not be read, so that a failed game blames it and not the save; empty when none.
+    String damagedData_;
     Ref<Property> save_;  // null until a game is started or loaded
     int saveLine_ = 0;    // how far the last save got
 

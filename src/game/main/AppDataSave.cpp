@@ -1,9 +1,12 @@
 // The game save: a new one, and writing it.
+#include <algorithm>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/io/RecordStore.h"
+#include "framework/text/Language.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
@@ -52,7 +55,8 @@ const Array<Bytes> AppData::defSaveB_ = NewArray2<uint8_t>(SAVEB_END, 0);
 namespace {
 
 constexpr int SAVEDATA_VERSION = 1;
-constexpr int SMALL_SCREEN = 480;  // pixels; up to this size pictures are smoothed
+constexpr int MAX_ERROR_LOG_LENGTH = 1024;  // characters of the error text in the system save
+constexpr int SMALL_SCREEN = 480;           // pixels; up to this size pictures are smoothed
 
 // Values of saveLine_ outside the sections. A player quotes them to support, so they keep their numbers.
 constexpr int LINE_STARTED = 0;
@@ -170,6 +174,16 @@ void LogSaved(const Property& system, int slot, int size) {
 }
 
 }  // namespace
+
+String AppData::NoteSaveFailure(const String& message, const std::exception& e) {
+    Log::Info(e);
+    const String text = Language::LT(message, Concat(saveLine_)) + ExceptionText(e);
+    String& log = sysSave_->strs[SYSSAVES_ERROR];
+    log = Concat(log, ExceptionText(e), u':', text);
+    log = log.Substring(std::max(0, log.Length() - MAX_ERROR_LOG_LENGTH));
+    SaveSystem();
+    return text;
+}
 
 void AppData::UpdateSummary(const Property& save, int slot, bool automatic) {
     sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] =

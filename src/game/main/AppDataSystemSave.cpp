@@ -1,4 +1,5 @@
 // The system save: what outlives a single game.
+#include <exception>
 #include <system_error>
 
 #include "framework/cfg/Config.h"
@@ -42,15 +43,95 @@ void AppData::InitSystemSaveData() {
     if (Config::MUTE_SE && IsSilentDevice()) sysSave_->ints[SYSSAVEI_SE_LEVEL] = 0;
 }
 
+bool AppData::IsGameRecord(const Bytes& payload) {
+    Property stored;  // takes every stored item, so that it shows what the record holds
+    stored.Load(payload);
+    return stored.pros && stored.pros.Length() > 0;
+}
+
+// Refuses what the title screen could not show: a saved game over the system save, a slot that the screen does not
+// have, or a system save in the place of a game.
+void AppData::CheckRecordKind(int record, const Bytes& payload) {
+    const String name = RecordStore::GetFileName(RS_SYSTEM, record);
+    if (payload.Length() == 0) return;
+    if (record != RSSYS_SYSSAVE) {
+        if (!IsGameRecord(payload)) throw FormatException(Concat(u"the save record ", name, u" holds no game"));
+        return;
+    }
+    if (IsGameRecord(payload)) throw FormatException(Concat(u"the system save record ", name, u" holds a game"));
+    Property system(defSysSaveP_, defSysSaveI_, defSysSaveL_, defSysSaveS_, defSysSaveB_);
+    system.Load(payload);
+    const int slot = system.ints[SYSSAVEI_CURRENT_SAVE];
+    if (slot != 0 && slot != 1) throw FormatException(Concat(u"the system save names the save slot ", slot));
+}
+
+namespace {
+
+// Without a place for the damaged system save the start ends with its damage, as nothing may overwrite it.
+String SetAsideOrThrow(const RecordStore& store, const std::exception_ptr& damage) {
+    try {
+        return store.SetAside(AppData::RSSYS_SYSSAVE);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        Swallow(e);
+        std::rethrow_exception(damage);
+    }
+}
+
+}  // namespace
+
 bool AppData::LoadSystem() {
     const RecordStore store(RS_SYSTEM);
     if (store.GetNumRecords() == 0) return false;
 
-    const Bytes payload = store.ReadRecord(RSSYS_SYSSAVE);
+    saveNotices_.Clear();
     InitSystemSaveData();
-    // It is empty when a first start made the records but did not get as far as writing this one.
-    if (payload.Length() > 0) sysSave_->Load(payload);
+    try {
+        const Bytes payload = store.ReadRecord(RSSYS_SYSSAVE);
+        // Empty or missing after a first start that did not get as far as writing it, or when the player removed it.
+        if (payload.Length() == 0) {
+            RebuildSystemSave(store);
+            return true;
+        }
+        CheckRecordKind(RSSYS_SYSSAVE, payload);
+        sysSave_->Load(payload);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        Swallow(e);
+        const String aside = SetAsideOrThrow(store, std::current_exception());
+        saveNotices_.Add(
+            {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
+             Concat(RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE)), u'\t', aside)});
+        InitSystemSaveData();
+        RebuildSystemSave(store);
+    }
     return true;
+}
+
+// The summaries come from the records themselves. One that is there but cannot be read is kept aside, since the
+// title would show its slot as empty.
+void AppData::RebuildSystemSave(const RecordStore& store) {
+    for (const int slot : {0, 1}) {
+        for (const bool automatic : {false, true}) {
+            const int record = GameRecordOf(slot, automatic);
+            try {
+                const Bytes payload = store.ReadRecord(record);
+                if (payload.Length() == 0) continue;
+                CheckRecordKind(record, payload);
+                Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+                save.Load(payload);
+                UpdateSummary(save, slot, automatic);
+            } catch (const std::exception& e) {
+                Log::Info(e);
+                Swallow(e);
+                const String name = RecordStore::GetFileName(RS_SYSTEM, record);
+                const String aside = store.SetAside(record);
+                saveNotices_.Add({u"読めないセーブ：\n<0>\nそばに<1>として残しました。",
+                                  Concat(RecordStore::GetLocation(name), u'\t', aside)});
+            }
+        }
+    }
+    SaveSystem();
 }
 
 void AppData::SaveSystem() {

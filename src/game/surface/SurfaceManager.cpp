@@ -41,13 +41,16 @@ int GetAdRoom(int width, int height) {
     return shown ? AdMobView::GetAdHeight() : 0;
 }
 
+// Without its pictures the game still runs; the line says what to mend.
 void LoadImages() {
+    const String file = u"system.dat";
     try {
-        JarInflater jar(Storage::Read(Storage::MEDIA_ASSETS, false, u"system.dat"));
+        JarInflater jar(Storage::Read(Storage::MEDIA_ASSETS, false, file));
         GameView::Load(jar);
         GamePad::Load(jar);
     } catch (const std::exception& e) {
-        Swallow(e);
+        Swallow(IOException(
+            Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e), u"); install the game again")));
     }
 }
 

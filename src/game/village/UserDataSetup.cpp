@@ -249,9 +249,11 @@ void UserData::CreateMap() {
     townAddressIndex = 0;
     try {
         Map::CreateMap();
+        apdat_->damagedData_ = {};
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);
+        apdat_->damagedData_ = Map::PackagedFileName();
     }
 }
 

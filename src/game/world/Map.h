@@ -73,8 +73,11 @@ public:
     static inline Table<int, 4, 2> DISP_RECT_ADDRESS;
 
     // Stores a new map in AppData::map_ and loads the packaged map file into it.
+    // Throws IOException that names the packaged file when it cannot be read; the map is then as far as it got.
     static void CreateMap();
-    void LoadMap(const Bytes& source);
+    static String PackagedFileName();  // the archive that holds the map, as the player finds it
+    // False when the map file could not be read whole.
+    bool LoadMap(const Bytes& source);
     // Lets go of the cells, which their facilities would otherwise keep alive.
     static void DropGrid();
 

@@ -69,11 +69,24 @@ void ReadCell(InputStream& stream, Mapchip& cell) {
 
 }  // namespace
 
+String Map::PackagedFileName() {
+    return Concat(AppData::RSFILENAMESS[AppData::RS_RESOURCE][AppData::RSRES_MAP], u".dat");
+}
+
 void Map::CreateMap() {
-    const JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_MAP));
-    const Ref<Map> map = New<Map>();
-    App().map_ = map;
-    map->LoadMap(archive.GetData(Concat(LOAD_FILENAME[loadFileIndex], u".gmap")));
+    const String file = PackagedFileName();
+    bool whole = false;
+    try {
+        const JarInflater archive(RecordStore::ReadRecord(AppData::RS_RESOURCE, AppData::RSRES_MAP));
+        const Ref<Map> map = New<Map>();
+        App().map_ = map;
+        whole = map->LoadMap(archive.GetData(Concat(LOAD_FILENAME[loadFileIndex], u".gmap")));
+    } catch (const std::exception& e) {
+        throw IOException(
+            Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e), u"); install the game again"),
+            std::current_exception());
+    }
+    if (!whole) throw IOException(Concat(u"the game's data file ", file, u" is damaged; install the game again"));
 }
 
 void Map::DropGrid() {
@@ -82,9 +95,10 @@ void Map::DropGrid() {
     App().mapchip_ = nullptr;
 }
 
-void Map::LoadMap(const Bytes& source) {
+bool Map::LoadMap(const Bytes& source) {
     doorPosList.RemoveAllElements();
     Village().tenantList_.RemoveAllElements();
+    bool whole = true;
     try {
         ByteArrayInputStream is(source);
         ReadMapFile(is);
@@ -93,7 +107,7 @@ void Map::LoadMap(const Bytes& source) {
         }
     } catch (const std::exception& e) {
         Log::Info(e);
-        Swallow(e);
+        whole = false;
     }
 
     TenantData::UpdateTenantAroundBonus(false);
@@ -107,6 +121,7 @@ void Map::LoadMap(const Bytes& source) {
     mapEva_ = mapEva_enemy = EvaGrid(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
     TenantData::UpdateTenantAroundBonus(false);
     RouteSearch::GetInstance().SetTenantRoute();
+    return whole;
 }
 
 void Map::ReadMapFile(InputStream& is) {

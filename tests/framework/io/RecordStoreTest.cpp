@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/cfg/Config.h"
 #include "framework/native/DeviceBridge.h"
 #include "framework/util/Encrypter.h"
@@ -73,6 +75,44 @@ TEST_P(Records, AreCountedAddedAndRemoved) {
 
     EXPECT_EQ(RecordStore(2).GetNumRecords(), 0);
     RecordStore(2).RemoveAllRecord();
+    EXPECT_EQ(store.GetNumRecords(), 0);
+}
+
+// Players leave copies beside their saves; the store neither counts nor removes them.
+TEST_P(Records, OnlyTheirOwnNamesCount) {
+    const std::vector<std::string> strays = {"0003-old", "0abc", "09999999999", "0003.bak", "0003~", "00100", "0"};
+    for (const std::string& name : strays) data.Write(PathOf(name), "a copy");
+    EXPECT_EQ(store.GetNumRecords(), 0);
+    store.WriteRecord(2, Bytes(1));
+    RecordStore(1).WriteRecord(1000, Bytes(1));
+    EXPECT_EQ(store.GetNumRecords(), 3);
+    EXPECT_TRUE(RecordStore::IsRecordName(u"11000"));
+    EXPECT_FALSE(RecordStore::IsRecordName(u"0003-old"));
+
+    store.RemoveAllRecord();
+    EXPECT_EQ(store.GetNumRecords(), 0);
+    EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("11000")))) << "a record of another store";
+    for (const std::string& name : strays) EXPECT_EQ(data.Read(PathOf(name)), "a copy") << name;
+}
+
+// Nothing that lies there is overwritten, and a link is moved itself, not what it points at.
+TEST_P(Records, AreSetAsideUnderAFreeName) {
+    const TempDir outside;
+    outside.Write("passwd", "root:x:0:0");
+    store.WriteRecord(0, FromHex("01"));
+    const std::string first = data.Read(PathOf("0000"));
+    EXPECT_EQ(store.SetAside(0), u"0000-damaged");
+    EXPECT_FALSE(store.ExistRecord(0));
+    std::filesystem::create_symlink(outside.Path("passwd"), data.Path(PathOf("0000")));
+    // The device's store, where the saves live, reads no file outside its folder.
+    if (GetParam()) {
+        EXPECT_THROW(store.ReadRecord(0), std::system_error);
+    }
+    EXPECT_EQ(store.SetAside(0), u"0000-damaged-2");
+    EXPECT_EQ(data.Read(PathOf("0000-damaged")), first);
+    EXPECT_TRUE(std::filesystem::is_symlink(data.Path(PathOf("0000-damaged-2"))));
+    EXPECT_EQ(outside.Read("passwd"), "root:x:0:0");
+    EXPECT_THAT(RecordStore::GetLocation(u"0000-damaged").ToUtf8(), testing::EndsWith(PathOf("0000-damaged")));
     EXPECT_EQ(store.GetNumRecords(), 0);
 }
 

@@ -2,18 +2,23 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/text/Language.h"
+#include "framework/util/Property.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -22,6 +27,7 @@ using Files = std::map<std::string, std::string>;
 Files SavedFiles(const TempDir& data) {
     Files files;
     for (const auto& entry : std::filesystem::directory_iterator(data.Path("saves"))) {
+        if (entry.is_directory()) continue;
         const std::string name = entry.path().filename();
         files[name] = data.Read("saves/" + name);
     }
@@ -61,24 +67,161 @@ TEST(DamagedSaves, AGameThatCannotBeReadIsReportedAndHarmsNoOtherRecord) {
     EXPECT_EQ(SavedFiles(data), before);
 }
 
-TEST(DamagedSaves, ADamagedSystemSaveEndsTheStartWithAMessageAndNamesItsFile) {
-    const TempDir data;
+std::string Summary(const Property& system) {
+    return std::to_string(system.ints[AppData::SYSSAVEI_AUTO1_DATE]) + " " +
+           std::to_string(system.ints[AppData::SYSSAVEI_SAVE1_DATE]) + " " +
+           system.strs[AppData::SYSSAVES_AUTO1_NAME].ToUtf8();
+}
+
+// A village with a game in both kinds of the first slot; returns the system save's summary of them.
+std::string MakeTwoGames(const TempDir& data) {
+    const TempDir results;
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
-        play.BootToTitle();
+        play.StartNewGame();
+        play.PlayWeeks(1);
+        play.App().SaveGame(false);
+        results.Write("summary", Summary(*play.App().sysSave_));
         play.Quit();
     });
-    FlipByte(data, "0000", 20);
+    return results.Read("summary");
+}
+
+// The system save is kept aside, the player is told where, and both games are in their slot again. Nothing else in the
+// folder changes, a link included, and the next start has nothing to tell.
+TEST(DamagedSaves, ADamagedSystemSaveIsKeptAsideAndTheGamesStayReachable) {
+    struct Damage {
+        const char* what;
+        std::function<void(const TempDir&)> apply;
+    };
+    const TempDir outside;
+    outside.Write("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    const Damage damages[] = {
+        {"one bad byte", [](const TempDir& data) { FlipByte(data, "0000", 100); }},
+        {"cut short", [](const TempDir& data) { data.Write("saves/0000", data.Read("saves/0000").substr(0, 6)); }},
+        {"a link to a file outside",
+         [&](const TempDir& data) {
+             std::filesystem::remove(data.Path("saves/0000"));
+             std::filesystem::create_symlink(outside.Path("passwd"), data.Path("saves/0000"));
+         }},
+        {"a game in its place", [](const TempDir& data) { data.Write("saves/0000", data.Read("saves/0003")); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const TempDir data;
+        const std::string summary = MakeTwoGames(data);
+        damage.apply(data);
+        Files before = SavedFiles(data);
+        const std::string damaged = std::filesystem::is_symlink(data.Path("saves/0000")) ? "" : before["0000"];
+        before.erase("0000");
+
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            EXPECT_EQ(play.dialogs.messages[0].title, "Saves");
+            EXPECT_THAT(play.dialogs.messages[0].text,
+                        StartsWith("The system save was damaged:\n" + data.Path("saves/0000") +
+                                   "\nIt was kept beside it as 0000-damaged,"));
+            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0000")));
+            EXPECT_FALSE(play.game.HasFailed());
+            EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+            play.ContinueGame(0, true);
+            EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
+            play.Quit();
+        });
+        Files after = SavedFiles(data);
+        if (damaged.empty()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(data.Path("saves/0000-damaged")));
+        } else {
+            EXPECT_EQ(after["0000-damaged"], damaged);
+        }
+        EXPECT_EQ(outside.Read("passwd"), "root:x:0:0:root:/root:/bin/bash\n");
+        after.erase("0000");
+        after.erase("0000-damaged");
+        after.erase("0003");  // the load saved the week again
+        before.erase("0003");
+        EXPECT_EQ(after, before);
+
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        });
+    }
+}
+
+// Removing the system save, the first thing a player tries, loses no game: the slots show them, and a new game in the
+// other slot leaves them alone.
+TEST(DamagedSaves, AMissingSystemSaveIsMadeAgainFromTheGames) {
+    for (const char* what : {"removed", "empty", "a folder"}) {
+        SCOPED_TRACE(what);
+        const TempDir data;
+        const std::string summary = MakeTwoGames(data);
+        std::filesystem::remove(data.Path("saves/0000"));
+        if (what == std::string("empty")) data.Write("saves/0000", "");
+        if (what == std::string("a folder")) data.Write("saves/0000/note", "mine");
+        Files before = SavedFiles(data);
+
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+            play.StartNewGame(1);
+            play.PlayWeeks(1);
+            EXPECT_FALSE(play.game.HasFailed());
+            play.Quit();
+        });
+        const Files after = SavedFiles(data);
+        for (const char* game : {"0001", "0003"}) EXPECT_EQ(after.at(game), before.at(game)) << game;
+        if (what == std::string("a folder")) {
+            EXPECT_EQ(data.Read("saves/0000/note"), "mine");
+        }
+    }
+}
+
+// Players leave copies beside their saves. The store neither counts, reads nor touches them.
+TEST(DamagedSaves, StrayFilesInTheSaveFolderAreLeftAlone) {
+    const TempDir data;
+    const std::string summary = MakeTwoGames(data);
+    for (const char* name : {"0003-old", "0abc", "09999999999", "0003 (copy)", "0003~", "0003.bak", "00030"}) {
+        data.Write(std::string("saves/") + name, std::string(40, '\7'));
+    }
     const Files before = SavedFiles(data);
 
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
-        play.Await("the end", [&] { return play.game.IsTermination(); });
-        ASSERT_EQ(play.dialogs.messages.size(), 1u);
-        EXPECT_EQ(play.dialogs.messages[0].title, "Error");
-        EXPECT_EQ(play.dialogs.messages[0].text, "An error has occurred.");
-        EXPECT_TRUE(play.game.HasFailed());
-        EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("save record 0000 is damaged")));
+        play.BootToTitle();
+        EXPECT_TRUE(play.dialogs.messages.empty());
+        EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        play.Quit();
+    });
+    EXPECT_EQ(SavedFiles(data), before);
+}
+
+// A damaged packaged map is the game's data to install again, not the save's fault; the save stays as it was.
+TEST(DamagedSaves, AGameOnADamagedMapBlamesTheGamesData) {
+    const TempDir data;
+    MakeTwoGames(data);
+    const Files before = SavedFiles(data);
+    InOwnProcess([&] {
+        const std::string game = platform::files::AssetFolder();
+        const TempAssetDir assets;
+        std::filesystem::copy(game, assets.Path(), std::filesystem::copy_options::recursive);
+        std::string map = assets.Read("map.dat");
+        for (size_t at = 200; at < map.size(); at += 97) map[at] ^= 0x5A;
+        assets.Write("map.dat", map);
+
+        GameHarness play({.dataFolder = data.Path()});
+        play.ContinueGame(0, true);
+        const Ref<SubForm> notice = play.AwaitWindow(SubForm::TYPE_DIALOG);
+        EXPECT_EQ(notice->text_, u"The game's data is damaged: map.dat\nPlease install the game again.");
+        EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("the game's data file map.dat is damaged")));
+        play.Quit();
     });
     EXPECT_EQ(SavedFiles(data), before);
 }

@@ -1,6 +1,5 @@
-// The disk fills up or turns read-only while the village runs: a save by hand says that it failed and the game goes
-// on, an automatic save ends the game with the error message, leaving the settings is no error, and once the disk is
-// mended the old save loads.
+// The disk fills up or turns read-only while the village runs: a save by hand or an automatic one says that it failed
+// and the game goes on, leaving the settings is no error, and once the disk is mended the old save loads.
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -14,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "framework/compat/ScopeExit.h"
 #include "framework/util/Property.h"
 #include "support/game/GameHarness.h"
 
@@ -193,7 +193,23 @@ TEST(DiskFaults, SettingsLeftOnABrokenDiskCloseAndReachTheDiskWithTheNextSave) {
     });
 }
 
-TEST(DiskFaults, AnAutomaticSaveThatFailsEndsTheGameWithTheErrorMessageAndTheOldOneLoads) {
+bool IsSaveNotice(const SubForm& window) {
+    return window.type_ == SubForm::TYPE_DIALOG && window.text_.StartsWith(u"Couldn't save the game automatically");
+}
+
+// Plays on, closing the village's own windows, until the notice of a failed automatic save shows.
+Ref<SubForm> AwaitSaveNotice(GameHarness& play) {
+    for (int frame = 0; frame < 2 * GameHarness::TICKS_PER_WEEK; ++frame) {
+        const Ref<SubForm> top = play.TopWindow();
+        if (top && IsSaveNotice(*top)) return top;
+        if (top) play.DismissWhile([](const SubForm& window) { return !IsSaveNotice(window); });
+        else play.Step();
+    }
+    throw std::runtime_error("no notice of the failed automatic save");
+}
+
+// Loading the automatic save saves again at once, so a refusal there must not end the game either.
+TEST(DiskFaults, AnAutomaticSaveThatFailsSaysSoAndTheGameGoesOnAndTriesAgainNextWeek) {
     OnEveryBrokenDisk([](Fault fault) {
         const TempDir data;
         const TempDir results;
@@ -201,33 +217,43 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsEndsTheGameWithTheErrorMessageAndTheOld
             BrokenDisk disk(fault, data.Path());
             GameHarness play({.dataFolder = data.Path()});
             play.StartNewGame();
-            results.Write("start", std::to_string(play.TicksSinceYearZero()));
             play.PlayWeeks(1);
             const int saved = play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE];
             ASSERT_GT(saved, 0);
-            results.Write("date", std::to_string(saved));
 
             disk.Break();
-            // As it quits, the game writes the preferences; when it cannot, it says so on the way out.
-            try {
-                play.PlayUntil([&] { return play.game.IsTermination(); }, 2 * GameHarness::TICKS_PER_WEEK);
-            } catch (const std::system_error& e) {
-                EXPECT_THAT(e.what(), HasSubstr(data.Path("preferences.toml")));
+            bool mended = false;
+            const ScopeExit mendOnFailure([&] {
+                if (!mended) disk.Mend();
+            });
+            for (int week = 0; week < 2; ++week) {
+                const Ref<SubForm> notice = AwaitSaveNotice(play);
+                EXPECT_THAT(notice->text_.ToUtf8(), StartsWith("Couldn't save the game automatically (26). "));
+                EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr(data.Path("saves/0003")));
+                EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr("the game tries again next week"));
+                play.PressSelect();
+                EXPECT_FALSE(notice->IsAlive());
+                EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], saved);
             }
-            EXPECT_TRUE(play.game.HasFailed());
-            ASSERT_EQ(play.dialogs.messages.size(), 1u);
-            EXPECT_EQ(play.dialogs.messages[0].title, "Error");
-            EXPECT_EQ(play.dialogs.messages[0].text, "An error has occurred.");
-            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr(data.Path("saves"))));
+            EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
+            EXPECT_FALSE(play.game.HasFailed());
+            EXPECT_TRUE(play.dialogs.messages.empty());
+
             disk.Mend();
+            mended = true;
+            play.PlayWeeks(1);
+            EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG));
+            const int later = play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE];
+            EXPECT_GT(later, saved);
+            results.Write("date", std::to_string(later));
+            results.Write("ticks", std::to_string(play.TicksSinceYearZero()));
+            play.Quit();
         });
         InOwnProcess([&] {
             GameHarness play({.dataFolder = data.Path()});
             play.ContinueGame(0, true);
             play.Await("the village", [&] { return play.Screen().IsAlive(); });
             EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], std::stoi(results.Read("date")));
-            // The save at the end of the first week, which goes through the turn again.
-            EXPECT_NEAR(play.TicksSinceYearZero(), std::stoi(results.Read("start")) + GameHarness::TICKS_PER_WEEK, 5);
         });
     });
 }

@@ -42,6 +42,30 @@ int CountBlocks(const std::string& container) {
     return blocks;
 }
 
+std::string AsText(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+// The smallest payloads of a game and of the system save.
+std::string GamePayload() {
+    return AsText(
+        Property(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_)
+            .ToByteArray());
+}
+
+std::string SystemPayload() {
+    return AsText(Property(AppData::defSysSaveP_, AppData::defSysSaveI_, AppData::defSysSaveL_, AppData::defSysSaveS_,
+                           AppData::defSysSaveB_)
+                      .ToByteArray());
+}
+
+std::string GameContainer(const std::string& block) {
+    const auto size = static_cast<uint32_t>(block.size());
+    std::string container("save0\x02\x0b", 7);
+    for (const int shift : {24, 16, 8, 0}) container += static_cast<char>(size >> shift & 0xff);
+    return container + block;
+}
+
 std::string Text(const char16_t* japanese) {
     return Language::TranslateText(japanese, true).ToUtf8();
 }
@@ -194,7 +218,8 @@ protected:
 };
 
 TEST_F(SpFormDownloadTest, AShortPieceFailsItsStepAndTheRetryFetchesItAgain) {
-    file_ = std::string(PIECE + 10, 'x');
+    file_ = GamePayload();
+    file_ += std::string(PIECE + 10 - file_.size(), 'x');
     size_ = std::to_string(file_.size());
     cutOnce_ = 1;
     Receive();
@@ -202,7 +227,7 @@ TEST_F(SpFormDownloadTest, AShortPieceFailsItsStepAndTheRetryFetchesItAgain) {
     play.PressSelect();
     play.Await("the download", [&] { return !support->IsAlive(); });
 
-    // A file that is no game still lands in the first slot.
+    // A game without a container lands in the first slot; what follows its record is kept with it.
     EXPECT_EQ(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1).Length(), PIECE + 10);
     EXPECT_EQ(play.dialogs.messages.back().text, Text(u"受信完了しました。"));
     EXPECT_EQ(sizeQueries_, 1);
@@ -211,18 +236,31 @@ TEST_F(SpFormDownloadTest, AShortPieceFailsItsStepAndTheRetryFetchesItAgain) {
 
 // The service's format: a single game always goes to the first save slot.
 TEST_F(SpFormDownloadTest, AGameFromAnySlotLandsInTheFirst) {
-    file_ = std::string(
-        "save0\x02\x0b"
-        "\x00\x00\x00\x03"
-        "abc",
-        14);
+    file_ = GameContainer(GamePayload());
     size_ = std::to_string(file_.size());
     Receive();
     ASSERT_FALSE(support->IsAlive());
-    const Bytes first = RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1);
-    EXPECT_EQ(std::string(first.begin(), first.end()), "abc");
+    EXPECT_EQ(AsText(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)), GamePayload());
     EXPECT_EQ(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_AUTO2).Length(), 0);
     EXPECT_EQ(play.dialogs.messages.back().title, Text(u"完了"));
+}
+
+// What the slot could not load, such as the system save, would hide the game that it holds.
+TEST_F(SpFormDownloadTest, AReplyThatIsNoGameIsRefusedAndTheSlotKeepsItsGame) {
+    Open();
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, Bytes::CopyOf(GamePayload() + "kept"));
+    for (const std::string& reply :
+         {std::string("abc"), SystemPayload(), GameContainer(SystemPayload()), GameContainer("")}) {
+        SCOPED_TRACE(reply.size());
+        file_ = reply;
+        size_ = std::to_string(file_.size());
+        play.dialogs.messages.clear();
+        Send(RECEIVE);
+        play.Await("the message", [&] { return !play.dialogs.messages.empty(); });
+        EXPECT_EQ(play.dialogs.messages.back().title, Text(u"失敗"));
+        EXPECT_EQ(AsText(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1)), GamePayload() + "kept");
+        ASSERT_EQ(support->state_, SpForm::STATE_MAIN);
+    }
 }
 
 TEST_F(SpFormDownloadTest, AnUnusableSizeIsAskedForAgain) {
@@ -259,14 +297,16 @@ TEST_F(SpFormDownloadTest, AContainerThatEndsTooSoonIsAFailure) {
     EXPECT_THAT(TakeSwallowedErrors(), testing::IsEmpty());
 }
 
-// After a start that could not read the system save, "#" held, the screen stands alone and asks through the device.
-// Sending all records fails on the damaged one, and so does each retry.
+// After a start that could not read the system save, nor keep it aside, "#" held, the screen stands alone and asks
+// through the device. Sending all records fails on the damaged one, and so does each retry.
 TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     LoopbackServer server;
     server.UseForAllServices();
     server.On("save.php", LoopbackServer::Ok());
     const TempDir data;
     data.Write("saves/0000", std::string(40, '\7'));
+    data.Write("saves/0000-damaged", "");
+    for (int i = 2; i <= 9; ++i) data.Write("saves/0000-damaged-" + std::to_string(i), "");
     GameHarness play({.dataFolder = data.Path()});
     play.Input().SetKey(Key::Hash, true);
     play.Await("the support screen", [] { return dynamic_cast<SpForm*>(GameHarness::TopScreen().Get()); });
@@ -300,15 +340,17 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
 }
 
 // The title's developer key fetches a whole save into the current slot; a reply beyond the bound of saves, such as
-// an endless one, leaves the slot as it was.
+// an endless one, or one that is no game, leaves the slot as it was.
 TEST(TitleSaveDownload, TakesAsMuchAsASaveMayHoldAndNoMore) {
     LoopbackServer server;
     server.UseForAllServices();
     GameHarness play({.debug = true});
     play.BootToTitle();
     const std::tuple<const char*, LoopbackServer::Reply, bool> cases[] = {
-        {"a save", {"abc"}, true},
-        {"larger than any service reply", {std::string(2 << 20, 's')}, true},
+        {"a save", {GamePayload()}, true},
+        {"larger than any service reply", {GamePayload() + std::string(2 << 20, 's')}, true},
+        {"the system save", {SystemPayload()}, false},
+        {"no game", {"abc"}, false},
         {"larger than any save", LoopbackServer::Oversized(HttpObject::MAX_REPLY_SAVE + 1), false},
         {"endless", LoopbackServer::Endless(), false},
     };

@@ -19,6 +19,13 @@ namespace {
 
 using SystemSaveTest = GameStateTest;
 
+// A game record of the village, as far as the title screen reads it.
+Bytes GameRecord(const String& village) {
+    Property game(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_);
+    game.strs[AppData::SAVES_NAME] = village;
+    return game.ToByteArray();
+}
+
 TEST_F(SystemSaveTest, AFreshOneHasTheDefaults) {
     app.InitSystemSaveData();
     EXPECT_THAT(app.sysSave_->ints, ElementsAre(206, 0, 0, 3, 3, 0, -1, -1, 0, 0, 0, -1, -1, -1, 0, 1));
@@ -37,7 +44,7 @@ TEST_F(SystemSaveTest, AnOlderRecordKeepsTheDefaultsOfWhatItLacks) {
     // A newer one with a seventeenth integer keeps the first sixteen.
     ByteArrayOutputStream os;
     for (const int word : {1, 1, 17}) StreamUtil::WriteInt(os, word);
-    for (int i = 1; i <= 17; ++i) StreamUtil::WriteInt(os, 1000 + i);
+    for (int i = 1; i <= 17; ++i) StreamUtil::WriteInt(os, i - 1 == AppData::SYSSAVEI_CURRENT_SAVE ? 1 : 1000 + i);
     RecordStore::WriteRecord(0, 0, os.ToByteArray());
     EXPECT_TRUE(app.LoadSystem());
     ASSERT_EQ(app.sysSave_->ints.Length(), AppData::SYSSAVEI_END);
@@ -45,7 +52,7 @@ TEST_F(SystemSaveTest, AnOlderRecordKeepsTheDefaultsOfWhatItLacks) {
     EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_HIGHSCORE_NAME], u"記録がありません");
 }
 
-TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoErrorButDamageIs) {
+TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoError) {
     const RecordStore store(AppData::RS_SYSTEM);
     store.RemoveAllRecord();
     EXPECT_FALSE(app.LoadSystem());
@@ -54,12 +61,72 @@ TEST_F(SystemSaveTest, AnInterruptedFirstStartIsNoErrorButDamageIs) {
     app.sysSave_ = nullptr;
     EXPECT_TRUE(app.LoadSystem());
     EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_VER], 206);
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
+}
 
-    app.SaveSystem();
-    const Bytes stored = TavroPlugin::GetPreference(u"0000");
-    stored[20] ^= 1;
-    TavroPlugin::PutPreference(u"0000", stored);
-    EXPECT_THROW(app.LoadSystem(), IllegalFileException);
+// What the title screen could not show is kept aside, and so is a game that cannot be read, since its slot would show
+// as empty; the summaries come from the games that load.
+TEST_F(SystemSaveTest, ADamagedOneIsKeptAsideAndMadeAgainFromTheGames) {
+    const RecordStore store(AppData::RS_SYSTEM);
+    const Bytes game = GameRecord(u"Brookend");
+    const auto cut = [](const Bytes& stored) { return Bytes::CopyOf(ArrayView(stored.begin(), 5)); };
+    const auto flip = [](const Bytes& stored) {
+        stored[20] ^= 1;
+        return stored;
+    };
+    struct Damage {
+        const char* what;
+        std::function<Bytes(const Bytes&)> change;
+    };
+    for (const auto& [what, change] :
+         {Damage{"a flipped bit", flip}, Damage{"cut short", cut},
+          Damage{"a game in its place", [&](const Bytes&) { return TavroPlugin::GetPreference(u"0004"); }}}) {
+        SCOPED_TRACE(what);
+        store.RemoveAllRecord();
+        TavroPlugin::RemovePreference(u"0000-damaged");
+        TavroPlugin::RemovePreference(u"0001-damaged");
+        for (int i = 0; i < 5; ++i) store.AddRecord(AppData::RSSYS_SIZE_SAVE1);
+        app.SetHighScore(77);
+        app.SaveSystem();
+        store.WriteRecord(AppData::RSSYS_AUTO2, game);
+        store.WriteRecord(AppData::RSSYS_SAVE1, FromHex("00 00 00 01"));
+        const Bytes damaged = change(TavroPlugin::GetPreference(u"0000"));
+        TavroPlugin::PutPreference(u"0000", damaged);
+        const Bytes unreadable = TavroPlugin::GetPreference(u"0001");
+
+        EXPECT_TRUE(app.LoadSystem());
+        EXPECT_EQ(TakeSwallowedErrors().size(), 2u);
+        EXPECT_EQ(app.GetHighScore(), 0);
+        EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300);
+        EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Brookend");
+        EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0000-damaged")), ToHex(damaged));
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0001-damaged")), ToHex(unreadable));
+        EXPECT_FALSE(store.ExistRecord(AppData::RSSYS_SAVE1));
+        ASSERT_EQ(app.saveNotices_.Size(), 2);
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::EndsWith("saves/0000\t0000-damaged"));
+        EXPECT_THAT(app.saveNotices_[1].second.ToUtf8(), testing::EndsWith("saves/0001\t0001-damaged"));
+
+        // The new system save is stored, and the next start has nothing to tell.
+        EXPECT_TRUE(app.LoadSystem());
+        EXPECT_TRUE(app.saveNotices_.IsEmpty());
+        EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300);
+    }
+}
+
+// A player who removes the system save finds the games in their slots again.
+TEST_F(SystemSaveTest, AMissingOneIsMadeAgainFromTheGames) {
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, GameRecord(u"Brookend"));
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        if (empty) TavroPlugin::PutPreference(u"0000", Bytes(0));
+        else TavroPlugin::RemovePreference(u"0000");
+        EXPECT_TRUE(app.LoadSystem());
+        EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], 300);
+        EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_SAVE1_NAME], u"Brookend");
+        EXPECT_TRUE(app.saveNotices_.IsEmpty());
+        EXPECT_GT(TavroPlugin::GetPreference(u"0000").Length(), 0);
+    }
 }
 
 TEST_F(SystemSaveTest, AFailedWriteLeavesTheStoredRecord) {

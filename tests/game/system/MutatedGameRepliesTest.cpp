@@ -15,6 +15,7 @@
 
 #include "framework/compat/Exception.h"
 #include "framework/text/Language.h"
+#include "framework/util/Property.h"
 #include "game/form/FormManager.h"
 #include "game/form/SpForm.h"
 #include "game/system/FriendData.h"
@@ -157,10 +158,14 @@ TEST_F(MutatedGameReplies, AFriendRecordIsReadOrRefused) {
 }
 
 TEST_F(MutatedGameReplies, ADownloadedSaveIsStoredOrRefused) {
-    // Every record of the store, the first of them the system save, which the game writes again from its own.
+    // Every record of the store, the first of them the system save, which the game writes again from its own. The
+    // games are the smallest that a slot takes.
+    const Bytes record =
+        Property(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_)
+            .ToByteArray();
+    const std::string game(record.begin(), record.end());
     std::string container("save0\x02\xff", 7);
-    for (const std::string& block :
-         {std::string(), std::string("abc"), std::string(), std::string("de"), std::string()}) {
+    for (const std::string& block : {std::string(), game, std::string(), game, std::string()}) {
         const uint32_t length = static_cast<uint32_t>(block.size());
         for (const int shift : {24, 16, 8, 0}) container += static_cast<char>(length >> shift);
         container += block;

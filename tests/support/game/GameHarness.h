@@ -95,9 +95,11 @@ public:
     std::function<bool(SubForm&)> onWindow;
     Main game;
 
+    // Closes the windows on top for as long as `goOn` says so of the top one.
+    void DismissWhile(const std::function<bool(const SubForm&)>& goOn);
+
 private:
     void OpenSlot(int slot, bool automatic);
-    void DismissWhile(const std::function<bool(const SubForm&)>& goOn);
 };
 
 // Runs `session` in a process of its own and waits for it; its failures fail the test. With one TempDir as the

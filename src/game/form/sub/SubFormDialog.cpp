@@ -18,21 +18,13 @@ constexpr int SAVE_OPENED = 0;
 constexpr int SAVE_RUNNING = 1;
 constexpr int SAVE_FINISHED = 2;
 
-constexpr int MAX_ERROR_LOG_LENGTH = 1024;
-
 // Returns the message for the player.
 String SaveByHand(AppData& apdat) {
     try {
         apdat.SaveGame(false);
         return u"ゲームセーブ完了";
     } catch (const std::exception& e) {
-        Log::Info(e);
-        const String message = MyFormBase::LT(u"セーブに失敗しました【<0>】", apdat.saveLine_) + ExceptionText(e);
-        String& log = apdat.sysSave_->strs[AppData::SYSSAVES_ERROR];
-        log = Concat(log, ExceptionText(e), u':', message);
-        log = log.Substring(std::max(0, log.Length() - MAX_ERROR_LOG_LENGTH));
-        apdat.SaveSystem();
-        return message;
+        return apdat.NoteSaveFailure(u"セーブに失敗しました【<0>】", e);
     }
 }
 
