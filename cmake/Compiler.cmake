@@ -41,3 +41,12 @@ function(add_source_library name folder)
   add_library(${name} STATIC ${sources})
   target_precompile_headers(${name} PRIVATE ${STANDARD_HEADERS})
 endfunction()
+
+# Gives the library that is built from src/<folder> an include path that holds that folder alone, as
+# build/<preset>/layers/<folder>/src/<folder>, beside the files generated for it. It hands the path on to what links it.
+function(add_layer_includes name folder)
+  set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+  file(MAKE_DIRECTORY ${root}/src ${root}/generated)
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/src/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${root}/src ${root}/generated)
+endfunction()

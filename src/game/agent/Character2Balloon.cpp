@@ -7,7 +7,7 @@
 #include "framework/text/Language.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/WindowArt.h"
 #include "game/world/GameUtil.h"
 #include "game/world/WorldAccess.h"
 
@@ -100,8 +100,8 @@ void Character2::Draw_charaEfTUse(Graphics& g, int dx, int dy, int efType, int e
     }
     DrawCaps(g, dx, dy, width);
 
-    SubForm::Draw_icon(g, left, dy + 1, SubForm::ICON_BASEPARAM, efType);
-    g.SetColor(SubForm::SC_WINDOW_BLUE);
+    WindowArt::Draw_icon(g, left, dy + 1, WindowArt::ICON_BASEPARAM, efType);
+    g.SetColor(WindowArt::SC_WINDOW_BLUE);
     g.DrawString(name, left + 18, dy + 3);
     App().Draw_plusValue(g, dx + width / 2, dy + 4, efValue, AppData::RESCOM_SEB_NUMBER08);
 }

@@ -9,7 +9,7 @@
 #include "game/data/AccessoryData.h"
 #include "game/data/ArmourData.h"
 #include "game/data/CharacterData.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/WindowArt.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 #include "game/world/WorldAccess.h"
@@ -89,8 +89,8 @@ private:
             case EFF_LVUP: return PaintLvUp();
             case EFF_CHANGEWEAPON: return PaintWeaponChange();
             case EFF_MAGIC: return PaintSpell();
-            case EFF_GET_ARMOUR: return PaintPurchase(SubForm::ICON_ARMOUR, *App().armourData_[effect_[4]]);
-            case EFF_GET_ACCESSORY: return PaintPurchase(SubForm::ICON_ACCESSORY, *App().accessoryData_[effect_[4]]);
+            case EFF_GET_ARMOUR: return PaintPurchase(WindowArt::ICON_ARMOUR, *App().armourData_[effect_[4]]);
+            case EFF_GET_ACCESSORY: return PaintPurchase(WindowArt::ICON_ACCESSORY, *App().accessoryData_[effect_[4]]);
             case EFF_TRA_GETEXP: return PaintExperience();
             case EFF_NICONICO: return PaintSmile();
             case EFF_PUTUP: return PaintEffort();
@@ -267,7 +267,7 @@ private:
 
     void PaintPurchase(int iconMode, const EquipmentData& piece) const {
         const int height = Height(EFF_GETARMOUR_DIS_Y, EFF_GETARMOUR_TIME[0], 2);
-        SubForm::Draw_icon(g_, dx_ - 8, dy_ - 16 - height, iconMode, piece.icon_);
+        WindowArt::Draw_icon(g_, dx_ - 8, dy_ - 16 - height, iconMode, piece.icon_);
     }
 
     void PaintExperience() const {

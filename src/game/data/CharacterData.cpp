@@ -9,7 +9,7 @@
 #include "game/data/JobData.h"
 #include "game/data/RecordLine.h"
 #include "game/data/TenantData.h"
-#include "game/form/MyFormBase.h"
+#include "game/draw/ScreenText.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
@@ -182,7 +182,7 @@ void CharacterData::Deserialize(InputStream& stream) {
 }
 
 String CharacterData::GetName() const {
-    return MyFormBase::LT(name_);
+    return ScreenText::LT(name_);
 }
 
 void CharacterData::SetMyHome(Int2 address, int state) {

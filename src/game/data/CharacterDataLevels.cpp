@@ -4,7 +4,7 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
-#include "game/form/MyFormBase.h"
+#include "game/draw/ScreenText.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
@@ -112,7 +112,7 @@ void CharacterData::AnnounceMastery() {
     apdat_->Push(gift);
 
     ExecEventOnce(AppData::EVENT_FIRST_NEWJOB, name_);
-    apdat_->AddPopupMessage(UserData::PUPID_GET_JOB, MyFormBase::LT(job->name_));
+    apdat_->AddPopupMessage(UserData::PUPID_GET_JOB, ScreenText::LT(job->name_));
 }
 
 int CharacterData::GetSalary() const {

@@ -8,8 +8,8 @@
 #include "framework/util/StreamUtil.h"
 #include "game/data/CharacterData.h"
 #include "game/data/RecordLine.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 
 namespace {
 
@@ -22,32 +22,32 @@ constexpr int ICON_SPACE = 18;
 constexpr int RECOVER_MAGIC_ICON = 4;
 
 void DrawCentred(Graphics& g, const String& text, int y) {
-    g.DrawString(MyFormBase::LT(text), CENTER_X, y, Graphics::ANCHOR_CENTER);
+    g.DrawString(ScreenText::LT(text), CENTER_X, y, Graphics::ANCHOR_CENTER);
 }
 
 void DrawSpellLine(Graphics& g, int magicIndex, int dx, int dy) {
-    const String spell = MyFormBase::LT(ItemData::MAGIC_NAME[magicIndex]);
-    const int width = g.GetFont().StringWidth(MyFormBase::LT(u"<0>を習得します", spell)) + ICON_SPACE;
+    const String spell = ScreenText::LT(ItemData::MAGIC_NAME[magicIndex]);
+    const int width = g.GetFont().StringWidth(ScreenText::LT(u"<0>を習得します", spell)) + ICON_SPACE;
     const int icon = magicIndex == CharacterData::MP_RECOVER ? RECOVER_MAGIC_ICON : magicIndex;
 
-    SubForm::Draw_icon(g, dx - width / 2, dy - 2, SubForm::ICON_MAGICPOT, icon);
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
-    g.DrawString2(MyFormBase::LT(u"<co=0065FF><0></co>を習得します", spell), CENTER_X + width / 2, dy,
+    WindowArt::Draw_icon(g, dx - width / 2, dy - 2, WindowArt::ICON_MAGICPOT, icon);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
+    g.DrawString2(ScreenText::LT(u"<co=0065FF><0></co>を習得します", spell), CENTER_X + width / 2, dy,
                   Graphics::ANCHOR_RIGHT);
 }
 
 void DrawRaiseLine(Graphics& g, int param, int dy) {
-    const String name = MyFormBase::LT(CharacterData::BP_NAME[param]);
-    const String suffix = MyFormBase::LT(param == CharacterData::BP_HP ? u"の最大値が上昇します" : u"が上昇します");
+    const String name = ScreenText::LT(CharacterData::BP_NAME[param]);
+    const String suffix = ScreenText::LT(param == CharacterData::BP_HP ? u"の最大値が上昇します" : u"が上昇します");
     const Font font = g.GetFont();
     const int wordGap = Language::English() ? 2 : 0;
     const int width = ICON_SPACE + font.StringWidth(name) + wordGap + font.StringWidth(suffix);
     const int left = CENTER_X - width / 2;
 
-    SubForm::Draw_icon(g, left, dy - 2, SubForm::ICON_BASEPARAM, param);
-    g.SetColor(SubForm::SC_WINDOW_BLUE);
+    WindowArt::Draw_icon(g, left, dy - 2, WindowArt::ICON_BASEPARAM, param);
+    g.SetColor(WindowArt::SC_WINDOW_BLUE);
     g.DrawString(name, left + ICON_SPACE, dy);
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(suffix, CENTER_X + width / 2, dy, Graphics::ANCHOR_RIGHT);
 }
 
@@ -123,7 +123,7 @@ void ItemData::SubItem() {
 void ItemData::Draw_itemExplain(Graphics& g, const Ref<ItemData>& itemData, int dx, int dy) {
     const int effect = itemData->type3_;
     const bool isKeepsake = itemData->type2_ == CATEGORY_KEEPSAKE;
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     switch (effect) {
         case PRESENTTYPE_MONEY:
             DrawCentred(g, isKeepsake ? u"満足とがんばりが上昇します" : u"ショップで高額で取引されます", dy);

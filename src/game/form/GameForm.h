@@ -3,6 +3,7 @@
 #include "framework/compat/Types.h"
 #include "framework/image/Image.h"
 #include "framework/util/Vector3D.h"
+#include "game/draw/ViewArea.h"
 #include "game/form/MyFormBase.h"
 
 class Offscreen;
@@ -12,7 +13,7 @@ class UserData;
 
 // The main screen: the village map with its bars, the game tick and the calendar. There is one, AppData::frmGame_.
 // Every window opens above it, and the game stands still while one is open.
-class GameForm : public MyFormBase {
+class GameForm : public MyFormBase, public ViewArea {
 public:
     static constexpr int FORM_ID = 9;
 
@@ -152,11 +153,6 @@ public:
     static void SetCursorPosition(int x, int y);
     static void SetCameraPosition(int x, int y);
 
-    // The map view. Its size is in world pixels while the world is rendered, and in view pixels while the screen draws.
-    static constexpr int VIEW_X = 0;
-    static constexpr int VIEW_Y = 23;
-    inline static int VIEW_W = 240;
-    inline static int VIEW_H = 240 - VIEW_Y;
     inline static Ref<Offscreen> offGameScreen_;
 
     // Developer switches and timings in milliseconds.

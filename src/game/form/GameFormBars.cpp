@@ -4,8 +4,8 @@
 
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
+#include "game/draw/CommonArt.h"
 #include "game/form/GameForm.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The panel of a quest on offer, and the small one at the top right of the view.
 #include "framework/graphics/GraphicsScopes.h"
 #include "game/data/QuestData.h"
+#include "game/draw/CommonArt.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/world/MAA.h"
 #include "game/world/Quest.h"

@@ -75,12 +75,6 @@ void RemoveTouchEffects(const GameView* view) {
     if (view) TouchEffectManager::GetInstance().RemoveSurface(*view);
 }
 
-void SetFontSize(Graphics& g, int size) {
-    Font font = g.GetFont();
-    font.SetSize(size, true);
-    g.SetFont(font);
-}
-
 }  // namespace
 
 bool MyFormBase::Init() {
@@ -195,14 +189,4 @@ MyFormBase::WindowEdges MyFormBase::DrawWindow2(Graphics& g, int width, int heig
                         edges[WNDRET_BOX_BOTTOM] + shift);
     }
     return edges;
-}
-
-void MyFormBase::PushFontSize(Graphics& g, int size) {
-    if (!En()) return;
-    fontSize_ = g.GetFont().GetSize();
-    SetFontSize(g, size);
-}
-
-void MyFormBase::BackFontSize(Graphics& g) {
-    if (En()) SetFontSize(g, fontSize_);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/compat/Types.h"
 #include "framework/form/FormBase.h"
+#include "game/draw/ScreenText.h"
 
 class AppData;
 class Canvas;
@@ -13,12 +14,11 @@ class GameView;
 class Graphics;
 class IApplication;
 class SubForm;
-class TextFormat;
 class TouchEvent;
 
 // The base of every screen of the game. It links a screen to the singletons, keeps the settings as touch values, opens
-// dialogs, draws window frames, and formats texts, numbers and money.
-class MyFormBase : public FormBase {
+// dialogs and draws window frames. It words texts, numbers and money as ScreenText does.
+class MyFormBase : public FormBase, public ScreenText {
 public:
     // Flags of DrawWindow. Only the box is drawn here.
     static constexpr int WNDFLAG_LEFT_ARW = 1;
@@ -74,33 +74,6 @@ public:
     static constexpr int GetBoxHeaderY(int boxTop) { return boxTop - 16; }
     static constexpr int GetBoxFooterY(int boxBottom) { return boxBottom + 4; }
 
-    // These act in English only, and remember one size: they do not nest. See EnglishFontSize.
-    static void PushFontSize(Graphics& g, int size);
-    static void BackFontSize(Graphics& g);
-
-    // Translation. The pieces of `arg` between tabs are translated too, and fill <0>, <1> and so on.
-    static String LT(const String& text);
-    static String LT(const String& text, const String& arg);
-    static String LT(const String& text, int64_t arg);
-    static String Replace(const String& text, const String& arg);  // as LT, but leaves `text` untranslated
-    static String Replace(const String& text, const String& oldStr, const String& newStr);
-    static Ref<TextFormat> LF(const String& format);  // the one shared text format
-    static bool Jp();
-    static bool En();
-
-    // Numbers. `cs` and `comma` group the digits by three.
-    static String Unit(int64_t value, bool cs);
-    static String Comma(int64_t value);
-    static String Yen(int64_t value, bool cs = true);
-    static String Manyen(int64_t value, bool omit, bool cs);
-    static String Manyen(int64_t value, bool omit = false);  // the same as Yen
-    // Money in the player's currency, and a count; `text` is the unit.
-    static String YEN(const String& text, int64_t value, bool comma = true);
-    static String UNI(const String& text, int64_t value, bool comma = true);
-    // Right-aligned to `len` bytes of UTF-8.
-    static String Format(const String& str, int len, char16_t padding = u' ');
-    static String Format(int64_t v, int len, char16_t padding = u' ');
-
     IApplication* app_ = nullptr;
     AppData* apdat_ = nullptr;
     Canvas* canvas_ = nullptr;
@@ -112,19 +85,4 @@ public:
     Ref<SubForm> dialog_;  // the last dialog pushed with buttons of its own
     int result_ = 0;       // what Pop handed over; -1 after Init
     int arwFrame_ = 0;     // animates a window's arrows while the screen is on top
-
-private:
-    inline static int fontSize_ = 0;
-};
-
-// Draws English texts in another font size for as long as it lives. Other languages keep their size.
-class EnglishFontSize {
-public:
-    EnglishFontSize(Graphics& g, int size) : g_(g) { MyFormBase::PushFontSize(g, size); }
-    ~EnglishFontSize() { MyFormBase::BackFontSize(g_); }
-    EnglishFontSize(const EnglishFontSize&) = delete;
-    EnglishFontSize& operator=(const EnglishFontSize&) = delete;
-
-private:
-    Graphics& g_;
 };

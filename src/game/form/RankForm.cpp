@@ -8,10 +8,10 @@
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/FormManager.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -5,8 +5,8 @@
 #include "framework/image/ResourceManager.h"
 #include "framework/image/Seb.h"
 #include "game/agent/Character2.h"
+#include "game/draw/CommonArt.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 

@@ -5,12 +5,12 @@
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 #include "game/data/CharacterData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "framework/app/KeyIds.h"
 #include "framework/compat/Types.h"
 #include "game/surface/SheetPiece.h"
 
 // The kinds of touch area and touch value, and the game view's tables. GameView inherits them: write GameView::ID_LIST.
-struct GameViewConstants : SheetColumns {
+struct GameViewConstants : SheetColumns, KeyIds {
     // Kinds of touch area.
     static constexpr int ID_TITLEMENU = 0;
     static constexpr int ID_DLGPAGE = 1;  // a page arrow: holds its key down
@@ -47,27 +48,8 @@ struct GameViewConstants : SheetColumns {
     static constexpr int VALUE_UDARROWCNT = 0xC0000;
     static constexpr int VALUE_TAVROAD = 0xD0000;
 
-    // Key numbers: the bit of each key in the canvas's key state.
-    static constexpr int KEYID_0 = 0;
-    static constexpr int KEYID_1 = 1;
-    static constexpr int KEYID_2 = 2;
-    static constexpr int KEYID_3 = 3;
-    static constexpr int KEYID_4 = 4;
-    static constexpr int KEYID_5 = 5;
-    static constexpr int KEYID_6 = 6;
-    static constexpr int KEYID_7 = 7;
-    static constexpr int KEYID_8 = 8;
-    static constexpr int KEYID_9 = 9;
-    static constexpr int KEYID_ASTERISK = 10;
-    static constexpr int KEYID_POUND = 11;
-    static constexpr int KEYID_LEFT = 16;
-    static constexpr int KEYID_UP = 17;
-    static constexpr int KEYID_RIGHT = 18;
-    static constexpr int KEYID_DOWN = 19;
-    static constexpr int KEYID_SELECT = 20;
-    static constexpr int KEYID_SOFT1 = 21;
-    static constexpr int KEYID_SOFT2 = 22;
-    static constexpr int KEYID_APP = 23;
+    // The key numbers are those of KeyIds. The third soft key is also known by this name.
+    static constexpr int KEYID_APP = KEYID_SOFT3;
 
     // For each kind of area: its margins, 1 if it shares overlaps with its like, 1 if it is clipped to the surface.
     static constexpr int TPARAM_LEFT = 0;

@@ -3,8 +3,8 @@
 #include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
+#include "game/draw/ScreenText.h"
 #include "game/form/FormManager.h"
-#include "game/form/MyFormBase.h"
 #include "game/main/AppData.h"
 #include "game/world/Quest.h"
 
@@ -86,9 +86,9 @@ bool UserData::En() {
 }
 
 void UserData::PushFontSize(Graphics& g, int size) {
-    MyFormBase::PushFontSize(g, size);
+    ScreenText::PushFontSize(g, size);
 }
 
 void UserData::BackFontSize(Graphics& g) {
-    MyFormBase::BackFontSize(g);
+    ScreenText::BackFontSize(g);
 }

@@ -5,10 +5,12 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/WeaponData.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/SceneTimes.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 
@@ -22,7 +24,7 @@ void DrawNamedFigure(Graphics& g, const Ref<CharacterData>& adventurer, int coun
     UserData::SetDispPlayerData(Character2::SEB_H_WALK, panel::BodyImage(adventurer), 0, panel::FACE_RIGHT, counter);
     UserData::DrawDispPlayer(g, 62, 181, adventurer->GetWeapon()->id_, 0);
     const EnglishFontSize size(g, 11);
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(adventurer->GetName(), 62, 189, Graphics::ANCHOR_CENTER);
 }
 
@@ -78,7 +80,7 @@ void UserData::Draw_charaPowerBarToSubForm(Graphics& g, int dx, int dy, const Re
     g.SetColor(68, 100, 104);
     g.FillRect(dx - 9 + filled, dy - 24, HP_BAR_W - filled, 2);
 
-    const int clock = frame - SubForm::PRESENT_ANIME[0];
+    const int clock = frame - SceneTimes::PRESENT_ANIME[0];
     if (eff && clock < GameUtil::GetLast(AppData::EFF_RECOVER1_TIME)) {
         panel::DrawEffectSeb(g, dx, dy + 4, AppData::RESEFFECT_SEB_EFF02, AppData::RESEFFECT_IMG_EFF02,
                              GameUtil::GetTimeStep(AppData::EFF_RECOVER1_TIME, clock));
@@ -89,12 +91,12 @@ void UserData::Draw_charaPowerBarToSubForm(Graphics& g, int dx, int dy, const Re
 void UserData::Draw_mentalUp(Graphics& g, int page, int pageCnt, const Ref<CharacterData>& charaData) const {
     const bool japanese = Jp();
     DrawNamedFigure(g, charaData, frame_);
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(u"満足", japanese ? 106 : 107, 165);
     g.DrawString(u"がんばり", japanese ? 106 : 107, 186);
-    panel::DrawCommonSeb(g, japanese ? 144 : 137, 178, AppData::RESCOM_SEB_SMILE00, AppData::RESCOM_IMG_SMILE00);
+    DrawCommonFrame(g, japanese ? 144 : 137, 178, AppData::RESCOM_SEB_SMILE00, AppData::RESCOM_IMG_SMILE00);
 
-    const panel::CountUp countUp(SubForm::MC_ANIME_TIME3, page == 1 ? pageCnt : 0);
+    const panel::CountUp countUp(SceneTimes::MC_ANIME_TIME3, page == 1 ? pageCnt : 0);
     const int x = japanese ? 183 : 181;
     for (const int row : {M_NICONICO, M_PUTUP}) {
         const int y = 166 + 21 * row;
@@ -108,12 +110,12 @@ void UserData::Draw_mentalUp(Graphics& g, int page, int pageCnt, const Ref<Chara
 
 void UserData::Draw_charaPutUpBonus(Graphics& g, const Ref<CharacterData>& /*charaData*/, int frame, int index) {
     if (frame < 0) return;
-    const panel::CountUp countUp(SubForm::CHARAPUTUP_ANIME_TIME, frame);
+    const panel::CountUp countUp(SceneTimes::CHARAPUTUP_ANIME_TIME, frame);
     const auto& change = CharacterData::charaEquipParam[index];
     for (int row = 0; row < CharacterData::EP_MAX; ++row) {
         const int y = 101 + 23 * row;
         const int gain = change[CHANGE_GAIN][row];
-        SubForm::Draw_icon(g, 31, y - 4, SubForm::ICON_EQUIPPARAM, row);
+        WindowArt::Draw_icon(g, 31, y - 4, WindowArt::ICON_EQUIPPARAM, row);
         DrawCountedValue(g, y, countUp, change, row);
         if (const auto gainY = countUp.ChangeY(y, row, gain)) panel::DrawChange(g, 202, *gainY, gain);
     }
@@ -122,13 +124,13 @@ void UserData::Draw_charaPutUpBonus(Graphics& g, const Ref<CharacterData>& /*cha
 
 void UserData::Draw_charaItemBonus(Graphics& g, const Ref<CharacterData>& /*charaData*/, int frame, int type) {
     if (frame < 0 || type >= CharacterData::BP_MAX) return;
-    const panel::CountUp countUp(SubForm::CHARAITEM_ANIME_TIME, frame);
+    const panel::CountUp countUp(SceneTimes::CHARAITEM_ANIME_TIME, frame);
     const auto& change = CharacterData::charaJobParam;
     for (int row = 0; row < CharacterData::BP_MAX; ++row) {
         const int y = 93 + 17 * row;
         const int gain = row == type ? change[CHANGE_GAIN][row] : 0;
-        SubForm::Draw_icon(g, 31, y - 4, SubForm::ICON_BASEPARAM, row);
-        g.SetColor(SubForm::SC_WINDOW_BLUE);
+        WindowArt::Draw_icon(g, 31, y - 4, WindowArt::ICON_BASEPARAM, row);
+        g.SetColor(WindowArt::SC_WINDOW_BLUE);
         g.DrawString(CharacterData::BP_NAME[row], 49, y - 2);
         DrawCountedValue(g, y, countUp, change, row);
         if (const auto gainY = countUp.ChangeY(y, 0, gain)) panel::DrawChange(g, 202, *gainY, gain);

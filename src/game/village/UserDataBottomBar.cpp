@@ -10,12 +10,14 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/ViewArea.h"
+#include "game/draw/WindowArt.h"
 #include "game/form/GameForm.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
@@ -40,7 +42,7 @@ struct BarLayout {
 
 BarLayout DrawBarFrame(Graphics& g, int y) {
     const int soft = GameView::GetInstance().GetSideSoftWidth();
-    const int extra = std::max(GameForm::VIEW_W - 2 * soft - 240, 0) / 2;
+    const int extra = std::max(ViewArea::VIEW_W - 2 * soft - 240, 0) / 2;
     const int iconW = GameForm::BBAR_ICON_DATA[2];
     const int leftW = GameForm::BBAR_LEFT_BASE_W + extra;
     const int rightW = GameForm::BBAR_RIGHT_BASE_W + extra;
@@ -51,19 +53,19 @@ BarLayout DrawBarFrame(Graphics& g, int y) {
 }
 
 void DrawPortrait(Graphics& g, int x, int y, const Ref<CharacterData>& adventurer) {
-    SubForm::Draw_charaBackRect(g, x, y, 16, 16, Graphics::GetColorOfRGB(234, 198, 165),
-                                Graphics::GetColorOfRGB(105, 75, 64));
+    WindowArt::Draw_charaBackRect(g, x, y, 16, 16, Graphics::GetColorOfRGB(234, 198, 165),
+                                  Graphics::GetColorOfRGB(105, 75, 64));
     panel::DrawFace(g, x, y, adventurer);
 }
 
 void DrawLabel(Graphics& g, const String& text, int x, int y) {
-    g.SetColor(SubForm::SC_WINDOW_BTM_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BTM_BLACK);
     g.DrawString(text, x, y);
 }
 
 void DrawEquipmentIcon(Graphics& g, int x, int y, int iconMode, const Ref<EquipmentData>& piece) {
-    if (piece) SubForm::Draw_icon(g, x, y, iconMode, piece->icon_);
-    else SubForm::Draw_icon(g, x, y, SubForm::ICON_BACK, CharacterData::EQUIP_NONE_ICON);
+    if (piece) WindowArt::Draw_icon(g, x, y, iconMode, piece->icon_);
+    else WindowArt::Draw_icon(g, x, y, WindowArt::ICON_BACK, CharacterData::EQUIP_NONE_ICON);
 }
 
 void DrawAdventurerInfo(Graphics& g, const BarLayout& bar, const Character2& human) {
@@ -77,20 +79,20 @@ void DrawAdventurerInfo(Graphics& g, const BarLayout& bar, const Character2& hum
     // A fourth digit takes its room from the label.
     const int hp = human.GetHp();
     const int squeeze = hp >= 1000 ? 2 : 0;
-    g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_ICON_PARAM), bar.right + 5 - squeeze, bar.y + 3, squeeze, 0,
+    g.DrawImage(CommonImage(AppData::RESCOM_IMG_ICON_PARAM), bar.right + 5 - squeeze, bar.y + 3, squeeze, 0,
                 21 - 2 * squeeze, 15);
     panel::DrawNumber(g, bar.right + 52 + squeeze, bar.y + 6, hp, panel::DIGITS_PLAIN);
 
-    DrawEquipmentIcon(g, bar.right + 55, bar.y + 2, SubForm::ICON_WEAPON, adventurer->GetWeapon());
-    DrawEquipmentIcon(g, bar.right + 73, bar.y + 2, SubForm::ICON_ARMOUR, adventurer->GetArmour()[0]);
-    DrawEquipmentIcon(g, bar.right + 91, bar.y + 2, SubForm::ICON_ARMOUR, adventurer->GetArmour()[1]);
-    DrawEquipmentIcon(g, bar.right + 109, bar.y + 2, SubForm::ICON_ACCESSORY, adventurer->GetAccessory());
+    DrawEquipmentIcon(g, bar.right + 55, bar.y + 2, WindowArt::ICON_WEAPON, adventurer->GetWeapon());
+    DrawEquipmentIcon(g, bar.right + 73, bar.y + 2, WindowArt::ICON_ARMOUR, adventurer->GetArmour()[0]);
+    DrawEquipmentIcon(g, bar.right + 91, bar.y + 2, WindowArt::ICON_ARMOUR, adventurer->GetArmour()[1]);
+    DrawEquipmentIcon(g, bar.right + 109, bar.y + 2, WindowArt::ICON_ACCESSORY, adventurer->GetAccessory());
 }
 
 void DrawFacilityInfo(Graphics& g, const BarLayout& bar, const Tenant& tenant) {
     AppData& game = *UserData::apdat_;
     const Ref<TenantData> kind = tenant.GetTenantData();
-    SubForm::Draw_icon(g, bar.left + 3, bar.y + 3, SubForm::ICON_TENANTINFO, kind->icon_);
+    WindowArt::Draw_icon(g, bar.left + 3, bar.y + 3, WindowArt::ICON_TENANTINFO, kind->icon_);
     {
         const EnglishFontSize size(g, 10);
         DrawLabel(g, kind->name_, bar.left + 26, bar.y + (UserData::Jp() ? 5 : 6));
@@ -109,13 +111,13 @@ void DrawFacilityInfo(Graphics& g, const BarLayout& bar, const Tenant& tenant) {
 }
 
 void DrawPopularityLabel(Graphics& g, int x, int y) {
-    g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR01), x, y, 0, 0, 25, UserData::Jp() ? 14 : 16);
+    g.DrawImage(CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR01), x, y, 0, 0, 25, UserData::Jp() ? 14 : 16);
 }
 
 }  // namespace
 
 int UserData::GetOyBtmBar(int type) const {
-    int y = GameForm::VIEW_Y + GameForm::VIEW_H;
+    int y = ViewArea::VIEW_Y + ViewArea::VIEW_H;
     if (IsDungeonQuestSelected()) y -= std::clamp(cnt_dungeonBar_, 0, DUNGEONBAR_H);
     if (type != BTMBAR_TYPE_QUEST && isDispBtmBar)
         y -= GameUtil::RateConvert(cntDispBtmBar, 0, DISPBTMBAR_ANIME, 0, BAR_H, true);
@@ -130,7 +132,7 @@ void UserData::SetDispBtmBar(bool isStart) {
 
 void UserData::Draw_btmBarMsg(Graphics& g) const {
     if (!isDispBtmBar) return;
-    const ClipScope clip(g, GameForm::VIEW_X, GetOyBtmBar(BTMBAR_TYPE_QUEST) - BAR_H, GameForm::VIEW_W, BAR_H);
+    const ClipScope clip(g, ViewArea::VIEW_X, GetOyBtmBar(BTMBAR_TYPE_QUEST) - BAR_H, ViewArea::VIEW_W, BAR_H);
     const BarLayout bar = DrawBarFrame(g, GetOyBtmBar(BTMBAR_TYPE_BAR));
     const Camera& camera = *apdat_->camera;
     if (camera.subPlayer_) DrawAdventurerInfo(g, bar, *camera.subPlayer_);
@@ -166,8 +168,8 @@ void UserData::DrawEffectBtmBar(Graphics& g, int /*oy*/) {
         if (effect[EFFECT_KIND] != KIND_POPULARITY) continue;
         const int age = effect[EFFECT_AGE];
         const int rise = GameUtil::RateConvert(std::min(age, EFFBTMBAR_POPULAR - age), 0, EFFECT_SLIDE, 0, 28, true);
-        const int y = GameForm::VIEW_Y + GameForm::VIEW_H - rise;
-        g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR00), 176, y);
+        const int y = ViewArea::VIEW_Y + ViewArea::VIEW_H - rise;
+        g.DrawImage(CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR00), 176, y);
         if (age < EFFECT_SLIDE) continue;
         DrawPopularityLabel(g, 188, y + 13);
         panel::DrawChange(g, 238, y + 17, effect[EFFECT_VALUE]);
@@ -175,14 +177,14 @@ void UserData::DrawEffectBtmBar(Graphics& g, int /*oy*/) {
 }
 
 void UserData::Draw_townPopular(Graphics& g) const {
-    const int x = GameForm::VIEW_W - GameView::GetInstance().GetSideSoftWidth();
+    const int x = ViewArea::VIEW_W - GameView::GetInstance().GetSideSoftWidth();
     const int y = GetOyBtmBar(BTMBAR_TYPE_BAR);
-    g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR00), x - 64, y - 41);
+    g.DrawImage(CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR00), x - 64, y - 41);
     DrawPopularityLabel(g, x - 52, y - 33);
     panel::DrawNumber(g, x - 1, y - 18, townPopuarPoint_, AppData::RESCOM_SEB_NUMBER11);
 
     // The gauge fills anew with every hundred.
-    const Ref<Image> gauge = panel::CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR01);
+    const Ref<Image> gauge = CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR01);
     const int filled =
         townPopularBarLock_ ? TOWNPOPULARPOINT_MAX : std::max(townPopuarPoint_, 0) % TOWNPOPULARPOINT_MAX;
     g.DrawImage(gauge, x - 52, y - 8, 25, 5, 52, 5);
@@ -194,7 +196,7 @@ void UserData::Draw_townPopular(Graphics& g) const {
 }
 
 void UserData::Draw_btmCursor(Graphics& g, int dx, int dy, int frame) {
-    if (frame % 25 < 15) panel::DrawCommonSeb(g, dx, dy, AppData::RESCOM_SEB_ARROW01, AppData::RESCOM_IMG_ARROW01);
+    WindowArt::Draw_btmCursor(g, dx, dy, frame);
 }
 
 void UserData::Draw_btmCursor(Graphics& g, int f) {

@@ -4,7 +4,7 @@
 #include "game/agent/Character2.h"
 #include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
-#include "game/form/GameForm.h"
+#include "game/draw/ViewArea.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
@@ -77,9 +77,9 @@ void UserData::Draw_afterZSort(Graphics& g) {
 
 // The margins let in a figure that is partly in sight.
 void UserData::PlaySeMain(int se, Int2 cpos) {
-    const int x = cpos[0] - GameForm::VIEW_X;
-    const int y = cpos[1] - GameForm::VIEW_Y;
-    if (x >= -7 && x <= GameForm::VIEW_W + 7 && y >= 0 && y <= GameForm::VIEW_H + 20) apdat_->PlaySe(se);
+    const int x = cpos[0] - ViewArea::VIEW_X;
+    const int y = cpos[1] - ViewArea::VIEW_Y;
+    if (x >= -7 && x <= ViewArea::VIEW_W + 7 && y >= 0 && y <= ViewArea::VIEW_H + 20) apdat_->PlaySe(se);
 }
 
 void UserData::SetDispPlayerData(int seb, int bodyImg, int animeIndex, int direct, int updateCnt) {

@@ -8,11 +8,12 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/QuestData.h"
-#include "game/form/GameForm.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/ViewArea.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Mapchip.h"
@@ -43,7 +44,7 @@ struct Track {
 };
 
 void DrawCave(Graphics& g, const Track& track, int row) {
-    const Ref<Image> caves = panel::CommonImage(AppData::RESCOM_IMG_DPBAR_BACK);
+    const Ref<Image> caves = CommonImage(AppData::RESCOM_IMG_DPBAR_BACK);
     const int width = std::min(caves->GetWidth(), track.right - track.left);
     g.DrawImage(caves, track.left, track.y, caves->GetWidth() - width, row * BAR_H, width, BAR_H);
 }
@@ -61,8 +62,8 @@ void DrawChest(Graphics& g, const Track& track, const Array<int>& chest) {
                          : 0;
     const int img = chest[UserData::DP_ITEM_TYPE] == UserData::GETID_ITEM ? AppData::RESCOM_IMG_TREASURE00
                                                                           : AppData::RESCOM_IMG_TREASURE01;
-    panel::DrawCommonSeb(g, track.X(chest[UserData::DP_EVENT_CNT]) + 23, track.y + 17 - rise,
-                         AppData::RESCOM_SEB_TREASURE00, img, open ? CHEST_OPEN : CHEST_SHUT);
+    DrawCommonFrame(g, track.X(chest[UserData::DP_EVENT_CNT]) + 23, track.y + 17 - rise, AppData::RESCOM_SEB_TREASURE00,
+                    img, open ? CHEST_OPEN : CHEST_SHUT);
 }
 
 // A beaten one trembles and sinks.
@@ -96,7 +97,7 @@ void DrawParty(Graphics& g, const Track& track, const Vector<Ref<Character2>>& p
         const int x = track.X(member.dungeonProgressEva_);
         const int y =
             track.y + 1 - (leaving ? GameUtil::RateConvert(member.dungeonStateCnt_, 10, 15, 0, BAR_H, true) : 0);
-        SubForm::Draw_charaBackRect(g, x, y, 16, 16);
+        WindowArt::Draw_charaBackRect(g, x, y, 16, 16);
         panel::DrawFace(g, x, y, member.GetCharacterData());
     }
 }
@@ -104,23 +105,23 @@ void DrawParty(Graphics& g, const Track& track, const Vector<Ref<Character2>>& p
 void DrawSparks(Graphics& g, const Track& track) {
     for (int i = UserData::db_chargeEff.Size() - 1; i >= 0; --i) {
         const auto& spark = UserData::db_chargeEff[i];
-        panel::DrawCommonSeb(g, track.origin + spark[SPARK_X], spark[SPARK_Y], AppData::RESCOM_SEB_EFF_DUNGEONSEARCH,
-                             AppData::RESCOM_IMG_EFF_DUNGEONSEARCH, spark[SPARK_AGE] > 3 ? 1 : 0);
+        DrawCommonFrame(g, track.origin + spark[SPARK_X], spark[SPARK_Y], AppData::RESCOM_SEB_EFF_DUNGEONSEARCH,
+                        AppData::RESCOM_IMG_EFF_DUNGEONSEARCH, spark[SPARK_AGE] > 3 ? 1 : 0);
     }
 }
 
 // Fills the bar from the end of the track to `end`.
 void DrawSearchRate(Graphics& g, const Track& track, int end, int percent) {
-    const Ref<Image> plate = panel::CommonImage(AppData::RESCOM_IMG_MENURT02);
+    const Ref<Image> plate = CommonImage(AppData::RESCOM_IMG_MENURT02);
     const int spare = std::max(end - track.right - plate->GetWidth(), 0);
     g.DrawImage(plate, track.right, track.y);
     UserData::Draw_dungeonBarRightBack(g, track.right + plate->GetWidth(), track.y, spare);
 
     const int labelX = track.right + spare / 2 + 3;
     const int numberEnd = labelX + (UserData::Jp() ? 47 : 53);
-    panel::DrawCommonSeb(g, labelX, track.y + 2, AppData::RESCOM_SEB_MENURT00, AppData::RESCOM_IMG_MENURT00);
+    DrawCommonFrame(g, labelX, track.y + 2, AppData::RESCOM_SEB_MENURT00, AppData::RESCOM_IMG_MENURT00);
     panel::DrawNumber(g, numberEnd, track.y + 3, percent, AppData::RESCOM_SEB_NUMBER03);
-    panel::DrawCommonSeb(g, numberEnd + 1, track.y + 6, AppData::RESCOM_SEB_MENURT01, AppData::RESCOM_IMG_MENURT01);
+    DrawCommonFrame(g, numberEnd + 1, track.y + 6, AppData::RESCOM_SEB_MENURT01, AppData::RESCOM_IMG_MENURT01);
 }
 
 void DropQuestWithoutDungeon(AppData& game, const Ref<Quest>& quest) {
@@ -149,23 +150,23 @@ void UserData::DungeonBar_update() {
 void UserData::DungeonBar_draw(Graphics& g) {
     if (!IsDungeonQuestSelected()) return;
     const Ref<Quest> quest = selectQuest_;
-    DBAR_OY = GameForm::VIEW_Y + GameForm::VIEW_H - BAR_H;
+    DBAR_OY = ViewArea::VIEW_Y + ViewArea::VIEW_H - BAR_H;
     if (!quest->dungeon_) return DropQuestWithoutDungeon(*apdat_, quest);
 
     const Tenant& dungeon = *quest->dungeon_;
     const int soft = GameView::GetInstance().GetSideSoftWidth();
-    const int centre = (GameForm::VIEW_X + GameForm::VIEW_W) / 2;
+    const int centre = (ViewArea::VIEW_X + ViewArea::VIEW_W) / 2;
     const Track track{.origin = centre - 127, .left = soft, .right = centre + 50, .y = GetOyBtmBar(BTMBAR_TYPE_QUEST)};
-    const ClipScope clip(g, soft, DBAR_OY, GameForm::VIEW_W - 2 * soft, BAR_H);
+    const ClipScope clip(g, soft, DBAR_OY, ViewArea::VIEW_W - 2 * soft, BAR_H);
     DrawCave(g, track, quest->GetQuestData()->dungeonSearchBack_);
     DrawObjects(g, track, dungeon.dungeonObjList_);
     DrawParty(g, track, dungeon.tenantUserList_);
     DrawSparks(g, track);
-    DrawSearchRate(g, track, GameForm::VIEW_W - soft, Tenant::GetDungeonSearchRate(dungeon.dungeonCnt_));
+    DrawSearchRate(g, track, ViewArea::VIEW_W - soft, Tenant::GetDungeonSearchRate(dungeon.dungeonCnt_));
 }
 
 void UserData::Draw_dungeonBarRightBack(Graphics& g, int dx, int dy, int w) {
-    const Ref<Image> plate = panel::CommonImage(AppData::RESCOM_IMG_MENURT02);
+    const Ref<Image> plate = CommonImage(AppData::RESCOM_IMG_MENURT02);
     for (int drawn = 0; drawn < w; drawn += IMG_DATA[2]) {
         g.DrawImage(plate, dx + drawn, dy, IMG_DATA[0], IMG_DATA[1], std::min(IMG_DATA[2], w - drawn), IMG_DATA[3]);
     }

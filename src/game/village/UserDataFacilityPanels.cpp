@@ -7,11 +7,13 @@
 #include "game/data/CharacterData.h"
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
-#include "game/form/sub/WindowItem.h"
+#include "game/data/WindowItem.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/SceneTimes.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Tenant.h"
@@ -39,8 +41,8 @@ int BadgeFrame(int combi) {
 void DrawOutcomeBadge(Graphics& g, int frame) {
     const ClipScope clip(g, 85, 132, 70, 17);
     const int y = 166 - GameUtil::RateConvert(frame, 0, 6, 0, 17, true);
-    panel::DrawCommonSeb(g, 120, y, AppData::RESCOM_SEB_EFF_TENANTSTREN, AppData::RESCOM_IMG_EFF_TENANTSTREN,
-                         BadgeFrame(TenantData::tenantItemCombi));
+    DrawCommonFrame(g, 120, y, AppData::RESCOM_SEB_EFF_TENANTSTREN, AppData::RESCOM_IMG_EFF_TENANTSTREN,
+                    BadgeFrame(TenantData::tenantItemCombi));
 }
 
 void DrawStrengthRow(Graphics& g, const TenantData& kind, const panel::CountUp& countUp, int row) {
@@ -49,14 +51,14 @@ void DrawStrengthRow(Graphics& g, const TenantData& kind, const panel::CountUp& 
     const int y = 158 + 18 * row;
     {
         const EnglishFontSize size(g, 9);
-        g.SetColor(SubForm::SC_WINDOW_BLUE);
+        g.SetColor(WindowArt::SC_WINDOW_BLUE);
         g.DrawString(TenantData::TENANTITEM_NAME[row], UserData::Jp() ? 48 : 39, UserData::Jp() ? y : y + 1);
     }
 
     const auto& change = TenantData::tenantItemParam;
     const int value = countUp.Value(change[UserData::CHANGE_BEFORE][row], change[UserData::CHANGE_AFTER][row]);
     const bool money = row == TenantData::TI_PRICE;
-    if (value >= kind.GetTenantParamLimit(row)) g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_WND_MAX), 72, y + 3);
+    if (value >= kind.GetTenantParamLimit(row)) g.DrawImage(CommonImage(AppData::RESCOM_IMG_WND_MAX), 72, y + 3);
     if (money) game.Draw_money(g, 134, y, value, panel::DIGITS_PLAIN);
     else panel::DrawNumber(g, 134, y, value, panel::DIGITS_PLAIN);
 
@@ -75,7 +77,7 @@ void DrawFans(Graphics& g, const WindowList& fans, int frame, int frame2) {
     const int lift = hopping ? ToInt(GameUtil::GetParabolaPos(8, 16, clock)) : 0;
     for (int i = 0; i < fans.Size(); ++i) {
         const int body = panel::BodyImage(fans[i].As<CharacterData>());
-        panel::DrawCommonSeb(g, PLACES[i], 143, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00);
+        DrawCommonFrame(g, PLACES[i], 143, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00);
         UserData::SetDispPlayerData(hopping ? Character2::SEB_H_JAMPGLAD : Character2::SEB_H_WALK, body, 0,
                                     panel::FACE_RIGHT, frame);
         UserData::DrawDispPlayer(g, PLACES[i], 143 - lift);
@@ -83,21 +85,21 @@ void DrawFans(Graphics& g, const WindowList& fans, int frame, int frame2) {
 }
 
 void DrawRumour(Graphics& g, const String& name) {
-    const String among = MyFormBase::LT(u"冒険者たちの間で");
-    const String spreading = MyFormBase::LT(u"噂が広がってます!!");
+    const String among = ScreenText::LT(u"冒険者たちの間で");
+    const String spreading = ScreenText::LT(u"噂が広がってます!!");
     if (UserData::Jp()) {
         g.DrawString(among, 120, 158, Graphics::ANCHOR_CENTER);
-        g.DrawString(MyFormBase::LT(u"<0>の", name), 120, 176, Graphics::ANCHOR_CENTER);
+        g.DrawString(ScreenText::LT(u"<0>の", name), 120, 176, Graphics::ANCHOR_CENTER);
         g.DrawString(spreading, 120, 194, Graphics::ANCHOR_CENTER);
     } else {
         const EnglishFontSize size(g, 11);
-        g.DrawString(Concat(u'"', MyFormBase::LT(u"<0>", name), u'"'), 120, 164, Graphics::ANCHOR_CENTER);
+        g.DrawString(Concat(u'"', ScreenText::LT(u"<0>", name), u'"'), 120, 164, Graphics::ANCHOR_CENTER);
         g.DrawString(among + spreading, 120, 188, Graphics::ANCHOR_CENTER);
     }
 }
 
 void DrawPopularityRise(Graphics& g) {
-    const String rose = MyFormBase::LT(u"上昇しました!");
+    const String rose = ScreenText::LT(u"上昇しました!");
     const int x = 120 - (g.GetFont().StringWidth(rose) + 22) / 2;
     g.DrawString(u"街の人気が", 120, 164, Graphics::ANCHOR_CENTER);
     UserData::apdat_->DrawNumImage(g, AppData::RESCOM_SEB_NUMBER09, REPUTATION_POPULARITY, x, 188, 0,
@@ -123,7 +125,7 @@ void UserData::Draw_tenantStrength(Graphics& g, const Ref<TenantData>& tenantDat
     if (dispCombi) DrawOutcomeBadge(g, frame);
     if (frame < 0) return;
 
-    const panel::CountUp countUp(SubForm::TENANTITEM_ANIME_TIME2, frame);
+    const panel::CountUp countUp(SceneTimes::TENANTITEM_ANIME_TIME2, frame);
     for (int row = 0; row < TenantData::PARAMID_MAX; ++row) DrawStrengthRow(g, *tenantData, countUp, row);
     countUp.DrawContinueMark(g);
 }
@@ -134,11 +136,11 @@ void UserData::Draw_tenantStrenBonus(Graphics& g, const Ref<TenantData>& tenantD
     panel::DrawStage(g);
     DrawShowcase(g, *tenantData);
     DrawFans(g, fans, frame, frame2);
-    SubForm::Draw_spChara(g, 176, 144, SubForm::SPCHARA_ID_PRESIDENT, SubForm::SPCHARA_SEB_GLAD, 1, frame2);
-    SubForm::Draw_spChara(g, 196, 144, SubForm::SPCHARA_ID_HISHO2, SubForm::SPCHARA_SEB_GLAD, 1, frame2);
+    WindowArt::Draw_spChara(g, 176, 144, WindowArt::SPCHARA_ID_PRESIDENT, WindowArt::SPCHARA_SEB_GLAD, 1, frame2);
+    WindowArt::Draw_spChara(g, 196, 144, WindowArt::SPCHARA_ID_HISHO2, WindowArt::SPCHARA_SEB_GLAD, 1, frame2);
     {
         const ClipScope wipe = panel::WipeText(g, frame);
-        g.SetColor(SubForm::SC_WINDOW_BLACK);
+        g.SetColor(WindowArt::SC_WINDOW_BLACK);
         if (page == 0) DrawRumour(g, tenantData->name_);
         else DrawPopularityRise(g);
     }

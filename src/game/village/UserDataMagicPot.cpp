@@ -3,7 +3,7 @@
 
 #include "game/data/ItemData.h"
 #include "game/data/MagicPotRecipe.h"
-#include "game/form/MyFormBase.h"
+#include "game/draw/ScreenText.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
@@ -44,7 +44,7 @@ void Raise(int& value, int gain, int column) {
 
 String CommentOnThrow(int strength) {
     const Array<String>& lines = UserData::MPOT_FUKIDASHIS[strength >= 10 ? 0 : strength >= 5 ? 1 : 2];
-    return MyFormBase::LT(lines[GameUtil::Random(lines.Length())]);
+    return ScreenText::LT(lines[GameUtil::Random(lines.Length())]);
 }
 
 void RevealRecipes(AppData& game, int knowledge) {

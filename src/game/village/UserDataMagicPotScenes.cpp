@@ -6,17 +6,19 @@
 #include "game/agent/Character2.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/SceneTimes.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 
 namespace {
 
-constexpr int THROW_BEGIN = SubForm::MPOT_ANIME_TIME1[0];
-constexpr int THROW_END = SubForm::MPOT_ANIME_TIME1[1];
+constexpr int THROW_BEGIN = SceneTimes::MPOT_ANIME_TIME1[0];
+constexpr int THROW_END = SceneTimes::MPOT_ANIME_TIME1[1];
 
 // By pot level - 1.
 struct Throw {
@@ -27,12 +29,11 @@ struct Throw {
 constexpr FixedArray<Throw, UserData::MPOTLV_MAX> THROWS = {{152, 112, 34}, {150, 112, 34}, {170, 108, 48}};
 
 void DrawPot(Graphics& g, int x, int y, int level) {
-    panel::DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_MP_POT, AppData::RESCOM_IMG_MP_POT, level - 1);
+    DrawCommonFrame(g, x, y, AppData::RESCOM_SEB_MP_POT, AppData::RESCOM_IMG_MP_POT, level - 1);
 }
 
 void DrawFire(Graphics& g, int x, int y, int level, int flicker) {
-    panel::DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_MP_FIRE, AppData::RESCOM_IMG_MP_FIRE,
-                         flicker + (level >= 3 ? 2 : 0));
+    DrawCommonFrame(g, x, y, AppData::RESCOM_SEB_MP_FIRE, AppData::RESCOM_IMG_MP_FIRE, flicker + (level >= 3 ? 2 : 0));
 }
 
 // `stir` and `flicker` are 0 or 1.
@@ -42,14 +43,14 @@ void DrawPotRoom(Graphics& g, int ox, int oy, int level, int stir, int flicker) 
     const Int2 pot = UserData::MP_POT_OFF[level - 1];
     const Int2 bar = UserData::MP_BAR_OFF[level - 1];
     const Int2 fire = UserData::MP_FIRE_OFF[level - 1];
-    g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_MP_BACK), ox, oy);
-    panel::DrawCommonSeb(g, ox + ladder[0], oy + ladder[1], AppData::RESCOM_SEB_MP_LADDER,
-                         AppData::RESCOM_IMG_MP_LADDER, level - 1);
-    panel::DrawCommonSeb(g, ox + stirrer[0], oy + stirrer[1], AppData::RESCOM_SEB_MP_CHARA,
-                         AppData::RESCOM_IMG_MP_CHARA, stir);
+    g.DrawImage(CommonImage(AppData::RESCOM_IMG_MP_BACK), ox, oy);
+    DrawCommonFrame(g, ox + ladder[0], oy + ladder[1], AppData::RESCOM_SEB_MP_LADDER, AppData::RESCOM_IMG_MP_LADDER,
+                    level - 1);
+    DrawCommonFrame(g, ox + stirrer[0], oy + stirrer[1], AppData::RESCOM_SEB_MP_CHARA, AppData::RESCOM_IMG_MP_CHARA,
+                    stir);
     DrawPot(g, ox + pot[0], oy + pot[1], level);
-    panel::DrawCommonSeb(g, ox + bar[0] + 5 * stir, oy + bar[1], AppData::RESCOM_SEB_MP_BAR, AppData::RESCOM_IMG_MP_BAR,
-                         stir + (level >= 2 ? 2 : 0));
+    DrawCommonFrame(g, ox + bar[0] + 5 * stir, oy + bar[1], AppData::RESCOM_SEB_MP_BAR, AppData::RESCOM_IMG_MP_BAR,
+                    stir + (level >= 2 ? 2 : 0));
     if (level == 2) {
         // This pot's front hides the lower end of the bar.
         const ClipScope clip(g, ox, oy + 49, 93, 33);
@@ -75,7 +76,7 @@ void DrawThrownItem(Graphics& g, const Throw& path, const ItemData& item, int fr
         x += (path.toX - path.fromX) * (frame - THROW_BEGIN) / FLIGHT;
         y = 130 - ToInt(GameUtil::GetParabolaValue(path.height, FLIGHT, frame - THROW_BEGIN));
     }
-    SubForm::Draw_icon(g, x - 8, y - 16, SubForm::ICON_ITEM_BACK, item.icon_);
+    WindowArt::Draw_icon(g, x - 8, y - 16, WindowArt::ICON_ITEM_BACK, item.icon_);
 }
 
 void DrawSplash(Graphics& g, int y, int frame) {
@@ -86,8 +87,8 @@ void DrawSplash(Graphics& g, int y, int frame) {
 }
 
 void DrawElementName(Graphics& g, int x, int y, int element, int indent) {
-    SubForm::Draw_icon(g, x, y - 2, SubForm::ICON_MAGICPOT, element);
-    g.SetColor(SubForm::SC_WINDOW_BLUE);
+    WindowArt::Draw_icon(g, x, y - 2, WindowArt::ICON_MAGICPOT, element);
+    g.SetColor(WindowArt::SC_WINDOW_BLUE);
     g.DrawString(UserData::MPOTP_ELEMENTNAME[element], x + indent, y);
 }
 
@@ -104,7 +105,7 @@ void DrawPotValue(Graphics& g, const panel::CountUp& countUp, int column, int va
 void DrawKnowledge(Graphics& g, const panel::CountUp& countUp) {
     const bool japanese = UserData::Jp();
     const EnglishFontSize size(g, 11);
-    g.SetColor(SubForm::SC_WINDOW_BLUE);
+    g.SetColor(WindowArt::SC_WINDOW_BLUE);
     g.DrawString(u"知識", japanese ? 68 : 55, 177);
     DrawPotValue(g, countUp, UserData::TI_KL, japanese ? 134 : 143, japanese ? 172 : 181, 177);
 }
@@ -137,14 +138,14 @@ void UserData::Draw_mpotAnime(Graphics& g, const Ref<ItemData>& itemData, int fr
         const ClipScope clip(g, 97, 97, 46, 51);
         Draw_magicPot(g, 74, 66, level, frame2, 0, MP_MODE_ITEM);
     }
-    if (frame1 >= SubForm::MPOT_ANIME_TIME1[3] - 2) apdat_->Draw_fukidashi(g, MPOT_FUKIDASHI, path.fromX, 97);
+    if (frame1 >= SceneTimes::MPOT_ANIME_TIME1[3] - 2) apdat_->Draw_fukidashi(g, MPOT_FUKIDASHI, path.fromX, 97);
     DrawSplash(g, tall ? 100 : 116, frame1);
-    Draw_mporThrow(g, std::max(frame1 - SubForm::MPOT_ANIME_TIME1[2], 0));
+    Draw_mporThrow(g, std::max(frame1 - SceneTimes::MPOT_ANIME_TIME1[2], 0));
 }
 
 void UserData::Draw_mporThrow(Graphics& g, int frame) {
     if (frame < 0) return;
-    const panel::CountUp countUp(SubForm::TENANTITEM_ANIME_TIME2, frame);
+    const panel::CountUp countUp(SceneTimes::TENANTITEM_ANIME_TIME2, frame);
     for (int element = 0; element < MPOTP_ELEMENTNUM; ++element) {
         const int x = 103 * (element / 2);
         const int y = 165 + 23 * (element % 2);
@@ -156,7 +157,7 @@ void UserData::Draw_mporThrow(Graphics& g, int frame) {
 
 void UserData::Draw_develMPot(Graphics& g, int frame) {
     if (frame < 0) return;
-    const panel::CountUp countUp(SubForm::CHARAPUTUP_ANIME_TIME_OPEN, frame);
+    const panel::CountUp countUp(SceneTimes::CHARAPUTUP_ANIME_TIME_OPEN, frame);
     for (const int column : MPOTINDEX) {
         if (column == TI_KL) {
             DrawKnowledge(g, countUp);

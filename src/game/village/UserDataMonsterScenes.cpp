@@ -3,10 +3,11 @@
 #include "framework/graphics/GraphicsScopes.h"
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 
@@ -21,7 +22,7 @@ int RandomBetween(int low, int high) {
 }
 
 void DrawShadow(Graphics& g, int x, int y, const MonsterData& monster) {
-    panel::DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00, monster.shadowFrame_);
+    DrawCommonFrame(g, x, y, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00, monster.shadowFrame_);
 }
 
 void DrawWalker(Graphics& g, int x, int y, const MonsterData& monster, int direct, int step, int counter) {
@@ -89,8 +90,8 @@ void UserData::Draw_ma(Graphics& g, const Ref<MonsterData>& monsterData, int fra
     DrawWanderers(g, *monsterData, frame);
     {
         const ClipScope wipe = panel::WipeText(g, frame);
-        g.SetColor(SubForm::SC_WINDOW_BLACK);
-        g.DrawString(MyFormBase::LT(u"<0>が", monsterData->name_), 120, 164, Graphics::ANCHOR_CENTER);
+        g.SetColor(WindowArt::SC_WINDOW_BLACK);
+        g.DrawString(ScreenText::LT(u"<0>が", monsterData->name_), 120, 164, Graphics::ANCHOR_CENTER);
         g.DrawString(u"大量発生しています!!", 120, 188, Graphics::ANCHOR_CENTER);
     }
     panel::DrawContinueMark(g, frame, panel::WIPE_END);

@@ -7,7 +7,7 @@
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
 #include "game/data/TenantData.h"
-#include "game/form/MyFormBase.h"
+#include "game/draw/ScreenText.h"
 #include "game/main/AppData.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
@@ -115,7 +115,7 @@ void UserData::SetMWData() {
 
     const int salaries = PaySalaries(*apdat_);
     const int upkeep = PayUpkeep(*apdat_, tenantList_);
-    apdat_->AddPopupMessage(PUPID_KEEPCOST, MyFormBase::YEN(u"Ｇ", salaries + upkeep));
+    apdat_->AddPopupMessage(PUPID_KEEPCOST, ScreenText::YEN(u"Ｇ", salaries + upkeep));
 
     DrawUpBalance(*this);
     if (!apdat_->humans_.IsEmpty()) monthDispData_[MDISP_CHARADATAID] = apdat_->humans_[0]->GetCharacterData()->id_;

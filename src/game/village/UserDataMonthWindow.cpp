@@ -2,11 +2,12 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Font.h"
 #include "game/data/CharacterData.h"
-#include "game/form/GameForm.h"
-#include "game/form/MyFormBase.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/ViewArea.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 
@@ -20,17 +21,17 @@ constexpr int HIDDEN_X = -104;
 constexpr int SLIDE_TIME = 6;
 
 void DrawResultIcon(Graphics& g, int x, int y, int icon) {
-    panel::DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_ICON_RESULT00, AppData::RESCOM_IMG_ICON_RESULT00, icon);
+    DrawCommonFrame(g, x, y, AppData::RESCOM_SEB_ICON_RESULT00, AppData::RESCOM_IMG_ICON_RESULT00, icon);
 }
 
 void DrawText(Graphics& g, const String& text, int x, int y, int anchor = Graphics::ANCHOR_DEFAULT) {
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(text, x, y, anchor);
 }
 
 void DrawFrame(Graphics& g, int x) {
-    UserData::apdat_->DrawWindow3(g, x, GameForm::VIEW_Y, 111, 61);
-    UserData::apdat_->DrawBox(g, x + 3, GameForm::VIEW_Y - 8, x + 107, GameForm::VIEW_Y + 49);
+    UserData::apdat_->DrawWindow3(g, x, ViewArea::VIEW_Y, 111, 61);
+    UserData::apdat_->DrawBox(g, x + 3, ViewArea::VIEW_Y - 8, x + 107, ViewArea::VIEW_Y + 49);
 }
 
 // Four faces fit; of more, three are shown.
@@ -48,7 +49,7 @@ void DrawBeatenMonsters(Graphics& g, int x, const UserData& village) {
 void DrawTownPointsWon(Graphics& g, int centre, int points) {
     const EnglishFontSize size(g, 10);
     const Font font = g.GetFont();
-    const String word = MyFormBase::LT(u"獲得!");
+    const String word = ScreenText::LT(u"獲得!");
     const int numberW = font.StringWidth(Concat(points)) * 7 / 6;
     const int half = (numberW + (UserData::Jp() ? 56 : font.StringWidth(word) + 26)) / 2;
     DrawResultIcon(g, centre - half, 64, ICON_TOWNPOINT);
@@ -58,7 +59,7 @@ void DrawTownPointsWon(Graphics& g, int centre, int points) {
 }
 
 void DrawNoneBeaten(Graphics& g, int x, const Ref<CharacterData>& adventurer) {
-    const String text = MyFormBase::LT(u"今月は");
+    const String text = ScreenText::LT(u"今月は");
     if (UserData::Jp()) {
         DrawText(g, text, x + 28, 48);
         UserData::apdat_->Draw_count3(g, x + 84, 49, 0, panel::DIGITS_GAIN);
@@ -67,8 +68,8 @@ void DrawNoneBeaten(Graphics& g, int x, const Ref<CharacterData>& adventurer) {
         DrawText(g, text, x + 56 - half, 48);
         panel::DrawNumber(g, x + 56 + half, 49, 0, panel::DIGITS_GAIN);
     }
-    SubForm::Draw_charaBackRect(g, x + 22, 63, 16, 16);
-    SubForm::Draw_charaClip2(g, x + 22, 65, panel::BodyImage(adventurer), panel::FACE_RIGHT, 15, 14);
+    WindowArt::Draw_charaBackRect(g, x + 22, 63, 16, 16);
+    WindowArt::Draw_charaClip2(g, x + 22, 65, panel::BodyImage(adventurer), panel::FACE_RIGHT, 15, 14);
     DrawText(g, u"残念です", x + 40, 66, Graphics::ANCHOR_LEFT);
 }
 

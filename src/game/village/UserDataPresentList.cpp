@@ -12,12 +12,14 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
 #include "game/data/WeaponData.h"
-#include "game/form/MyFormBase.h"
+#include "game/data/WindowItem.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
+#include "game/draw/ScreenText.h"
+#include "game/draw/WindowArt.h"
 #include "game/form/sub/SubForm.h"
-#include "game/form/sub/WindowItem.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {
@@ -26,20 +28,20 @@ constexpr int VISIBLE_ROWS = 4;
 
 void DrawPageHead(Graphics& g, int page, const WindowList& list) {
     const bool itemPage = page == CharacterData::PRESENT_ITEM;
-    panel::DrawCommonSeb(g, 25, 66, AppData::RESCOM_SEB_ICON_OBJROOTS, AppData::RESCOM_IMG_ICON_OBJROOTS,
-                         CharacterData::PRESENT_ICON[page]);
+    DrawCommonFrame(g, 25, 66, AppData::RESCOM_SEB_ICON_OBJROOTS, AppData::RESCOM_IMG_ICON_OBJROOTS,
+                    CharacterData::PRESENT_ICON[page]);
     if (!itemPage &&
         std::ranges::any_of(list.List(), [](const WindowItem& entry) { return entry.As<BaseData>()->new_; })) {
         const int iconW = (UserData::Jp() ? CharacterData::PRESENT_ICON_W : CharacterData::PRESENT_ICON_W_EN)[page];
-        g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_WND_GET), iconW + 27, 70);
+        g.DrawImage(CommonImage(AppData::RESCOM_IMG_WND_GET), iconW + 27, 70);
     }
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(itemPage ? u"残り" : u"値段", 185, 69);
     if (list.IsEmpty()) g.DrawString(u"アイテムを所持していません", 120, 97, Graphics::ANCHOR_CENTER);
 }
 
 void DrawName(Graphics& g, int y, const BaseData& record) {
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     g.DrawString(record.name_, 50, y + 2);
 }
 
@@ -47,8 +49,8 @@ void DrawName(Graphics& g, int y, const BaseData& record) {
 void DrawItemRow(Graphics& g, int y, int value, const ItemData& item) {
     GameView::AddTouch(g, GameView::ID_SLIST, 23, y, 191, 16, value,
                        TouchOption::Create(TouchOption::FLAG_MARKER)->Margin(20, 20, 0, 0));
-    if (item.new_) g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_WND_NEW), 10, y + 4);
-    SubForm::Draw_icon(g, 31, y, SubForm::ICON_ITEM_BACK, item.icon_);
+    if (item.new_) g.DrawImage(CommonImage(AppData::RESCOM_IMG_WND_NEW), 10, y + 4);
+    WindowArt::Draw_icon(g, 31, y, WindowArt::ICON_ITEM_BACK, item.icon_);
     DrawName(g, y, item);
     UserData::apdat_->Draw_multiValue(g, 210, y + 3, item.haveNum_, panel::DIGITS_GAIN);
 }
@@ -58,8 +60,8 @@ template <class Equipment>
 void DrawEquipmentRow(Graphics& g, int y, int value, const Equipment& piece, int iconMode) {
     AppData& game = *UserData::apdat_;
     GameView::AddTouch(g, GameView::ID_SLIST, 3, y, 231, 16, value);
-    if (piece.new_) g.DrawImage(panel::CommonImage(AppData::RESCOM_IMG_WND_GET), 10, y + 4);
-    SubForm::Draw_icon(g, 30, y - 1, iconMode, piece.icon_);
+    if (piece.new_) g.DrawImage(CommonImage(AppData::RESCOM_IMG_WND_GET), 10, y + 4);
+    WindowArt::Draw_icon(g, 30, y - 1, iconMode, piece.icon_);
     DrawName(g, y, piece);
     if (piece.haveNum_ > 0) {
         game.Draw_count(g, 210, y + 3, piece.haveNum_, panel::DIGITS_GAIN);
@@ -73,10 +75,10 @@ void DrawRow(Graphics& g, int y, int value, int page, const WindowItem& entry) {
     switch (page) {
         case CharacterData::PRESENT_ITEM: return DrawItemRow(g, y, value, *entry.As<ItemData>());
         case CharacterData::PRESENT_WEAPON:
-            return DrawEquipmentRow(g, y, value, *entry.As<WeaponData>(), SubForm::ICON_WEAPON);
+            return DrawEquipmentRow(g, y, value, *entry.As<WeaponData>(), WindowArt::ICON_WEAPON);
         case CharacterData::PRESENT_ACCESSORY:
-            return DrawEquipmentRow(g, y, value, *entry.As<AccessoryData>(), SubForm::ICON_ACCESSORY);
-        default: return DrawEquipmentRow(g, y, value, *entry.As<ArmourData>(), SubForm::ICON_ARMOUR);
+            return DrawEquipmentRow(g, y, value, *entry.As<AccessoryData>(), WindowArt::ICON_ACCESSORY);
+        default: return DrawEquipmentRow(g, y, value, *entry.As<ArmourData>(), WindowArt::ICON_ARMOUR);
     }
 }
 
@@ -91,13 +93,13 @@ Ref<EquipmentData> WornOnPage(const CharacterData& adventurer, int page) {
 
 void DrawComparison(Graphics& g, int page, const EquipmentData& piece, const Ref<EquipmentData>& worn) {
     if (worn && worn->id_ == piece.id_) {
-        g.SetColor(SubForm::SC_WINDOW_BLACK);
+        g.SetColor(WindowArt::SC_WINDOW_BLACK);
         g.DrawString(u"現在装備中です", 120, 199, Graphics::ANCHOR_CENTER);
         return;
     }
     const auto compare = [&](int x, int param) {
         const int change = piece.eq_param_[param] - (worn ? worn->eq_param_[param] : 0);
-        SubForm::Draw_icon(g, x, 197, SubForm::ICON_EQUIPPARAM, param);
+        WindowArt::Draw_icon(g, x, 197, WindowArt::ICON_EQUIPPARAM, param);
         if (change == 0) UserData::apdat_->Draw_plusValue(g, x + 63, 200, 0, panel::DIGITS_PLAIN);
         else panel::DrawChange(g, x + 63, 200, change);
     };
@@ -130,7 +132,7 @@ void AddArrowHints(Graphics& g, bool showing) {
 void UserData::Draw_presentSelectItem(Graphics& g, int select, int page, const Ref<CharacterData>& charaData,
                                       const Array<WindowList>& arys, int scrollValue, SubForm& form) {
     const WindowList& list = arys[page];
-    apdat_->DrawWindow(g, 220, 169, 0, MyFormBase::LT(u"プレゼント <0>/5", page + 1));
+    apdat_->DrawWindow(g, 220, 169, 0, ScreenText::LT(u"プレゼント <0>/5", page + 1));
     apdat_->DrawBox(g, 17, 74, 219, 184);
     form.Draw_titleBarArrow(g, 220, 168);
     DrawPageHead(g, page, list);
@@ -139,7 +141,7 @@ void UserData::Draw_presentSelectItem(Graphics& g, int select, int page, const R
         const int index = scrollValue + row;
         const int y = 95 + 24 * row;
         if (index == select) {
-            g.SetColor(SubForm::SC_WINDOW_SELECT);
+            g.SetColor(WindowArt::SC_WINDOW_SELECT);
             g.FillRect(23, y, 191, 16);
         }
         DrawRow(g, y, GameView::VALUE_SELECT | index, page, list[index]);

@@ -9,7 +9,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
-#include "game/form/sub/WindowItem.h"
+#include "game/data/WindowItem.h"
 #include "game/main/AppData.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"

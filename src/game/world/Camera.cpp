@@ -2,7 +2,7 @@
 #include "game/world/Camera.h"
 
 #include "framework/util/StreamUtil.h"
-#include "game/form/GameForm.h"
+#include "game/draw/ViewArea.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
@@ -133,8 +133,8 @@ Int2 Camera::ConvertScreenToAddress(const Vector3D& screen_pos) {
 }
 
 bool Camera::IsInView(int left, int top, int right, int bottom) {
-    return right >= GameForm::VIEW_X && left <= GameForm::VIEW_X + GameForm::VIEW_W && bottom >= GameForm::VIEW_Y &&
-           top <= GameForm::VIEW_Y + GameForm::VIEW_H;
+    return right >= ViewArea::VIEW_X && left <= ViewArea::VIEW_X + ViewArea::VIEW_W && bottom >= ViewArea::VIEW_Y &&
+           top <= ViewArea::VIEW_Y + ViewArea::VIEW_H;
 }
 
 void Camera::Serialize(OutputStream& os) const {

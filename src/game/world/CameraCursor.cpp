@@ -8,6 +8,7 @@
 #include "framework/image/ResourceManager.h"
 #include "game/agent/Character2.h"
 #include "game/data/TenantData.h"
+#include "game/draw/ViewArea.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/surface/GameView.h"
@@ -50,10 +51,10 @@ bool IsDraggingBuilding() {
 void AddTouchedEdges(Heading& heading) {
     constexpr int EDGE = 24;
     const GameView& view = GameView::GetInstance();
-    heading.up |= view.lastTouchY < GameForm::VIEW_Y + EDGE;
-    heading.down |= view.lastTouchY > GameForm::VIEW_Y + GameForm::VIEW_H - GameForm::BOTTOM_INFO_BAR - EDGE;
-    heading.left |= view.lastTouchX < GameForm::VIEW_X + EDGE;
-    heading.right |= view.lastTouchX > GameForm::VIEW_X + GameForm::VIEW_W - EDGE;
+    heading.up |= view.lastTouchY < ViewArea::VIEW_Y + EDGE;
+    heading.down |= view.lastTouchY > ViewArea::VIEW_Y + ViewArea::VIEW_H - GameForm::BOTTOM_INFO_BAR - EDGE;
+    heading.left |= view.lastTouchX < ViewArea::VIEW_X + EDGE;
+    heading.right |= view.lastTouchX > ViewArea::VIEW_X + ViewArea::VIEW_W - EDGE;
 }
 
 // The cursor speeds up twice while it keeps moving; diagonal steps follow the map's grid.
@@ -243,7 +244,7 @@ void Camera::SetCameraRect() {
 
     const Int2 half = GetHalfViewSize();
     cursor_pos.x_ = Limit(cursor_pos.x_, pos.x_ - half[0], pos.x_ + half[0]);
-    cursor_pos.y_ = Limit(cursor_pos.y_, pos.y_ - half[1], pos.y_ + half[1] - GameForm::VIEW_Y);
+    cursor_pos.y_ = Limit(cursor_pos.y_, pos.y_ - half[1], pos.y_ + half[1] - ViewArea::VIEW_Y);
 }
 
 void Camera::Collision(int cursor_sx, int cursor_sy) {

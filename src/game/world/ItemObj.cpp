@@ -8,7 +8,7 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/WeaponData.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/WindowArt.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -110,11 +110,11 @@ struct Icon {
 
 Icon IconOf(int type, int id) {
     switch (type) {
-        case ItemObj::TREASURE_ITEM: return {SubForm::ICON_ITEM, App().itemData_[id]->icon_};
-        case ItemObj::TREASURE_WEAPON: return {SubForm::ICON_WEAPON, App().weaponData_[id]->icon_};
-        case ItemObj::TREASURE_ARMOUR: return {SubForm::ICON_ARMOUR, App().armourData_[id]->icon_};
-        case ItemObj::TREASURE_ACCESSORY: return {SubForm::ICON_ACCESSORY, App().accessoryData_[id]->icon_};
-        default: return {SubForm::ICON_ITEM, 0};
+        case ItemObj::TREASURE_ITEM: return {WindowArt::ICON_ITEM, App().itemData_[id]->icon_};
+        case ItemObj::TREASURE_WEAPON: return {WindowArt::ICON_WEAPON, App().weaponData_[id]->icon_};
+        case ItemObj::TREASURE_ARMOUR: return {WindowArt::ICON_ARMOUR, App().armourData_[id]->icon_};
+        case ItemObj::TREASURE_ACCESSORY: return {WindowArt::ICON_ACCESSORY, App().accessoryData_[id]->icon_};
+        default: return {WindowArt::ICON_ITEM, 0};
     }
 }
 

@@ -5,7 +5,7 @@
 #include "framework/image/Seb.h"
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
-#include "game/form/GameForm.h"
+#include "game/draw/ViewArea.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -102,15 +102,15 @@ bool MeetsStrip(Int2 view, const Image& image, ArrayView<int> strips) {
     const int right = left + image.GetWidth();
     const int bottom = view[1] + CHIP_BOTTOM;
     const int top = bottom - image.GetHeight();
-    const int viewRight = GameForm::VIEW_X + GameForm::VIEW_W;
-    const int viewBottom = GameForm::VIEW_Y + GameForm::VIEW_H;
+    const int viewRight = ViewArea::VIEW_X + ViewArea::VIEW_W;
+    const int viewBottom = ViewArea::VIEW_Y + ViewArea::VIEW_H;
     const auto meets = [&](int stripLeft, int stripTop, int stripRight, int stripBottom) {
         return right >= stripLeft && left <= stripRight && bottom >= stripTop && top <= stripBottom;
     };
-    return (strips[0] != 0 && meets(GameForm::VIEW_X, GameForm::VIEW_Y, viewRight, GameForm::VIEW_Y + strips[0])) ||
-           (strips[1] != 0 && meets(GameForm::VIEW_W - strips[1], GameForm::VIEW_Y, GameForm::VIEW_W, viewBottom)) ||
-           (strips[2] != 0 && meets(GameForm::VIEW_X, viewBottom - strips[2], viewRight, viewBottom)) ||
-           (strips[3] != 0 && meets(GameForm::VIEW_X, GameForm::VIEW_Y, GameForm::VIEW_X + strips[3], viewBottom));
+    return (strips[0] != 0 && meets(ViewArea::VIEW_X, ViewArea::VIEW_Y, viewRight, ViewArea::VIEW_Y + strips[0])) ||
+           (strips[1] != 0 && meets(ViewArea::VIEW_W - strips[1], ViewArea::VIEW_Y, ViewArea::VIEW_W, viewBottom)) ||
+           (strips[2] != 0 && meets(ViewArea::VIEW_X, viewBottom - strips[2], viewRight, viewBottom)) ||
+           (strips[3] != 0 && meets(ViewArea::VIEW_X, ViewArea::VIEW_Y, ViewArea::VIEW_X + strips[3], viewBottom));
 }
 
 void SubmitExposedGround(const Mapchip& cell, ArrayView<int> strips) {
@@ -119,7 +119,7 @@ void SubmitExposedGround(const Mapchip& cell, ArrayView<int> strips) {
     if (!chip.Check(MapchipData::FLAG_GROUND)) return;
 
     Int2 view = Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[cell.address_[1]][cell.address_[0]]);
-    view[1] += GameForm::VIEW_Y + GameForm::VIEW_H - Camera::DRAW_VIEW_Y - Camera::DRAW_VIEW_H;
+    view[1] += ViewArea::VIEW_Y + ViewArea::VIEW_H - Camera::DRAW_VIEW_Y - Camera::DRAW_VIEW_H;
     if (!MeetsStrip(view, ChipImage(chip.img_), strips)) return;
 
     SubmitChip(cell, chip, view[1], view);

@@ -10,7 +10,7 @@
 #include "game/data/JobData.h"
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/WindowArt.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Mapchip.h"
@@ -83,7 +83,7 @@ void DrawBalloon(Graphics& g, Int2 balloon, const TenantData& data, int x, int y
 }
 
 void DrawFace(Graphics& g, const Character2& human, int x, int y) {
-    SubForm::Draw_charaClip(g, x, y, human.GetJobData()->GetImgId(human.GetCharacterData()), 1, 15, 14);
+    WindowArt::Draw_charaClip(g, x, y, human.GetJobData()->GetImgId(human.GetCharacterData()), 1, 15, 14);
 }
 
 void DrawRestBar(Graphics& g, int ticks, int restTime, int x, int y) {

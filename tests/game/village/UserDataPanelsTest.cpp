@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/compat/JRandom.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/GameForm.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/MagicPotRecipe.h"
 #include "game/data/PopularBonus.h"
-#include "game/form/sub/WindowItem.h"
+#include "game/data/WindowItem.h"
 #include "game/village/BareVillage.h"
 
 namespace {

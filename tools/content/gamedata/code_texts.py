@@ -61,7 +61,7 @@ NEVER_SHOWN = {
     "game/main/AppDataSave.cpp": r"SECTION_NAMES",  # for the log
     "game/main/LoadRepairs.cpp": r"removeIfOwnerless",
     "game/world/MAA.h": r"GMAB_ERROR_STR",
-    "game/form/MyFormBaseFormat.cpp": r"IsTenThousands|Manyen",  # units that are compared, or that nothing draws
+    "game/draw/ScreenText.cpp": r"IsTenThousands|Manyen",  # units that are compared, or that nothing draws
     "game/form/TitleForm.cpp": r"SendSaveData",  # goes to the support service
     "game/surface/GameViewAreas.cpp": r"valueの値が不正です",  # a fault of the code, before it stops
 }

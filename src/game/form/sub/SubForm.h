@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/compat/Types.h"
+#include "game/data/WindowItem.h"
 #include "game/form/MyFormBase.h"
 #include "game/form/sub/SubFormTables.h"
-#include "game/form/sub/WindowItem.h"
 
 class AccessoryData;
 class ArmourData;
@@ -116,9 +116,8 @@ public:
     // Makes a tap outside every other touch area press the decide key.
     void AddTouchAnywhere();
 
-    // The drawing kit, also for panels outside the windows.
+    // The drawing kit. Its icons, figures and signs are WindowArt's, which panels outside the windows use too.
 
-    static void Draw_icon(Graphics& g, int dx, int dy, int iconMode, int iconIndex);
     // A line centred in the window; while selected, a tap on it presses the decide key.
     static void Draw_btmMsg(Graphics& g, const String& str, int dy, bool flgSelect = true, bool flgCursor = true);
     // A line centred on dx, without a touch area.
@@ -136,29 +135,13 @@ public:
     void Draw_btmCursor2(Graphics& g) { Draw_btmCursor2(g, frame_); }
     // The same mark with a slower blink.
     void Draw_waitMark(Graphics& g, int dx, int dy);
-    // The pointing hand beside a chosen row or button.
-    static void Draw_handCursor(Graphics& g, int dx, int dy);
-    // The box is 16 x 16 whatever w and h say.
-    static void Draw_charaBackRect(Graphics& g, int dx, int dy, int w, int h,
-                                   int colorIn = Graphics::GetColorOfRGB(196, 236, 169),
-                                   int colorOut = Graphics::GetColorOfRGB(204, 204, 204));
-    static void Draw_charaClip(Graphics& g, int dx, int dy, int imgId, int direct, int clipW = 15, int clipH = 15);
-    static void Draw_charaClip2(Graphics& g, int dx, int dy, int imgId, int direct, int clipW, int clipH);
     void Draw_titleBarArrow(Graphics& g, int windowW, int windowH);
     // Two arrows that hold the left and the right key down while they are touched.
     static void Draw_pageArrows(Graphics& g, int leftX, int rightX, int y);
-    static void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct, int cnt);
-    static void Draw_spCharaClip(Graphics& g, int dx, int dy, int imgId, int direct, int clipW = 13, int clipH = 16);
-    static void Draw_monster(Graphics& g, int dx, int dy, int dataId, int direct);
     void DrawCommand(Graphics& g, const String& str, int x, int y, bool active, bool cursor);
     void DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active, bool cursor);
     void DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active, int margin, bool cursor);
     void DrawInputValue(Graphics& g, int right, int top, int value, bool inputMode, bool active, int color, int fig);
-    static void Draw_up(Graphics& g, int dx, int dy, int cnt, int padding);
-    static void Draw_upParam(Graphics& g, int dx, int dy, int value, int anchor = Graphics::ANCHOR_LEFT);
-    static void Draw_multiParam(Graphics& g, int dx, int dy, int value, int anchor = Graphics::ANCHOR_LEFT);
-    static void Draw_meter00(Graphics& g, int dx, int dy, int value, int max);
-    static void Draw_meter01(Graphics& g, int dx, int dy, int value, int max);
 
     static bool En();
     // These two act only in English, and remember one size, not a stack. EnglishFontSize is the scoped form.

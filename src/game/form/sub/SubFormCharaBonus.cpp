@@ -3,9 +3,9 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/world/WorldAccess.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // entry of ary1 is a page.
 #include "game/data/ArmourData.h"
 #include "game/data/CharacterData.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/RecordSearch.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "framework/text/TextLayout.h"
 #include "framework/util/Property.h"
 #include "framework/util/StringUtil.h"
+#include "game/draw/CommonArt.h"
 #include "game/form/FormManager.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 
 namespace {

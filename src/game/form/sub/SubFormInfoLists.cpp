@@ -1,11 +1,11 @@
 // The lists of the items held, of all equipment, and of the village's shops.
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"

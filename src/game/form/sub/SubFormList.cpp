@@ -2,9 +2,9 @@
 
 #include "game/agent/AgentPoses.h"
 #include "game/data/ItemData.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -7,9 +7,9 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
 #include "game/form/FormManager.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 

@@ -3,9 +3,9 @@
 
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"

@@ -1,8 +1,8 @@
 // The list of the village's adventurers, from which the player looks one up or chooses who gets a present.
 #include "game/data/CharacterData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/world/WorldAccess.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "framework/util/StringUtil.h"
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/TitleForm.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
 #include "game/panel/MainPanel.h"
 #include "game/surface/GameView.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "game/data/ItemData.h"
 #include "game/data/JobData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
-#include "game/village/PanelKit.h"
 #include "game/world/WorldAccess.h"
 
 namespace {

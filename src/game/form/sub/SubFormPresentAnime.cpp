@@ -7,9 +7,9 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/world/GameUtil.h"
 #include "game/world/WorldAccess.h"
 

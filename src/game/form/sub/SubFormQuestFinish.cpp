@@ -5,9 +5,9 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
 #include "game/data/QuestData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormQuestStage.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/Quest.h"
 

@@ -4,9 +4,9 @@
 
 #include "game/data/CharacterData.h"
 #include "game/data/QuestData.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/Quest.h"
 

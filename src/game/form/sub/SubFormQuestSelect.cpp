@@ -1,10 +1,10 @@
 // The list of the quests on offer.
 #include "game/data/QuestData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 #include "game/world/Quest.h"
 

@@ -3,9 +3,9 @@
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
 #include "game/data/MagicPotRecipe.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
-#include "game/village/PanelKit.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 

@@ -10,9 +10,9 @@
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormList.h"
-#include "game/main/CommonArt.h"
-#include "game/village/PanelKit.h"
 #include "game/village/UserData.h"
 
 namespace {

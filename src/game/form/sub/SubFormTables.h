@@ -3,9 +3,12 @@
 #include "framework/compat/Array.h"
 #include "framework/compat/FixedArray.h"
 #include "framework/graphics/Graphics.h"
+#include "game/draw/SceneTimes.h"
+#include "game/draw/WindowArt.h"
 
-// The window types of SubForm, and the constants and tables that several windows share.
-struct SubFormTables {
+// The window types of SubForm, and the constants and tables that several windows share. The colours, icon sets and
+// figures come from WindowArt, the clocks of the animations from SceneTimes.
+struct SubFormTables : WindowArt, SceneTimes {
     static constexpr int TYPE_TALK = 0;
     static constexpr int TYPE_DIALOG = 1;
     static constexpr int TYPE_DIALOG_CHARA = 2;
@@ -156,42 +159,6 @@ struct SubFormTables {
     static constexpr int CHARAINFO_CHASE_NG = 0;
     static constexpr int CHARAINFO_CHASE_OK = 1;
 
-    // The icon sets of Draw_icon.
-    static constexpr int ICON_ITEM = 0;
-    static constexpr int ICON_ITEM_BACK = 1;
-    static constexpr int ICON_WEAPON = 2;
-    static constexpr int ICON_ARMOUR = 3;
-    static constexpr int ICON_ACCESSORY = 4;
-    static constexpr int ICON_BACK = 5;
-    static constexpr int ICON_MEDAL = 6;
-    static constexpr int ICON_BASEPARAM = 7;
-    static constexpr int ICON_EQUIPPARAM = 8;
-    static constexpr int ICON_TENANTINFO = 9;
-    static constexpr int ICON_WEAPON16 = 10;
-    static constexpr int ICON_ARMOUR16 = 11;
-    static constexpr int ICON_ACCESSORY16 = 12;
-    static constexpr int ICON_ASEVENT = 13;
-    static constexpr int ICON_MAGICPOT = 14;
-    static constexpr int ICON_ASEVENT16 = 15;
-    static constexpr int ICON_QUEST = 16;
-
-    // The faces of Draw_spCharaClip, then the figures and poses of Draw_spChara.
-    static constexpr int SPCHARA_HISHO = 0;
-    static constexpr int SPCHARA_PRESIDENT = 1;
-    static constexpr int SPCHARA_LANTERN = 2;
-    static constexpr int SPCHARA_ID_HISHO = 0;
-    static constexpr int SPCHARA_ID_HISHO2 = 1;
-    static constexpr int SPCHARA_ID_PRESIDENT = 2;
-    static constexpr int SPCHARA_ID_LANTERN = 3;
-    static constexpr int SPCHARA_ID_AWARD = 4;
-    static constexpr int SPCHARA_ID_MINI_HISHO = 5;
-    static constexpr int SPCHARA_ID_MINI_PRESIDENT = 6;
-    static constexpr int SPCHARA_SEB_TATI = 0;
-    static constexpr int SPCHARA_SEB_GLAD = 1;
-    static constexpr int SPCHARA_SEB_SAD = 2;
-    static constexpr int SPCHARA_SEB_PASS = 3;
-    static constexpr int SPCHARA_SEB_LEFTMOVE = 4;
-
     static constexpr const char16_t* HISHOKO_NAME = u"秘書のリナ";
     static constexpr const char16_t* LANTERN_NAME = u"ﾗﾝﾀﾝ商会";
     static constexpr const char16_t* AWARD_NAME = u"街協会の大臣";
@@ -226,24 +193,6 @@ struct SubFormTables {
     static constexpr int CLEARPOINT_MODE_END = 7;
     static constexpr FixedArray<const char16_t*, 5> TROPHY_NAME = {u"", u"銅の", u"銀の", u"金の", u"金のﾀﾌﾞﾛ"};
 
-    static constexpr int SC_BUILD_TAB_SELECT = Graphics::GetColorOfRGB(42, 98, 4);
-    static constexpr int SC_BUILD_TAB_NOTSELECT = Graphics::GetColorOfRGB(76, 126, 66);
-    static constexpr int SC_BUILD_NAME = Graphics::GetColorOfRGB(33, 36, 51);
-    static constexpr int SC_BUILD_PRICE_BRACK = Graphics::GetColorOfRGB(99, 101, 112);
-    static constexpr int SC_BUILD_PRICE_RED = Graphics::GetColorOfRGB(210, 0, 0);
-    static constexpr int SC_WINDOW_TITLE = Graphics::GetColorOfRGB(247, 253, 247);
-    static constexpr int SC_WINDOW_TITLE2 = Graphics::GetColorOfRGB(44, 54, 105);
-    static constexpr int SC_WINDOW_BLACK = Graphics::GetColorOfRGB(92, 51, 31);
-    static constexpr int SC_WINDOW_BTM_BLACK = Graphics::GetColorOfRGB(68, 58, 21);
-    static constexpr int SC_WINDOW_RED = Graphics::GetColorOfRGB(255, 14, 1);
-    static constexpr int SC_WINDOW_BLUE = Graphics::GetColorOfRGB(0, 100, 255);
-    static constexpr int SC_WINDOW_SELECT = Graphics::GetColorOfRGB(255, 153, 55);
-    static constexpr int SC_WINDOW_GRAY = Graphics::GetColorOfRGB(156, 155, 155);
-    static constexpr int SC_STORY_TEXT = Graphics::GetColorOfRGB(37, 35, 54);
-    static constexpr int SC_PLAIN_TEXT = Graphics::GetColorOfRGB(30, 30, 30);
-    static constexpr int SC_MAINMENU_SELECT = Graphics::GetColorOfRGB(76, 58, 50);
-    static constexpr int SC_MAINMENU_NOTSELECT = Graphics::GetColorOfRGB(255, 242, 220);
-
     // The usual window sizes, inside the frame of 240 x 240.
     static constexpr int DEF_WSIZE_W1 = 220;
     static constexpr int DEF_WSIZE_H1 = 168;
@@ -272,34 +221,6 @@ struct SubFormTables {
                                                                           u"ｲﾍﾞﾝﾄ開催"};
     static constexpr FixedArray<const char16_t*, 5> INFOTOWN_STR_BACK = {u"人", u"", u"", u"", u"回"};
 
-    // The values of frame_ at which the phases of an animation start.
-    static constexpr FixedArray TENANTITEM_ANIME_TIME1 = {0, 0, 15, 29, 39, 39, 49};
-    static constexpr FixedArray TENANTITEM_ANIME_TIME2 = {2, 32, 34, 49, 55};
-    static constexpr FixedArray TENANTLVUP_ANIME_TIME1 = {40, 50};
-    static constexpr FixedArray TENANTLVUP_ANIME_TIME2 = {55, 65};
-    static constexpr FixedArray MC_ANIME_TIME = {30, 60, 75, 95, 135};
-    static constexpr FixedArray MC_ANIME_TIME3 = {10, 37, 47, 67, 77};
-    static constexpr FixedArray GETMYHOME_ANIME1 = {40, 50};
-    static constexpr FixedArray GETMYHOME_ANIME2 = {77, 87};
-    static constexpr FixedArray CLEARPOINT_ANIMETIME = {75, 75, 45, 45, 65, 45, 65, 9999};
-    static constexpr FixedArray DUNGEONGATHER_ANIME = {80, 110, 130};
-    static constexpr FixedArray QUESTSTART_AID = {6, 10, 16, 20, 34, 38};
-    static constexpr FixedArray QUESTSTART_ANIME_TIME = {2, 40, 50, 90, 96};
-    static constexpr FixedArray QUESTCONTINUE_ANIME_TIME = {2, 40, 50};
-    static constexpr FixedArray MANYHUMAN_ANIME = {60, 70};
-    static constexpr FixedArray PRESENT_ANIME_P1 = {10, 40, 75};
-    static constexpr FixedArray PRESENT_ANIME = {75, 85, 162};
-    static constexpr FixedArray JOBCHANGE_ANIME_P1 = {26, 30, 80, 84, 110};
-    static constexpr FixedArray JOBCHANGE_ANIME = {110, 120, 197};
-    static constexpr FixedArray CHARAPUTUP_ANIME_TIME = {2, 42, 52, 67, 73};
-    static constexpr FixedArray CHARAITEM_ANIME_TIME = {2, 14, 24, 39, 45};
-    static constexpr FixedArray CHARAPUTUP_ANIME_TIME_OPEN = {12, 52, 62, 77, 83};
-    static constexpr FixedArray ASEVENT_ANIME_TIME = {60, 70, 110, 120};
-    static constexpr FixedArray MPOT_ANIME_TIME1 = {15, 36, 36, 99};
-    static constexpr FixedArray TOWNRANKUP_ANIME = {30, 60, 75, 95, 135};
-    static constexpr FixedArray TOWNRANKUP_ANIME3 = {10, 50, 70, 110, 140};
-    static constexpr FixedArray TOWNRANKUP_CARRYTIME = {14, 40};
-    static constexpr FixedArray TOWNRANKUP_CARRYPY = {130, 105};
     // By phase of the celebration; the last number ends it.
     static const Array<Array<int>> TOWNRANKUP_ANIME_ALL;
 

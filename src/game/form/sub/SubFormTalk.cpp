@@ -6,9 +6,9 @@
 #include "game/data/JobData.h"
 #include "game/data/MonsterData.h"
 #include "game/data/WeaponData.h"
+#include "game/draw/CommonArt.h"
 #include "game/form/FormManager.h"
 #include "game/form/sub/SubForm.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/village/UserData.h"
 

@@ -2,7 +2,7 @@
 // TenantData::DISTINCTION_.
 #pragma once
 
-#include "game/form/sub/WindowItem.h"
+#include "game/data/WindowItem.h"
 
 // Weapon, armour and accessory shops.
 bool SellsEquipment(int shopKind);

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/GraphicsScopes.h"
-#include "game/main/CommonArt.h"
+#include "game/draw/CommonArt.h"
 #include "game/surface/GameView.h"
 #include "game/system/FriendData.h"
 #include "game/system/TavroText.h"

@@ -24,9 +24,7 @@ constexpr int FACE_LEFT = 2;
 // An announcement has uncovered its text at this frame.
 constexpr int WIPE_END = 40;
 
-Ref<Image> CommonImage(int img);
 Ref<Image> EventImage(int img);
-void DrawCommonSeb(Graphics& g, int x, int y, int seb, int img, int frame = 0);
 void DrawEffectSeb(Graphics& g, int x, int y, int seb, int img, int frame);
 // These two end at x.
 void DrawNumber(Graphics& g, int x, int y, int64_t value, int digits);

@@ -2,24 +2,24 @@
 #include <algorithm>
 
 #include "framework/graphics/GraphicsScopes.h"
-#include "game/form/GameForm.h"
-#include "game/form/sub/SubFormTables.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/ViewArea.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
 #include "game/surface/GameView.h"
 
 namespace {
 
 constexpr int SCREEN_CENTER = 120;
-constexpr int BOX_SHIFT = GameForm::VIEW_Y / 2;
+constexpr int BOX_SHIFT = ViewArea::VIEW_Y / 2;
 
 constexpr int SCROLL_LIGHT = Graphics::GetColorOfRGB(78, 85, 205);
 constexpr int SCROLL_DARK = Graphics::GetColorOfRGB(53, 23, 216);
 
 // A window that fits below the top bar is centred there, a higher one on the whole screen.
 int WindowTop(int height, int shift, int offset) {
-    const bool fits = height < 2 * SCREEN_CENTER - GameForm::VIEW_Y;
-    const int center = fits ? (2 * offset + GameForm::VIEW_Y + 2 * SCREEN_CENTER) / 2 : SCREEN_CENTER;
+    const bool fits = height < 2 * SCREEN_CENTER - ViewArea::VIEW_Y;
+    const int center = fits ? (2 * offset + ViewArea::VIEW_Y + 2 * SCREEN_CENTER) / 2 : SCREEN_CENTER;
     return shift + center - height / 2;
 }
 
@@ -108,9 +108,9 @@ void AppData::DrawWindow(Graphics& g, int GWidth, int GHeight, int GTop, const s
     if (!T_S) return;
 
     const int titleX = SCREEN_CENTER - g.GetFont().StringWidth(*T_S) / 2;
-    g.SetColor(SubFormTables::SC_WINDOW_TITLE2);
+    g.SetColor(WindowArt::SC_WINDOW_TITLE2);
     g.DrawString(*T_S, titleX, top + 3);
-    g.SetColor(SubFormTables::SC_WINDOW_TITLE);
+    g.SetColor(WindowArt::SC_WINDOW_TITLE);
     g.DrawString(*T_S, titleX, top + 2);
 }
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "framework/text/Language.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/main/CommonArt.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void DrawWithSign(Graphics& g, int sheet, int64_t value, int right, int y, int s
 }
 
 void DrawMedalIcon(Graphics& g, int x, int y) {
-    SubForm::Draw_icon(g, x, y, SubForm::ICON_MEDAL, 1);
+    WindowArt::Draw_icon(g, x, y, WindowArt::ICON_MEDAL, 1);
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ void AppData::Draw_medal3(Graphics& g, int dx, int dy, int num, bool isEnuough) 
 }
 
 void AppData::Draw_star(Graphics& g, int dx, int dy, int starNum, int starMax) {
-    g.SetColor(SubForm::SC_WINDOW_BLACK);
+    g.SetColor(WindowArt::SC_WINDOW_BLACK);
     for (int i = 0; i < starMax; ++i) {
         DrawCommonFrame(g, dx + 12 * i - 60, dy, RESCOM_SEB_ICON_STAR00, RESCOM_IMG_ICON_STAR00, i < starNum ? 0 : 1);
     }

@@ -1,4 +1,4 @@
-#include "game/village/PanelKit.h"
+#include "game/draw/PanelKit.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsScopes.h"
@@ -7,7 +7,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/MonsterData.h"
-#include "game/form/sub/SubForm.h"
+#include "game/draw/CommonArt.h"
+#include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
@@ -23,16 +24,8 @@ AppData& Game() {
 
 }  // namespace
 
-Ref<Image> CommonImage(int img) {
-    return Game().resCom_->img[img];
-}
-
 Ref<Image> EventImage(int img) {
     return Game().resEvent_->img[img];
-}
-
-void DrawCommonSeb(Graphics& g, int x, int y, int seb, int img, int frame) {
-    AppData::DrawSeb(g, x, y, Game().resCom_->seb[seb], CommonImage(img), frame);
 }
 
 void DrawEffectSeb(Graphics& g, int x, int y, int seb, int img, int frame) {
@@ -58,18 +51,18 @@ int BodyImage(const MonsterData& monster) {
 }
 
 void DrawFace(Graphics& g, int x, int y, const Ref<CharacterData>& adventurer) {
-    SubForm::Draw_charaClip(g, x, y + 1, BodyImage(adventurer), FACE_RIGHT, 15, 14);
+    WindowArt::Draw_charaClip(g, x, y + 1, BodyImage(adventurer), FACE_RIGHT, 15, 14);
 }
 
 void DrawMonsterFace(Graphics& g, int x, int y, int monsterDataId, int indent) {
     const MonsterData& monster = *Game().monsterData_[monsterDataId];
     const ResourceManager& pack = *Game().resMonster_;
-    SubForm::Draw_icon(g, x, y, SubForm::ICON_BACK, 0);
+    WindowArt::Draw_icon(g, x, y, WindowArt::ICON_BACK, 0);
     AppData::DrawSeb(g, x + indent, y + 1, pack.seb[monster.faceIconSeb_], pack.img[BodyImage(monster)], 0);
 }
 
 void DrawShadow(Graphics& g, int x, int y, int size) {
-    DrawCommonSeb(g, x, y, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00, size);
+    DrawCommonFrame(g, x, y, AppData::RESCOM_SEB_SHADOW00, AppData::RESCOM_IMG_SHADOW00, size);
 }
 
 void DrawAdventurer(Graphics& g, int x, int y, int bodyImage, int pose, int step, int facing, int frame) {
@@ -81,7 +74,7 @@ void DrawPinchMark(Graphics& g, int x, int y, const Character2& human, int direc
     constexpr int PINCH_PERCENT = 30;
     if (frame % 12 >= 6 || Div(human.powerBar_[Character2::PB_AFTER] * 100, human.GetHpMax()) > PINCH_PERCENT) return;
     const Int2 offset = Character2::OFF_EFPINCE[direct >= FACE_LEFT ? 1 : 0];
-    DrawCommonSeb(g, x + offset[0], y + offset[1], AppData::RESCOM_SEB_EF_PINCH, AppData::RESCOM_IMG_EF_PINCH);
+    DrawCommonFrame(g, x + offset[0], y + offset[1], AppData::RESCOM_SEB_EF_PINCH, AppData::RESCOM_IMG_EF_PINCH);
 }
 
 void DrawWalkingMonster(Graphics& g, int x, int y, const MonsterData& monster, int step, int facing, int frame) {

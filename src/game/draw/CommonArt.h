@@ -19,7 +19,7 @@ inline void DrawCommonImage(Graphics& g, int x, int y, int image) {
     g.DrawImage(CommonImage(image), x, y);
 }
 
-inline void DrawCommonFrame(Graphics& g, int x, int y, int sheet, int image, int frame) {
+inline void DrawCommonFrame(Graphics& g, int x, int y, int sheet, int image, int frame = 0) {
     AppData::DrawSeb(g, x, y, CommonSheet(sheet), CommonImage(image), frame);
 }
 
