@@ -5,6 +5,7 @@
 #include "framework/util/Vector3D.h"
 #include "game/draw/ViewArea.h"
 #include "game/form/MyFormBase.h"
+#include "game/village/GameScreenLink.h"
 
 class Offscreen;
 class Quest;
@@ -13,7 +14,7 @@ class UserData;
 
 // The main screen: the village map with its bars, the game tick and the calendar. There is one, AppData::frmGame_.
 // Every window opens above it, and the game stands still while one is open.
-class GameForm : public MyFormBase, public ViewArea {
+class GameForm : public MyFormBase, public ViewArea, public GameScreenLink {
 public:
     static constexpr int FORM_ID = 9;
 
@@ -84,7 +85,7 @@ public:
 
     void ChangeState(int state);
     bool IsTopFormMain();  // no window is open
-    void SetAllDraw() { flg_allDraw = true; }
+    void SetAllDraw() override { flg_allDraw = true; }
     void SetBuildBtmMessage(const String& str, int cnt);
     void UpdateBuildableData() {}
 
@@ -96,10 +97,12 @@ public:
     // The quest board, the monsters' ground and the arrivals.
     void AddQuest();
     void StartDungeonStart(int startIndex);  // opens the board on the map
-    void UpdateEnemyAppearData();
+    void UpdateEnemyAppearData() override;
     void StartManyAppearHuman();
     static void Start_chProcTime();  // the two ends of a timed route search
     static void End_chProcTime();
+    bool TakeManyAppearHumanTick() override;
+    bool IsManyAppearHuman() const override;
 
     // The script queue. A command is its SCR_ code, then its arguments.
     void AddCommandWait(int wait);

@@ -158,3 +158,25 @@ void GameForm::Start_chProcTime() {
 void GameForm::End_chProcTime() {
     calTime = JSystem::CurrentTimeMillis() - pri_calTIme;
 }
+
+void GameScreenLink::StartRouteTimer() {
+    GameForm::Start_chProcTime();
+}
+
+void GameScreenLink::EndRouteTimer() {
+    GameForm::End_chProcTime();
+}
+
+bool GameForm::TakeManyAppearHumanTick() {
+    if (manyAppearHumanCnt_ <= 0) return false;
+    --manyAppearHumanCnt_;
+    return true;
+}
+
+bool GameForm::IsManyAppearHuman() const {
+    return manyAppearHumanCnt_ > 0 || test_manyAppearHuman == 1;
+}
+
+GameScreenLink& GameScreen() {
+    return *AppData::GetInstance().frmGame_;
+}

@@ -5,8 +5,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
 #include "game/draw/PanelKit.h"
-#include "game/form/GameForm.h"
 #include "game/main/AppData.h"
+#include "game/village/GameScreenLink.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
@@ -39,14 +39,13 @@ float DrawScatter() {
 }  // namespace
 
 void UserData::Update_appear() {
-    GameForm& screen = *apdat_->frmGame_;
-    if (screen.manyAppearHumanCnt_ > 0) --screen.manyAppearHumanCnt_;
-    else if (apdat_->humans_.Size() >= HUMAN_MAX) return;
+    GameScreenLink& screen = GameScreen();
+    if (!screen.TakeManyAppearHumanTick() && apdat_->humans_.Size() >= HUMAN_MAX) return;
     if (apdat_->humans_.Size() >= HUMAN_MAX2) return;
 
     if (appear_rate > 0) --appear_rate;
     if (appear_rate > 0) return;
-    const bool rush = screen.manyAppearHumanCnt_ > 0 || screen.test_manyAppearHuman == 1;
+    const bool rush = screen.IsManyAppearHuman();
     const FixedArray<int, 2>& interval = rush ? APPEAR_RATE2 : APPEAR_RATE3;
     appear_rate = interval[0] + GameUtil::Random(interval[1] - interval[0]);
 

@@ -7,8 +7,8 @@
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
-#include "game/form/GameForm.h"
 #include "game/main/AppData.h"
+#include "game/village/GameScreenLink.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
@@ -104,7 +104,7 @@ void QuitHunt(const Ref<MAA>& nest) {
         nest->Dissolution();
         nest->state_ = MAA::STATE_DISAPPEAR;
         nest->stateCnt_ = 0;
-        UserData::apdat_->frmGame_->UpdateEnemyAppearData();
+        GameScreen().UpdateEnemyAppearData();
     }
     Quest::EndSelectQuest();
     if (nest) UserData::apdat_->PlayBgmMain();

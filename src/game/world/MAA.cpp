@@ -8,7 +8,7 @@
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
-#include "game/form/GameForm.h"
+#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/ListSteps.h"
 #include "game/world/MAAGroup.h"
@@ -150,7 +150,7 @@ void MAA::ChangeState(int nextState) {
 // The cells around a working nest are marked as the monsters' ground.
 void MAA::ChangeStateOnMap(int nextState) {
     ChangeState(nextState);
-    App().frmGame_->UpdateEnemyAppearData();
+    GameScreen().UpdateEnemyAppearData();
 }
 
 bool MAA::Update() {

@@ -6,8 +6,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
-#include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
+#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/MAA.h"
 #include "game/world/Quest.h"
@@ -68,7 +68,7 @@ void MAA::RewardClearing() {
         wait += 4;
     }
     ExecEventOnce(AppData::EVENT_FIRST_BATTLE_END);
-    App().frmGame_->UpdateEnemyAppearData();
+    GameScreen().UpdateEnemyAppearData();
 }
 
 void MAA::WinQuest() {

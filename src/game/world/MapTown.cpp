@@ -3,7 +3,7 @@
 
 #include "game/agent/Character2.h"
 #include "game/data/TenantData.h"
-#include "game/form/GameForm.h"
+#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
@@ -186,5 +186,5 @@ void Map::Update_roadCompretion() {
     });
     PutUpFence();
     ForEachCell(App().mapchip_, MarkWideRoads);
-    App().frmGame_->flg_allDraw = true;
+    GameScreen().SetAllDraw();
 }
