@@ -1,5 +1,6 @@
 // The five figures that sum up the game's speed, measured at 480 x 800 on a village that the automatic player has
-// played for twelve years. Each goes to a line `name value`; the lines before them say how the figures came about.
+// played for twelve years. Each goes to a line `name value`, followed by its goal, if it has one, and whether the run
+// met it; a missed goal comes with what the run saw of its cause. The lines before them say how the figures came about.
 //
 //   frame_over_floor   a whole frame with its pixels, as a multiple of the plainest frame in the same window
 //   frame_cpu_ms       a village frame, update and drawing, with rasterising off
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +87,13 @@ constexpr double FRAME_LIMIT = 0.025;  // seconds that a village frame may take 
 
 constexpr const char* DRIVER_THREADS = "4";
 
+// The goals, each at most.
+constexpr double FRAME_OVER_FLOOR_GOAL = 2.2;
+constexpr double TICK_US_GOAL = 25;
+constexpr double START_S_GOAL = 0.95;
+constexpr double RSS_OVER_FLOOR_GOAL = 30;
+constexpr double NO_GOAL = 0;
+
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
@@ -114,6 +123,14 @@ double MemoryMb(const std::string& field) {
 // What malloc has handed out and not had back.
 double HeapMb() {
     return static_cast<double>(mallinfo2().uordblks) / 1048576;
+}
+
+// Prints `format` with the figure, then its goal and, when it is missed, `cause`.
+void PrintFigure(const char* format, double value, double goal = NO_GOAL, const std::string& cause = "") {
+    std::printf(format, value);
+    if (goal == NO_GOAL) std::printf("\n");
+    else if (value <= goal) std::printf("  goal at most %g: met\n", goal);
+    else std::printf("  goal at most %g: missed; %s\n", goal, cause.c_str());
 }
 
 // Runs this program again with `mode`, and returns the last line that it printed.
@@ -152,7 +169,8 @@ int MeasureStart() {
         const Ref<TitleForm>& title = GameHarness::App().frmTitle_;
         return title && title->IsAlive() && GameHarness::TopScreen() == title && title->titleFrame_ > 0;
     };
-    for (int frame = 0; !titleShown(); ++frame) {
+    int frame = 0;
+    for (; !titleShown(); ++frame) {
         if (frame > 20'000) throw std::runtime_error("the title did not come");
         const int64_t virtualBefore = play.clock.MonotonicMicros();
         const Clock::time_point before = Clock::now();
@@ -164,7 +182,7 @@ int MeasureStart() {
         play.clock.AwaitIdleWorkers();
     }
     const double real = Seconds(Clock::now() - launched);
-    std::printf("%lld %.6f\n", static_cast<long long>(SinceEpochNanos()), modelled - real);
+    std::printf("%lld %.6f %d\n", static_cast<long long>(SinceEpochNanos()), modelled - real, frame);
     play.Quit();
     return EXIT_SUCCESS;
 }
@@ -174,7 +192,7 @@ int MeasureBareWindow() {
     platform::Window window(SIZE);
     for (int i = 0; i < 60; ++i) DrawFloorFrame(window);
     std::fprintf(stderr, "bare window: heap %.1f MB\n", HeapMb());
-    std::printf("%.3f\n", MemoryMb("VmHWM"));
+    std::printf("%.3f %.3f\n", MemoryMb("VmHWM"), HeapMb());
     return EXIT_SUCCESS;
 }
 
@@ -264,12 +282,18 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
 
 int MeasureVillage(const char* self) {
     RunSelf(self, "--start");  // to warm the disk's cache, as for a player who has started the game before
-    const double bareMb = std::stod(RunSelf(self, "--bare"));
+    std::istringstream bare(RunSelf(self, "--bare"));
+    double bareMb = 0;
+    double bareHeapMb = 0;
+    bare >> bareMb >> bareHeapMb;
 
     const int64_t launchedNanos = SinceEpochNanos();
     const std::string started = RunSelf(self, "--start");
     const int64_t titleNanos = std::stoll(started.substr(0, started.find(' ')));
-    const double pauses = std::stod(started.substr(started.find(' ') + 1));
+    std::istringstream startWords(started.substr(started.find(' ') + 1));
+    double pauses = 0;
+    int startFrames = 0;
+    startWords >> pauses >> startFrames;
     const double startSeconds = static_cast<double>(titleNanos - launchedNanos) / 1e9 + pauses;
     std::printf("start: %.3f s of work to the title and %.3f s of the boot's pauses\n", startSeconds - pauses, pauses);
 
@@ -314,7 +338,10 @@ int MeasureVillage(const char* self) {
     // The simulation without the frame around it: the ticks of the village screen, one after another as fast as they
     // go. What they open is closed by frames, untimed.
     platform::gpu::SetRasterising(false);
+    const double tickSyncedBefore = fsyncSeconds;
+    const int tickSyncsBefore = fsyncCount;
     double tickTotal = 0;
+    double tickSyncedDuringSteps = 0;
     int ticks = 0;
     while (ticks < SIMULATED_TICKS) {
         play.DismissWindows();
@@ -327,9 +354,13 @@ int MeasureVillage(const char* self) {
         }
         tickTotal += Seconds(Clock::now() - before);
         ticks += run;
+        const double syncedBeforeStep = fsyncSeconds;
         play.Step();
+        tickSyncedDuringSteps += fsyncSeconds - syncedBeforeStep;
         play.clock.AwaitIdleWorkers();
     }
+    const double tickDisk = fsyncSeconds - tickSyncedBefore - tickSyncedDuringSteps;
+    const int tickSyncs = fsyncCount - tickSyncsBefore;
 
     platform::gpu::SetRasterising(true);
     const int syncsBefore = fsyncCount;
@@ -357,6 +388,7 @@ int MeasureVillage(const char* self) {
                 100 * unfocusedCpu / unfocusedSeconds, unfocusedCpu, unfocusedSeconds);
 
     const double peakMb = MemoryMb("VmHWM");
+    const double heapMb = HeapMb();
     std::printf("textures: %.1f MB held at most, %.1f MB at the end\n", static_cast<double>(peakTextureBytes) / 1048576,
                 static_cast<double>(liveTextureBytes) / 1048576);
     std::printf(
@@ -368,13 +400,29 @@ int MeasureVillage(const char* self) {
 
     // The village's frames over a played stretch with its saves: the slowest apart from the disk, and the longest wait
     // for the disk in a frame.
-    std::printf("village_worst_frame_ms %.3f\n", 1000 * played.worstWithoutDisk);
-    std::printf("village_disk_wait_ms %.3f\n", 1000 * played.worstDiskWait);
-    std::printf("frame_over_floor %.2f\n", frameTotal / floorTotal);
-    std::printf("frame_cpu_ms %.3f\n", 1000 * cpu.mean);
-    std::printf("tick_us %.2f\n", 1e6 * tickTotal / ticks);
-    std::printf("start_s %.3f\n", startSeconds);
-    std::printf("rss_over_floor_mb %.1f\n", peakMb - bareMb);
+    char cause[512];
+    PrintFigure("village_worst_frame_ms %.3f", 1000 * played.worstWithoutDisk, 1000 * FRAME_LIMIT,
+                "it showed " + played.worstScreens);
+    PrintFigure("village_disk_wait_ms %.3f", 1000 * played.worstDiskWait);
+    std::snprintf(cause, sizeof cause,
+                  "%.3f ms a frame against a floor of %.3f ms, of which %.3f ms are the frame's own work without "
+                  "rasterising: the rest is the driver's rasterising",
+                  1000 * frameTotal / FLOOR_ROUNDS, 1000 * floorTotal / FLOOR_ROUNDS, 1000 * cpu.mean);
+    PrintFigure("frame_over_floor %.2f", frameTotal / floorTotal, FRAME_OVER_FLOOR_GOAL, cause);
+    PrintFigure("frame_cpu_ms %.3f", 1000 * cpu.mean);
+    std::snprintf(cause, sizeof cause, "%.1f us of each tick waited for the disk, in %d syncs of the weekly saves",
+                  1e6 * tickDisk / ticks, tickSyncs);
+    PrintFigure("tick_us %.2f", 1e6 * tickTotal / ticks, TICK_US_GOAL, cause);
+    std::snprintf(cause, sizeof cause,
+                  "%.3f s of work and %.3f s of pauses in %d frames, each of which the boot screen makes last at "
+                  "least its 50 ms while the worker waits for the UI thread one slice a frame",
+                  startSeconds - pauses, pauses, startFrames);
+    PrintFigure("start_s %.3f", startSeconds, START_S_GOAL, cause);
+    std::snprintf(cause, sizeof cause,
+                  "the heap held %.1f MB at the end against %.1f MB in the bare window, and textures "
+                  "%.1f MB at most; the rest is the driver's compiled shaders and buffers and the code",
+                  heapMb, bareHeapMb, static_cast<double>(peakTextureBytes) / 1048576);
+    PrintFigure("rss_over_floor_mb %.1f", peakMb - bareMb, RSS_OVER_FLOOR_GOAL, cause);
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

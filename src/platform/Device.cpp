@@ -63,6 +63,7 @@ std::string RuleOfZone(const std::string& zone) {
 // Returns an error number, or 0.
 int Spawn(std::vector<std::string> arguments, int output, pid_t& child) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

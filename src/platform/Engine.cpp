@@ -78,7 +78,7 @@ void Engine::BeginFrame() {
     const int64_t elapsed = now - std::exchange(frameStart_, now);
     if (!Mixer::Get().HasDevice()) Mixer::Get().Skip(elapsed);
     window_.PumpEvents();
-    window_.GetInput().BeginFrame(window_.Height(), static_cast<float>(elapsed) / 1000);
+    window_.GetInput().BeginFrame(static_cast<float>(elapsed) / 1000);
     ReportWindowChanges();
 }
 
@@ -100,8 +100,7 @@ void Engine::Paint() {
     Camera::RenderAll();
     client_->OnPreRender();
     window_.BeginPicture();
-    if (!window_.GetInput().Touches().empty()) client_->OnGUI(GuiEvent::Pointer);
-    client_->OnGUI(GuiEvent::Repaint);
+    client_->OnGUI();
     WriteScreenshots();
     window_.Present();
 }

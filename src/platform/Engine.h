@@ -8,11 +8,11 @@
 
 namespace platform {
 
-enum class GuiEvent { Pointer, Repaint };
 enum class Orientation { Portrait, LandscapeRight, PortraitUpsideDown, LandscapeLeft, AutoRotation };
 enum class Host { Desktop, Windows, Android, IPhone };
 
-// What the engine drives. A frame is Update, LateUpdate, the offscreen cameras, OnPreRender and the GUI passes.
+// What the engine drives. A frame is Update, LateUpdate, the offscreen cameras, OnPreRender and the GUI pass, which
+// paints. Input is polled by the client, in its update.
 class EngineClient {
 public:
     virtual ~EngineClient() = default;
@@ -22,7 +22,7 @@ public:
     virtual void Update() = 0;
     virtual void LateUpdate() = 0;
     virtual void OnPreRender() = 0;
-    virtual void OnGUI(GuiEvent event) = 0;
+    virtual void OnGUI() = 0;
     virtual void OnScreenResize() = 0;
     virtual void OnApplicationPause(bool pauseStatus) = 0;
     virtual void OnApplicationFocus(bool focusStatus) = 0;

@@ -234,7 +234,7 @@ GlyphBitmap Font::Rasterize(GlyphKey key) {
 
     constexpr int PIXEL = 64;
     FT_Outline& outline = face->glyph->outline;
-    const auto scaled = [&](int64_t ems) { return request.size * PIXEL * ems / EM; };
+    const auto scaled = [&](int64_t ems) { return int64_t{request.size} * PIXEL * ems / EM; };
     const int64_t widthGain = STROKE_GAIN + (request.style == FontStyle::Bold ? BOLD_GAIN : 0);
     FT_Outline_EmboldenXY(&outline, scaled(widthGain), scaled(STROKE_GAIN));
     if (request.style == FontStyle::Italic) {

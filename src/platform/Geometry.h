@@ -22,6 +22,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// Whole pixels of a target, from its bottom left.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelBox&) const = default;
+};
+
 struct Vertex {
     Vector3 position;
     float u = 0;

@@ -8,21 +8,6 @@
 #include "platform/Renderer.h"
 
 namespace platform::gpu {
-namespace {
-
-// Whether the quad does no more than reset the depth, and perhaps the stencil, of the whole target. Every change of the
-// clip draws one, and a software rasteriser clears much faster than it fills.
-bool IsPlainClear(const Renderer& renderer, std::span<const Vertex> quad) {
-    const PassState& pass = renderer.pass.pass;
-    if (pass.colorWrite || !pass.depthWrite || pass.depthTest != PassState::DepthTest::Always) return false;
-    if (pass.stencil != PassState::Stencil::Off && pass.stencil != PassState::Stencil::Write0) return false;
-    const auto w = static_cast<float>(renderer.TargetWidth());
-    const auto h = static_cast<float>(renderer.TargetHeight());
-    const Vector3 corners[] = {{0, h, FARTHEST_Z}, {w, h, FARTHEST_Z}, {w, 0, FARTHEST_Z}, {0, 0, FARTHEST_Z}};
-    return std::ranges::equal(quad, corners, {}, &Vertex::position);
-}
-
-}  // namespace
 
 void Start() {
     Renderer::Get().Start();
@@ -33,8 +18,7 @@ void Stop() {
 }
 
 void SetScreen(unsigned framebuffer, int width, int height) {
-    Flush();
-    Renderer::Get().screen = {framebuffer, width, height};
+    Renderer::Get().SetScreen({framebuffer, width, height});
 }
 
 int ScreenWidth() {
@@ -83,10 +67,6 @@ void Clear(bool depthAndStencil, bool color, const Color& background) {
 void Draw(Primitive primitive, std::span<const Vertex> vertices) {
     Renderer& renderer = Renderer::Get();
     const Renderer::Projection project = renderer.PixelProjection();
-    if (primitive == Primitive::Quads && IsPlainClear(renderer, vertices)) {
-        renderer.Clear(true, renderer.pass.pass.stencil == PassState::Stencil::Write0, std::nullopt);
-        return;
-    }
     if (primitive == Primitive::Quads) {
         for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
             renderer.AddQuad(renderer.pass, project(vertices[i]), project(vertices[i + 1]), project(vertices[i + 2]),

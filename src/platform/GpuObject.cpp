@@ -73,6 +73,12 @@ void GpuObject::DeleteAbandoned() {
     registry.abandoned.clear();
 }
 
+unsigned GpuObject::CurrentContext() {
+    Registry& registry = GetRegistry();
+    const std::lock_guard lock(registry.mutex);
+    return registry.context;
+}
+
 void GpuObject::ForgetContext() {
     Registry& registry = GetRegistry();
     const std::lock_guard lock(registry.mutex);

@@ -20,6 +20,8 @@ public:
     // Main thread only.
     static void DeleteAbandoned();
     static void ForgetContext();
+    // Counts the contexts of this run; objects of an earlier one are gone.
+    static unsigned CurrentContext();
 
 private:
     Kind kind_;

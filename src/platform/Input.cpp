@@ -50,14 +50,11 @@ void Input::ReleaseAll() {
     queue_.clear();
     reported_ = held_ = unlatched_ = {};
     wheel_ = 0;
-    for (size_t i = 0; i < touches_.size(); ++i) {
-        const Point position = touches_[i].position;
-        ReportFinger(fingers_[i], TouchPhase::Canceled, {position.x, static_cast<float>(screenHeight_) - position.y});
-    }
+    for (size_t i = 0; i < touches_.size(); ++i) ReportFinger(fingers_[i], TouchPhase::Canceled, touches_[i].position);
 }
 
-void Input::BeginFrame(int screenHeight, float elapsedSeconds) {
-    screenHeight_ = screenHeight;
+void Input::BeginFrame(float elapsedSeconds) {
+    latched_ = false;
     pressed_.reset();
     AgeTouches(elapsedSeconds);
     while (!queue_.empty() && std::visit([this](const auto& change) { return Apply(change); }, queue_.front())) {
@@ -66,6 +63,7 @@ void Input::BeginFrame(int screenHeight, float elapsedSeconds) {
 }
 
 void Input::MarkLatched() {
+    latched_ = true;
     unlatched_.reset();
     wheel_ = 0;
 }
@@ -105,7 +103,7 @@ bool Input::Apply(const WheelTurn& turn) {
 }
 
 bool Input::Apply(const FingerChange& change) {
-    const Point position = {change.position.x, static_cast<float>(screenHeight_) - change.position.y};
+    const Point position = change.position;
     const auto known = std::ranges::find(fingers_, change.finger);
     if (known == fingers_.end()) {
         if (change.phase != TouchPhase::Began) return true;

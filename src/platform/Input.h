@@ -46,7 +46,7 @@ enum class Key {
 
 enum class MouseButton { Left, Right };
 
-// In pixels of the game's picture.
+// In pixels of the game's picture, from its top left corner: y runs downward, as everywhere above the platform.
 struct Point {
     float x = 0;
     float y = 0;
@@ -56,7 +56,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;  // the lowest number that was free when the finger came down
-    Point position;    // y runs upward
+    Point position;
     Point delta;
     float deltaTime = 0;  // seconds since the finger's last change
     TouchPhase phase = TouchPhase::Began;
@@ -69,7 +69,7 @@ public:
     // The input of the current window.
     static Input& Current();
 
-    // Reports from the window, or from a test. Positions have their origin at the top left.
+    // Reports from the window, or from a test.
     void SetKey(Key key, bool down);
     void MoveMouse(Point position);
     void SetMouseButton(MouseButton button, bool down);
@@ -79,17 +79,17 @@ public:
     void ReleaseAll();
 
     // Takes in as many waiting changes as one frame can show.
-    void BeginFrame(int screenHeight, float elapsedSeconds);
-    // The game has read the keys and the mouse.
+    void BeginFrame(float elapsedSeconds);
+    // The game has taken in this frame's input; it is latched until the next frame begins.
     void MarkLatched();
+    bool IsLatched() const { return latched_; }
     bool IsIdle() const { return queue_.empty(); }
 
     bool IsKeyHeld(Key key) const { return held_[static_cast<size_t>(key)]; }
     bool IsShiftHeld() const { return IsKeyHeld(Key::LeftShift) || IsKeyHeld(Key::RightShift); }
     bool IsButtonHeld(MouseButton button) const { return held_[IndexOf(button)]; }
     bool WasButtonPressed(MouseButton button) const { return pressed_[IndexOf(button)]; }
-    // Origin at the bottom left.
-    Point MousePosition() const { return {mouse_.x, static_cast<float>(screenHeight_) - mouse_.y}; }
+    Point MousePosition() const { return mouse_; }
     // 0.1 for each notch away from the player.
     float Wheel() const { return wheel_; }
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -131,7 +131,7 @@ private:
     Switches unlatched_;
     Point mouse_;
     float wheel_ = 0;
-    int screenHeight_ = 0;
+    bool latched_ = false;
     std::vector<Touch> touches_;
     std::vector<int64_t> fingers_;  // the device's own number for each of touches_
 };

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +16,31 @@ namespace {
 
 // Bounds the queue of someone who draws on and on without showing anything.
 constexpr size_t MAX_QUEUED_VERTICES = 1 << 16;
+// How far from a whole pixel a corner may lie and still count as on it; far less than a rasteriser's subpixel.
+constexpr double ON_THE_PIXEL = 1e-3;
+
+// A pass that writes no colour and nothing but the farthest depth or a 0 in the stencil, wherever it is drawn: on the
+// whole target it is a clear.
+bool MayBeAClear(const PassState& pass, bool discards) {
+    using Stencil = PassState::Stencil;
+    return !pass.colorWrite && !discards && pass.depthTest == PassState::DepthTest::Always &&
+           (pass.stencil == Stencil::Off || pass.stencil == Stencil::Write0) &&
+           (pass.depthWrite || pass.stencil == Stencil::Write0);
+}
+
+std::optional<Renderer::Scissor> Intersect(const std::optional<Renderer::Scissor>& scissor, const PixelBox& box) {
+    if (!scissor) return box;
+    const int left = std::max(scissor->x, box.x);
+    const int bottom = std::max(scissor->y, box.y);
+    const int right = std::min(scissor->x + scissor->width, box.x + box.width);
+    const int top = std::min(scissor->y + scissor->height, box.y + box.height);
+    return Renderer::Scissor{left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+void ClearStencil(int value) {
+    glClearStencil(value);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
 
 GLenum ToGl(PassState::Factor factor) {
     constexpr GLenum factors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
@@ -51,7 +78,9 @@ void ApplyScissor(const std::optional<Renderer::Scissor>& scissor) {
 
 void DescribeAttribute(GLuint attribute, GLint floats, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    // GL takes the offset into the bound buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
 }
 
 }  // namespace
@@ -88,6 +117,7 @@ Renderer::DrawState Renderer::StateOf(const Shader& shader, std::shared_ptr<Text
 
 void Renderer::Start() {
     started_ = true;
+    context_ = GpuObject::CurrentContext();
     drawingThread_ = std::this_thread::get_id();
 }
 
@@ -111,8 +141,20 @@ Renderer::Projection Renderer::PixelProjection() const {
 
 Vertex* Renderer::Add(const DrawState& state, size_t count) {
     if (!state.program) throw std::logic_error("no pass is set");
+    Settle();
     if (vertices_.size() > MAX_QUEUED_VERTICES) Flush();
-    if (draws_.empty() || draws_.back().state != state) {
+    const PassState& pass = state.pass;
+    if (pass.stencil == PassState::Stencil::Off && !MayBeAClear(pass, state.program->discards)) {
+        if (pass.depthWrite && pass.depthTest != PassState::DepthTest::Off) Buffers().depthCleared = false;
+        return Queue(state, count, false);
+    }
+    bool pending = false;
+    const DrawState drawn = Effective(state, pending);
+    return Queue(drawn, count, pending);
+}
+
+Vertex* Renderer::Queue(const DrawState& state, size_t count, bool alone) {
+    if (alone || draws_.empty() || draws_.back().state != state) {
         draws_.push_back({state, vertices_.size(), 0});
         if (state.texture) state.texture->queued_ = true;
         ++drawCount;
@@ -122,27 +164,194 @@ Vertex* Renderer::Add(const DrawState& state, size_t count) {
     return vertices_.data() + vertices_.size() - count;
 }
 
+// What a draw that uses the stencil, or may be a clear, becomes under what the target's buffers hold.
+Renderer::DrawState Renderer::Effective(const DrawState& state, bool& pending) {
+    using Stencil = PassState::Stencil;
+    DepthStencilState& buffers = Buffers();
+    DrawState drawn = state;
+    PassState& pass = drawn.pass;
+    const bool discards = state.program->discards;
+    const bool depthPasses = pass.depthTest != PassState::DepthTest::LessEqual || buffers.depthCleared;
+    if (pass.stencil == Stencil::NotZero) {
+        if (buffers.stencilBox) {
+            pass.stencil = Stencil::Off;
+            drawn.scissor = Intersect(drawn.scissor, *buffers.stencilBox);
+        }
+    } else if (MayBeAClear(pass, discards)) {
+        pending_ = Pending::Clear;
+    } else if (pass.stencil == Stencil::Write1 && buffers.stencilBox && buffers.stencilBox->IsEmpty() &&
+               !pass.colorWrite && !pass.depthWrite && !discards && depthPasses) {
+        pending_ = Pending::StencilBox;
+    } else if (pass.stencil != Stencil::Off) {
+        if (buffers.stencilBox) PutStencilBoxInBuffer(*std::exchange(buffers.stencilBox, std::nullopt));
+        buffers.stencilCleared = false;
+    }
+    pending = pending_ != Pending::None;
+    if (!pending && pass.depthWrite && pass.depthTest != PassState::DepthTest::Off) buffers.depthCleared = false;
+    return drawn;
+}
+
+// Decides on the last draw, now that its vertices are in.
+void Renderer::Settle() {
+    const Pending kind = std::exchange(pending_, Pending::None);
+    if (kind == Pending::None || draws_.empty()) return;
+    const Draw draw = draws_.back();
+    const PassState& pass = draw.state.pass;
+    const std::optional<PixelBox> box = BoxOf(draw);
+    const auto takeOut = [&] {
+        std::vector<Vertex> taken(vertices_.begin() + static_cast<ptrdiff_t>(draw.first), vertices_.end());
+        vertices_.resize(draw.first);
+        draws_.pop_back();
+        --drawCount;
+        return taken;
+    };
+    // Something is done to the buffers before the draw, which then goes back into the queue.
+    const auto before = [&](auto work) {
+        const std::vector<Vertex> taken = takeOut();
+        work();
+        std::ranges::copy(taken, Queue(draw.state, taken.size(), false));
+    };
+    DepthStencilState& buffers = Buffers();
+
+    if (kind == Pending::StencilBox) {
+        if (box) {
+            takeOut();
+            buffers.stencilBox = *box;
+            return;
+        }
+        // Drawn into the buffer after all, which must hold the empty stencil first.
+        buffers.stencilBox.reset();
+        if (!buffers.stencilCleared) before([&] { PutStencilBoxInBuffer(PixelBox{}); });
+        buffers.stencilCleared = false;
+        return;
+    }
+
+    const auto far = [](const Vertex& vertex) { return vertex.position.z >= 1; };
+    const bool farthest =
+        !pass.depthWrite || std::all_of(vertices_.begin() + static_cast<ptrdiff_t>(draw.first), vertices_.end(), far);
+    if (box && farthest && *box == PixelBox{0, 0, TargetWidth(), TargetHeight()}) {
+        takeOut();
+        ClearBuffers(pass.depthWrite, pass.stencil == PassState::Stencil::Write0, std::nullopt);
+        return;
+    }
+    if (pass.stencil == PassState::Stencil::Write0) {
+        if (buffers.stencilBox)
+            before([&] { PutStencilBoxInBuffer(*std::exchange(buffers.stencilBox, std::nullopt)); });
+        buffers.stencilCleared = false;
+    }
+    if (pass.depthWrite) buffers.depthCleared = false;
+}
+
+// The rectangle of whole pixels that the two triangles of a draw cover together, clipped to the target; none when
+// they cover something else. Triangles that cover nothing give an empty box.
+std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
+    if (draw.state.lines || draw.count != 6) return std::nullopt;
+    const double width = TargetWidth();
+    const double height = TargetHeight();
+    struct Corner {
+        int x, y;
+        bool operator==(const Corner&) const = default;
+    };
+    std::array<Corner, 6> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vector3& p = vertices_[draw.first + i].position;
+        const double x = (static_cast<double>(p.x) + 1) * width / 2;
+        const double y = (static_cast<double>(p.y) + 1) * height / 2;
+        if (std::abs(x - std::round(x)) > ON_THE_PIXEL || std::abs(y - std::round(y)) > ON_THE_PIXEL) {
+            return std::nullopt;
+        }
+        corners[i] = {static_cast<int>(std::round(x)), static_cast<int>(std::round(y))};
+    }
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Corner::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Corner::y);
+    for (const Corner& c : corners) {
+        if ((c.x != left.x && c.x != right.x) || (c.y != bottom.y && c.y != top.y)) return std::nullopt;
+    }
+    const auto clamp = [](int value, double limit) { return std::clamp(value, 0, static_cast<int>(limit)); };
+    if (left.x == right.x || bottom.y == top.y) return PixelBox{};
+    const int x = clamp(left.x, width);
+    const int y = clamp(bottom.y, height);
+    const PixelBox clipped{x, y, clamp(right.x, width) - x, clamp(top.y, height) - y};
+
+    // Each triangle has three corners of the rectangle and lacks one; the two that they lack must lie opposite, so
+    // that the triangles meet along a diagonal.
+    const auto lacking = [&](size_t first) -> std::optional<Corner> {
+        const Corner* const begin = corners.data() + first;
+        if (begin[0] == begin[1] || begin[1] == begin[2] || begin[0] == begin[2]) return std::nullopt;
+        for (const Corner c :
+             {Corner{left.x, bottom.y}, Corner{right.x, bottom.y}, Corner{left.x, top.y}, Corner{right.x, top.y}}) {
+            if (std::find(begin, begin + 3, c) == begin + 3) return c;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Corner> first = lacking(0);
+    const std::optional<Corner> second = lacking(3);
+    if (!first || !second || first->x == second->x || first->y == second->y) return std::nullopt;
+    return clipped;
+}
+
+// Writes the stencil that the box stands for into the buffer.
+void Renderer::PutStencilBoxInBuffer(const PixelBox& box) {
+    DepthStencilState& buffers = Buffers();
+    Flush();
+    if (!started_ || !rasterising) {
+        buffers.stencilCleared = false;
+        return;
+    }
+    BindTarget(view_.target.get());
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(0xFF);
+    if (!buffers.stencilCleared) ClearStencil(0);
+    if (!box.IsEmpty()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+        ClearStencil(1);
+        glClearStencil(0);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    buffers.stencilCleared = box.IsEmpty();
+}
+
+DepthStencilState& Renderer::Buffers() {
+    DepthStencilState& buffers = view_.target ? view_.target->buffers_ : screenBuffers_;
+    // The buffers of a new context hold anything.
+    if (buffers.context != context_) {
+        buffers = {};
+        buffers.context = context_;
+    }
+    return buffers;
+}
+
 void Renderer::AddQuad(const DrawState& state, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     Vertex* out = Add(state, 6);
     for (const Vertex* corner : {&a, &b, &c, &a, &c, &d}) *out++ = *corner;
 }
 
 void Renderer::Clear(bool depth, bool stencil, const std::optional<Color>& color) {
+    Settle();
+    ClearBuffers(depth, stencil, color);
+}
+
+// The stencil needs no work: it is the empty box from now on.
+void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>& color) {
+    DepthStencilState& buffers = Buffers();
+    if (stencil) buffers.stencilBox = PixelBox{};
+    const bool clearDepth = depth && !buffers.depthCleared;
+    if (!clearDepth && !color) return;
     Flush();
     if (!started_ || !rasterising) return;
     BindTarget(view_.target.get());
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClearDepthf(1);
-    glClearStencil(0);
-    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0) |
-            (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear((clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
+    if (clearDepth) buffers.depthCleared = true;
 }
 
 void Renderer::Flush() {
+    Settle();
     try {
         if (started_ && rasterising && !draws_.empty()) Rasterise();
     } catch (...) {
@@ -243,6 +452,15 @@ void Renderer::DropQueue() {
     }
     draws_.clear();
     vertices_.clear();
+    pending_ = Pending::None;
+}
+
+void Renderer::SetScreen(const Screen& next) {
+    Flush();
+    if (next.framebuffer != screen.framebuffer || next.width != screen.width || next.height != screen.height) {
+        screenBuffers_ = {};
+    }
+    screen = next;
 }
 
 }  // namespace platform

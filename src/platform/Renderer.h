@@ -15,6 +15,12 @@ namespace platform {
 
 // The queue between this layer's drawing interfaces and GL. It keeps draws in order, joins neighbours that share their
 // state, and sends all their vertices in one piece. Nothing outside the platform layer uses it.
+//
+// It also keeps track of each target's depth and stencil buffers. A clear of what is clear already is left out, and so
+// is a quad that only clears the whole target. A stencil that a quad sets to 1 in a rectangle of whole pixels, after a
+// clear, stays out of the buffer: the draws that test it get that rectangle as their scissor, which a software
+// rasteriser fills far faster and which needs no driver variant of its own. Any other write to the stencil puts the
+// rectangle into the buffer first.
 class Renderer {
 public:
     static constexpr unsigned POSITION_ATTRIBUTE = 0;
@@ -22,14 +28,7 @@ public:
     static constexpr unsigned COLOR_ATTRIBUTE = 2;
 
     // In pixels from the bottom left.
-    struct Scissor {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-
-        bool operator==(const Scissor&) const = default;
-    };
+    using Scissor = PixelBox;
 
     struct DrawState {
         Shader::Program* program = nullptr;
@@ -79,6 +78,9 @@ public:
     void Stop();
     bool IsStarted() const { return started_; }
 
+    // A new screen, or one whose buffers were made anew, holds anything.
+    void SetScreen(const Screen& next);
+
     // Gives the view that it replaces.
     View SetView(View view);
     int TargetWidth() const { return view_.target ? view_.target->Width() : screen.width; }
@@ -108,16 +110,29 @@ private:
         size_t count = 0;
     };
 
+    // A queued draw that may turn out to be a clear or a stencil rectangle, which is known once its vertices are in.
+    enum class Pending { None, Clear, StencilBox };
+
     Renderer() = default;
 
     void BindTarget(RenderTarget* target) const;
+    DepthStencilState& Buffers();
+    DrawState Effective(const DrawState& state, bool& pending);
+    void Settle();
+    std::optional<PixelBox> BoxOf(const Draw& draw) const;
+    void PutStencilBoxInBuffer(const PixelBox& box);
+    Vertex* Queue(const DrawState& state, size_t count, bool alone);
+    void ClearBuffers(bool depth, bool stencil, const std::optional<Color>& color);
     void UploadVertices();
     void ApplyState(const DrawState& state, const DrawState* previous);
     void Rasterise();
     void DropQueue();
 
     bool started_ = false;
+    unsigned context_ = 0;
     std::thread::id drawingThread_;
+    DepthStencilState screenBuffers_;
+    Pending pending_ = Pending::None;
     View view_;
     std::vector<Draw> draws_;
     std::vector<Vertex> vertices_;

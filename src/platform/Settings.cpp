@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::string_view SECTION = "services";
 constexpr size_t QUERY_KEY_BYTES = 3;
-constexpr ssize_t LARGEST_FILE = 64 * 1024;  // bytes; a full file takes a few hundred
+constexpr ssize_t LARGEST_FILE = ssize_t{64} * 1024;  // bytes; a full file takes a few hundred
 
 struct ScopeClose {
     int fd;

@@ -99,6 +99,7 @@ Shader::Shader(std::string_view source) {
     const std::string fragment(source.substr(split + separator.size()));
     program_ = &programs[fragment];
     program_->fragment = fragment;
+    program_->discards = fragment.find("discard") != std::string::npos;
 }
 
 void Shader::ReadStateLine(std::string_view line) {

@@ -76,6 +76,7 @@ private:
         GpuObject object{GpuObject::Kind::Program};
         int blendColorLocation = -1;
         int blendAlphaLocation = -1;
+        bool discards = false;  // whether some fragments may leave the target and its buffers as they were
 
         void Use();
     };

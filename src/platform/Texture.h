@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Geometry.h"
 #include "platform/GpuObject.h"
 #include "platform/Picture.h"
 
@@ -92,6 +94,17 @@ private:
     bool queued_ = false;  // a draw that has not reached the GPU yet uses it
 };
 
+// What the renderer knows of the depth and stencil buffers of a target, so that it can leave out clears that change
+// nothing and keep a rectangular stencil as a scissor.
+struct DepthStencilState {
+    unsigned context = 0;         // the context whose buffers this describes
+    bool depthCleared = false;    // the depth buffer holds the farthest depth everywhere
+    bool stencilCleared = false;  // the stencil buffer holds 0 everywhere
+    // When set, the stencil is 1 inside the box and 0 outside, whatever the buffer holds: the draws that test it are
+    // cut by a scissor instead.
+    std::optional<PixelBox> stencilBox;
+};
+
 // A texture to draw into, with a 24-bit depth buffer and an 8-bit stencil buffer.
 class RenderTarget : public Texture {
 public:
@@ -111,6 +124,7 @@ private:
 
     GpuObject depthStencil_{GpuObject::Kind::Renderbuffer};
     GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+    DepthStencilState buffers_;
 };
 
 }  // namespace platform

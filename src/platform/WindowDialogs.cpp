@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/dialogs/DialogGui.h"

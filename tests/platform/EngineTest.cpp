@@ -17,7 +17,7 @@ struct Recorder : EngineClient {
     void Update() override { calls += "update "; }
     void LateUpdate() override { calls += "late "; }
     void OnPreRender() override { calls += "prerender "; }
-    void OnGUI(GuiEvent event) override { calls += event == GuiEvent::Repaint ? "repaint " : "pointer "; }
+    void OnGUI() override { calls += "repaint "; }
     void OnScreenResize() override { calls += "resize "; }
     void OnApplicationPause(bool paused) override { calls += paused ? "pause " : "resume "; }
     void OnApplicationFocus(bool focused) override { calls += focused ? "focus " : "blur "; }
@@ -39,7 +39,7 @@ TEST(Engine, CallsItsClientInOrder) {
     host.Input().ReportFinger(1, TouchPhase::Began, {1, 1});
     host.Resize(640, 400);
     host.Step();
-    EXPECT_EQ(client.Take(), "resize update late layout camera prerender pointer repaint ");
+    EXPECT_EQ(client.Take(), "resize update late layout camera prerender repaint ");
     EXPECT_EQ(host.window.ReadPicture().width, 640);
     camera.reset();
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Gui.h"
@@ -87,6 +91,62 @@ TEST_F(Gpu, WhatWasQueuedBeforeAClearOrAnotherTargetLandsFirstAndWhereItWasMeant
     EXPECT_EQ(TopRow(4), (std::vector<uint32_t>{0xFFFFFF, 0x0000FF, 0xFF0000, 0x0000FF}));
     const std::vector<Pixel> topRow = target->ReadPixels(0, 3, 4, 1);
     EXPECT_EQ(topRow, (std::vector<Pixel>{{0, 0, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
+}
+
+// A clip's stencil, whatever figure writes it and whatever writes it next, lets the draws that test it through where
+// the figure lies and nowhere else.
+TEST_F(Gpu, TheStencilClipsAlikeWhateverItsFigure) {
+    const auto pass = [](const char* state) {
+        return Material(std::make_shared<Shader>(std::string("name Test\n") + state +
+                                                 "fragment\nvoid main() { gl_FragColor = color; }"));
+    };
+    const Material clip = pass("colorWrite Off\nstencil Write1\n");
+    const Material hole = pass("colorWrite Off\nstencil Write0\n");
+    const Material clipped = pass("stencil NotZero\n");
+    const auto quad = [](float left, float bottom, float right, float top) {
+        const Vertex corners[] = {{{left, bottom, 0}}, {{right, bottom, 0}}, {{right, top, 0}}, {{left, top, 0}}};
+        gpu::Draw(gpu::Primitive::Quads, corners);
+    };
+    const auto fillScreen = [&] {
+        gpu::Clear(false, true, OPAQUE_BLACK);
+        clipped.SetPass();
+        quad(0, 0, 256, 256);
+    };
+    // Rows of the picture run from the top, those of the target from the bottom.
+    const auto shown = [](int x, int y) { return gpu::ReadScreen().RgbAt(x, 255 - y); };
+    const Vertex corners[] = {{{0, 0, 0}}, {{16, 0, 0}}, {{0, 16, 0}}};
+
+    const struct Case {
+        const char* what;
+        std::function<void()> figure;
+        std::vector<std::pair<Vector3, bool>> through;  // a pixel, and whether the fill reaches it
+    } cases[] = {
+        {"a rectangle",
+         [&] { clip.SetPass(), quad(4, 8, 12, 20); },
+         {{{4, 8, 0}, true}, {{11, 19, 0}, true}, {{3, 8, 0}, false}, {{12, 19, 0}, false}, {{4, 20, 0}, false}}},
+        {"a triangle",
+         [&] { clip.SetPass(), gpu::Draw(gpu::Primitive::Triangles, corners); },
+         {{{1, 1, 0}, true}, {{14, 0, 0}, true}, {{14, 14, 0}, false}}},
+        {"a rectangle with a hole",
+         [&] { clip.SetPass(), quad(0, 0, 16, 16), hole.SetPass(), quad(4, 4, 8, 8); },
+         {{{2, 2, 0}, true}, {{6, 6, 0}, false}, {{9, 9, 0}, true}, {{20, 2, 0}, false}}},
+        {"two rectangles",
+         [&] { clip.SetPass(), quad(0, 0, 4, 4), quad(8, 8, 12, 12); },
+         {{{1, 1, 0}, true}, {{9, 9, 0}, true}, {{6, 6, 0}, false}}},
+        {"an empty rectangle", [&] { clip.SetPass(), quad(4, 4, 4, 12); }, {{{4, 4, 0}, false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        window->BeginPicture();
+        // Without a clear first, the stencil of the last case would still count.
+        gpu::Clear(true, false, {});
+        test.figure();
+        fillScreen();
+        for (const auto& [pixel, reached] : test.through) {
+            EXPECT_EQ(shown(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), reached ? 0xFFFFFFu : 0u)
+                << pixel.x << ", " << pixel.y;
+        }
+    }
 }
 
 TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {

@@ -8,7 +8,7 @@ namespace {
 
 void NextFrame(Input& input) {
     input.MarkLatched();
-    input.BeginFrame(800, 0.05f);
+    input.BeginFrame(0.05f);
 }
 
 TEST(Input, HoldsEachShortPressUntilItWasLatched) {
@@ -16,7 +16,7 @@ TEST(Input, HoldsEachShortPressUntilItWasLatched) {
     for (const bool down : {true, false, true, false}) input.SetKey(Key::Z, down);
 
     NextFrame(input);
-    input.BeginFrame(800, 0.05f);
+    input.BeginFrame(0.05f);
     std::string seen;
     for (int frame = 0; frame < 5; ++frame) {
         seen += input.IsKeyHeld(Key::Z) ? '#' : '.';
@@ -36,7 +36,7 @@ TEST(Input, ShowsAPressAndAReleaseWhereTheyHappened) {
     NextFrame(input);
     EXPECT_TRUE(input.IsButtonHeld(MouseButton::Left));
     EXPECT_EQ(input.MousePosition().x, 10);
-    EXPECT_EQ(input.MousePosition().y, 700);
+    EXPECT_EQ(input.MousePosition().y, 100);
     NextFrame(input);
     EXPECT_FALSE(input.IsButtonHeld(MouseButton::Left));
     EXPECT_EQ(input.MousePosition().x, 20);

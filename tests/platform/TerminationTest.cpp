@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -15,14 +16,25 @@ namespace termination = platform::termination;
 // Far beyond the grace: only a program that ignores the signal takes this long.
 constexpr auto DEADLINE = std::chrono::seconds(30);
 
-// A child that installs the handler and then does `work`, which the signal arrives in the middle of.
+// A child that installs the handler and then does `work`, which the signal arrives in the middle of. It returns once
+// the handler is in place, however slow the machine: a signal before that would end the child in the default way.
 pid_t Start(void (*work)()) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
+        close(ready[0]);
         termination::Install();
+        const char mark = 1;
+        [[maybe_unused]] const ssize_t ignored = write(ready[1], &mark, 1);
+        close(ready[1]);
         work();
         _exit(0);
     }
+    close(ready[1]);
+    char mark = 0;
+    while (child > 0 && read(ready[0], &mark, 1) < 0 && errno == EINTR) continue;
+    close(ready[0]);
     return child;
 }
 
@@ -56,7 +68,8 @@ TEST(Termination, EndsTheProgramWhateverItIsDoing) {
         SCOPED_TRACE(signal);
         const pid_t stuck = Start(HoldTheMainThread);
         const pid_t listening = Start(QuitWhenAsked);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_GT(stuck, 0);
+        ASSERT_GT(listening, 0);
         kill(stuck, signal);
         kill(listening, signal);
 

@@ -18,6 +18,9 @@ constexpr const char* HOST = "127.0.0.1";
 constexpr std::string_view POST_MARK = "\x49\x96\x02\xD2";
 constexpr int BAD_DIGEST_CODE = 99;
 constexpr size_t FILLER_CHUNK = 64 * 1024;
+// Where an endless reply ends after all: far past every bound of the client, so that a client without a bound gets a
+// whole reply, and fails its test, instead of taking chunks until the test's time runs out.
+constexpr uint64_t ENDLESS_END = 256 << 20;
 
 // The server has its own codecs, so that a fault in the client's cannot cancel itself out.
 std::string Md5(const std::string& data) {
@@ -66,6 +69,10 @@ void Stream(const LoopbackServer::Reply& reply, httplib::Response& response) {
     const auto chunk = std::make_shared<std::string>(FILLER_CHUNK, 'x');
     const auto send = [reply, chunk](size_t offset, httplib::DataSink& sink) {
         if (offset < reply.body.size()) return sink.write(reply.body.data() + offset, reply.body.size() - offset);
+        if (reply.endless && offset >= ENDLESS_END) {
+            sink.done();
+            return true;
+        }
         const size_t left = reply.endless ? chunk->size() : reply.body.size() + reply.filler - offset;
         return sink.write(chunk->data(), std::min(left, chunk->size()));
     };

@@ -25,7 +25,7 @@ public:
         int status = 200;
         std::string location = "";  // for a redirect
         // Bytes that follow the body, made as they are sent, so that the server holds none of them: this many with
-        // their length announced, or with `endless` as many as the client takes, in chunks.
+        // their length announced, or with `endless` as many as the client takes, in chunks, up to 256 MiB.
         uint64_t filler = 0;
         bool endless = false;
     };
@@ -36,7 +36,7 @@ public:
     static Reply Ok(const std::string& data = "");
     static Reply OkRecords(const std::vector<std::string>& records);
     static Reply Refusal(int code, const std::string& text = "");
-    // A reply of `size` bytes in all that begins like a success, and one that never ends.
+    // A reply of `size` bytes in all that begins like a success, and one that goes on far past every bound.
     static Reply Oversized(uint64_t size);
     static Reply Endless();
     // Length-prefixed records without the success mark.

@@ -102,7 +102,8 @@ public:
     static void BackLight(bool) {}
     static void VersionUp(const String&) {}
 
-    // Latches the keys and reads the mouse; the queries below answer for the last latch. `key` is a KEY_ mask.
+    // Latches the keys, after taking in the frame's input if that has not been done yet; the queries below answer for
+    // the last latch. `key` is a KEY_ mask.
     void DecideKeyState();
     bool CheckKeyState(int key) const { return (keyState_ & key) != 0; }
     // A pulse is consumed by the first query that sees it.
@@ -127,7 +128,8 @@ public:
     bool OnKeyDown(KeyCode keyCode, const KeyEvent& evt);
     bool OnKeyUp(KeyCode keyCode, const KeyEvent& evt);
 
-    // Turns this frame's touches into motion events.
+    // All input from the platform enters here, once a frame, at the frame's first key decision: the keys become key
+    // presses, and the mouse and the fingers motion events for the surfaces.
     void OnInputUpdate();
     bool OnTouchEvent(const MotionEvent& evt);
 
@@ -154,6 +156,7 @@ private:
     // 0 for a key that has no id or is disabled.
     int MaskOf(KeyCode keyCode) const;
 
+    void TakeFingers();
     FixedArray<float, 3> TrackFinger(const platform::Touch& touch, platform::Point position);
     void CancelTouches();
     void EmulateTouchWithMouse();

@@ -82,12 +82,9 @@ int Canvas::MaskOf(KeyCode keyCode) const {
 
 void Canvas::DecideKeyState() {
     IApplication::GetCurrentApp().RunOnUiThread([this] {
-        Input& input = Input::Current();
-        if (input.Touches().empty()) invalidTouch_ = false;
-        PollKeys();
-        EmulateTouchWithMouse();
+        if (Input::Current().Touches().empty()) invalidTouch_ = false;
+        OnInputUpdate();
         LatchKeys();
-        input.MarkLatched();
     });
 }
 
@@ -182,7 +179,7 @@ bool Canvas::OnKeyUp(KeyCode keyCode, const KeyEvent& evt) {
 void Canvas::PressBackKey() {
     for (const String& back : backSoftLabels_) {
         for (int i = SOFT_KEY_1; i <= SOFT_KEY_4; ++i) {
-            if (showSoftLabel_[i] && showSoftLabel_[i]->ToLower() == back) {
+            if (const SoftLabel& label = showSoftLabel_[i]; label && label->ToLower() == back) {
                 KeyDown(KEY_SOFT1 << i, true);
                 return;
             }

@@ -19,7 +19,8 @@ using platform::TouchPhase;
 namespace {
 
 constexpr int FIRST_TOUCH_FRAME = 11;
-// From this engine version on, touch positions leave out a status bar of this many density-independent pixels.
+// From this engine version on, touch positions leave out a status bar of this many density-independent pixels, so
+// they are moved down by it.
 constexpr int STATUS_BAR_ENGINE_VERSION = 540;
 constexpr float STATUS_BAR_HEIGHT = 25;
 
@@ -37,17 +38,8 @@ struct Finger {
 };
 using Fingers = std::span<const Finger>;
 
-int ScreenHeight() {
-    return platform::Window::Current().Height();
-}
-
 Finger FingerAt(int id, Point position, FixedArray<float, 3> delta = {}) {
-    return {id, ToInt(position.x), ScreenHeight() - ToInt(position.y), delta};
-}
-
-Point MouseFromTop() {
-    const Point mouse = Input::Current().MousePosition();
-    return {mouse.x, static_cast<float>(ScreenHeight()) - mouse.y};
+    return {id, ToInt(position.x), ToInt(position.y), delta};
 }
 
 void Send(Canvas& canvas, int action, Fingers fingers) {
@@ -81,7 +73,18 @@ bool Canvas::OnTouchEvent(const MotionEvent& evt) {
     return true;
 }
 
+// The platform's input stays the same for the whole frame, so a second key decision in the frame would take in nothing
+// new, and fingers would come twice.
 void Canvas::OnInputUpdate() {
+    Input& input = Input::Current();
+    if (input.IsLatched()) return;
+    PollKeys();
+    EmulateTouchWithMouse();
+    TakeFingers();
+    input.MarkLatched();
+}
+
+void Canvas::TakeFingers() {
     const std::vector<Touch>& touches = Input::Current().Touches();
     if (invalidTouch_ || touches.empty() || IApplication::GetCurrentApp().GetTotalFrames() < FIRST_TOUCH_FRAME) return;
 
@@ -89,7 +92,7 @@ void Canvas::OnInputUpdate() {
     std::vector<Finger> downs, moves, ups, cancels;
     for (const Touch& touch : touches) {
         Point position = touch.position;
-        if (shifted) position.y -= DisplayMetrics::GetDensity() * STATUS_BAR_HEIGHT;
+        if (shifted) position.y += DisplayMetrics::GetDensity() * STATUS_BAR_HEIGHT;
         const Finger finger = FingerAt(touch.fingerId, position, TrackFinger(touch, position));
         switch (touch.phase) {
             case TouchPhase::Began: downs.push_back(finger); break;
@@ -167,9 +170,9 @@ void Canvas::EmulateLeftButton() {
     onMousePosition_ = mouse;
     if (!wasHeld) {
         onMouseBeginPosition_ = mouse;
-        SendMouse(*this, MotionEvent::ACTION_DOWN, MouseFromTop());
+        SendMouse(*this, MotionEvent::ACTION_DOWN, mouse);
     } else {
-        SendMouse(*this, held ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_UP, MouseFromTop());
+        SendMouse(*this, held ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_UP, mouse);
     }
 }
 
@@ -187,7 +190,7 @@ void Canvas::EmulateWheelPinch() {
     }
 
     if (!onMousePinch_) {
-        const Point mouse = MouseFromTop();
+        const Point mouse = Input::Current().MousePosition();
         onMousePinch_ = true;
         onMousePinchPointer_ = {mouse.x, mouse.y, mouse.x + WHEEL_FINGER_DISTANCE, mouse.y};
         SendMouse(*this, MotionEvent::ACTION_DOWN, mouse);

@@ -194,7 +194,7 @@ void IApplication::OnPreRender() {
     renderBeginTime_ = JSystem::CurrentTimeMillis();
 }
 
-void IApplication::OnGUI(platform::GuiEvent event) {
+void IApplication::OnGUI() {
     if (TerminateCheck()) return;
     UpdateResolution();
     if (resolutionChangedWait_ >= 1) {
@@ -206,8 +206,7 @@ void IApplication::OnGUI(platform::GuiEvent event) {
     rendering_ = true;
     const ScopeExit done([this] { rendering_ = false; });
     ExecuteUIMethods();
-    if (event == platform::GuiEvent::Pointer) Canvas::GetInstance().OnInputUpdate();
-    else if (!termination_) Repaint();
+    if (!termination_) Repaint();
 }
 
 void IApplication::Repaint() {

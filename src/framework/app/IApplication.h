@@ -51,7 +51,7 @@ public:
     void Update() final;
     void LateUpdate() final;
     void OnPreRender() final;
-    void OnGUI(platform::GuiEvent event) final;
+    void OnGUI() final;
     void OnScreenResize() final;
     void OnApplicationPause(bool pauseStatus) final;
     void OnApplicationFocus(bool focusStatus) final;

@@ -15,8 +15,11 @@ String NameAndMessage(const std::exception& error) {
 
 }  // namespace
 
+// The check takes the kept inner error for an exception that was made and not thrown.
+// NOLINTBEGIN(bugprone-throw-keyword-missing)
 Exception::Exception(String message, std::exception_ptr inner)
     : message_(std::move(message)), utf8Message_(message_.ToUtf8()), inner_(std::move(inner)) {}
+// NOLINTEND(bugprone-throw-keyword-missing)
 
 String Exception::ToString() const {
     if (!inner_) return NameAndMessage(*this);

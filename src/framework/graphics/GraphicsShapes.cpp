@@ -74,7 +74,8 @@ public:
         visit(start_);
         float angle = step * std::trunc((start_ + step) / step) + step;
         if (angle < start_) angle += step;
-        for (; angle < end_; angle += step) visit(angle);
+        // The boundaries are the float sums themselves.
+        for (; angle < end_; angle += step) visit(angle);  // NOLINT(clang-analyzer-security.FloatLoopCounter)
         visit(end_);
     }
 

@@ -97,8 +97,9 @@ void ImageAtlas::Pack(const Ref<AtlasRegion>& region) {
     region->Valid = false;
     if (PlaceByHint(*region)) return;
     const Ref<AtlasRegion> space = FindSpace(*region);
-    if (space && Waste(*space, *region) <= TOLERATED_WASTE) PlaceInSpace(region, space);
-    else if (!PlaceOnSkyline(region) && space) PlaceInSpace(region, space);
+    const bool fits = space && Waste(*space, *region) <= TOLERATED_WASTE;
+    // A space that wastes more is still taken when the skyline has no room.
+    if (fits || (!PlaceOnSkyline(region) && space)) PlaceInSpace(region, space);
 }
 
 // The hint itself stays in the grid and keeps the place reserved.
@@ -179,6 +180,7 @@ void ImageAtlas::AtlasToImage(const Ref<Image>& image) {
 
 void ImageAtlas::AtlasToImages() {
     std::vector<Ref<Image>> images;
+    images.reserve(regions_.size());
     for (const auto& [key, region] : regions_) images.push_back(region->Image);
     for (const Ref<Image>& image : images) AtlasToImage(image);
 }

@@ -1,6 +1,7 @@
 // Reading and writing an image's pixels, and what they say about its alpha.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "framework/cfg/Config.h"
 #include "framework/graphics/Graphics.h"
@@ -52,11 +53,11 @@ platform::Color Image::GetPixel(int x, int y) const {
 }
 
 Array<platform::Color> Image::GetPixels(int x, int y, int width, int height, Array<platform::Color> pixels, int off) {
-    return ReadRows(x, y, width, height, pixels, off, std::identity());
+    return ReadRows(x, y, width, height, std::move(pixels), off, std::identity());
 }
 
 Array<int> Image::GetARGBPixels(int x, int y, int width, int height, Array<int> pixels, int off) {
-    return ReadRows(x, y, width, height, pixels, off, Graphics::ColorToArgb);
+    return ReadRows(x, y, width, height, std::move(pixels), off, Graphics::ColorToArgb);
 }
 
 Array<platform::Color> Image::GetNativePixels(int x, int y, int width, int height) {

@@ -11,7 +11,7 @@ namespace {
 constexpr float FULL_VOLUME = 255;
 constexpr std::u16string_view ASSET_FOLDER = u"Data/";
 // A longer sound, such as a piece of music, is read from its file as it plays, so that it costs no memory.
-constexpr int64_t LONGEST_IN_MEMORY = 256 * 1024;  // bytes
+constexpr int64_t LONGEST_IN_MEMORY = int64_t{256} * 1024;  // bytes
 
 // A sound that fails is only silent.
 void Report(const std::exception& e) {

@@ -6,7 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/surface/SurfaceBase.h"
 #include "framework/text/Font.h"
-#include "platform/Window.h"
+#include "platform/Input.h"
 
 using platform::Input;
 using platform::MouseButton;
@@ -29,8 +29,7 @@ Point SizeOf(const SurfaceBase& surface) {
 Point MouseOn(const SurfaceBase& surface) {
     const Point mouse = Input::Current().MousePosition();
     const Point corner = At(surface.GetX(), surface.GetY());
-    const float fromTop = static_cast<float>(platform::Window::Current().Height()) - mouse.y;
-    return {(mouse.x - corner.x) * 100 / surface.GetScaleRatio(), (fromTop - corner.y) * 100 / surface.GetScaleRatio()};
+    return {(mouse.x - corner.x) * 100 / surface.GetScaleRatio(), (mouse.y - corner.y) * 100 / surface.GetScaleRatio()};
 }
 
 void DrawLabel(Graphics& g, const String& text, float x, float y, int fontHeight) {

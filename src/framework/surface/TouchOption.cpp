@@ -8,6 +8,8 @@ Array<int> CloneOrNull(const Array<int>& values) {
 
 }  // namespace
 
+// A copy is an object of its own, so it does not share the original's owners.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 TouchOption::TouchOption(const TouchOption& copy)
     : RefTarget(),
       flag(copy.flag),

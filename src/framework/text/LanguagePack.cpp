@@ -20,7 +20,7 @@ String Unquote(std::u16string_view field) {
 // Lengthens the list in steps of `block` until it has a place for the number.
 Ref<Language::LangPackRecord>& SlotOf(Language::Records& records, int id, int block) {
     if (!IsIndexOf(id, RECORD_LIMIT)) throw FormatException(Concat(u"There can be no record number ", id, u'.'));
-    if (id >= records.Size()) records.List().resize((id / block + 1) * block);
+    if (id >= records.Size()) records.List().resize(static_cast<size_t>(id / block + 1) * block);
     return records[id];
 }
 

@@ -39,7 +39,9 @@ void JarInflater::_load(InputStream& stream) {
 
     // The list grows as the names arrive, so a false count costs no memory.
     std::vector<FileInfo> entries;
-    for (int i = 0; i < count; ++i) entries.push_back({.Name = JString::New(StreamUtil::Read(stream, true))});
+    for (int i = 0; i < count; ++i) {
+        entries.push_back({.Name = JString::New(StreamUtil::Read(stream, true))});  // NOLINT(performance-inefficient-*)
+    }
     for (FileInfo& entry : entries) entry.Offset = StreamUtil::ReadInt(stream);
     for (FileInfo& entry : entries) entry.Size = StreamUtil::ReadInt(stream);
     for (FileInfo& entry : entries) entry.Flag = static_cast<uint8_t>(StreamUtil::ReadByte(stream));

@@ -1,6 +1,8 @@
 #include "framework/util/StreamUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/compat/JSystem.h"
@@ -15,8 +17,15 @@ constexpr int NO_BLOCK = -1;
 // The most that a counted read takes on trust.
 constexpr int FIRST_BUFFER_SIZE = 64 * 1024;
 
-void WriteEach(OutputStream& os, const Bytes& bytes) {
-    for (const uint8_t byte : bytes) os.Write(byte);
+// Most significant byte first, as EncodeUtil's byte arrays have it, without making one: saves write many numbers.
+template <class Number>
+void WriteBigEndian(OutputStream& os, Number number) {
+    const auto bytes = std::bit_cast<std::array<uint8_t, sizeof(Number)>>(number);
+    if constexpr (std::endian::native == std::endian::big) {
+        for (const uint8_t byte : bytes) os.Write(byte);
+    } else {
+        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) os.Write(*byte);
+    }
 }
 
 // Twice the length, but at most `limit`.
@@ -33,7 +42,7 @@ void StreamUtil::WriteByte(OutputStream& os, int data) {
 }
 
 void StreamUtil::WriteShort(OutputStream& os, int data) {
-    WriteEach(os, EncodeUtil::ShortToByteAry(static_cast<int16_t>(data), true));
+    WriteBigEndian(os, static_cast<int16_t>(data));
 }
 
 void StreamUtil::WriteBoolean(OutputStream& os, bool data) {
@@ -41,15 +50,15 @@ void StreamUtil::WriteBoolean(OutputStream& os, bool data) {
 }
 
 void StreamUtil::WriteInt(OutputStream& os, int data) {
-    WriteEach(os, EncodeUtil::IntToByteAry(data, true));
+    WriteBigEndian(os, data);
 }
 
 void StreamUtil::WriteLong(OutputStream& os, int64_t data) {
-    WriteEach(os, EncodeUtil::LongToByteAry(data, true));
+    WriteBigEndian(os, data);
 }
 
 void StreamUtil::WriteFloat(OutputStream& os, float data) {
-    WriteEach(os, EncodeUtil::FloatToByteAry(data, true));
+    WriteBigEndian(os, data);
 }
 
 void StreamUtil::WriteVector3D(OutputStream& os, const Vector3D& value) {

@@ -40,7 +40,7 @@ bool IsOnBattlefield(const Character2& agent, Int2 half) {
 
 // How strongly the other side bears on a half cell of the map.
 int RateInfluence(const Character2& agent, Int2 half) {
-    const EvaGrid& grid = agent.IsHuman() ? agent.maa_->mapEva_human_chara : agent.maa_->mapEva_monster_chara;
+    const EvaGrid& grid = agent.IsHuman() ? *agent.maa_->mapEva_human_chara : *agent.maa_->mapEva_monster_chara;
     return std::min(grid[half[1]][half[0]], BEST_VALUE);
 }
 

@@ -82,7 +82,8 @@ template <int Steps, int Columns>
 constexpr RoutineStep FindStep(const Table<int, Steps, Columns>& routine, int timeColumn, int frame) {
     int length = 0;
     for (const auto& row : routine) length += row[timeColumn];
-    RoutineStep step{0, frame % length, frame % length};
+    const int at = Mod(frame, length);
+    RoutineStep step{0, at, at};
     while (step.elapsed >= routine[step.index][timeColumn]) step.elapsed -= routine[step.index++][timeColumn];
     return step;
 }

@@ -117,9 +117,20 @@ void BootForm::SetTouchValue(int /*type*/, int /*value*/) {}
 // The worker calls this too, and the soft keys belong to the UI thread.
 void BootForm::ChangeState(int state) {
     app_->RunOnUiThread([this, state] {
-        SetSoftLabel(AppData::softLabels_[softLabels_[state][0]], AppData::softLabels_[softLabels_[state][1]]);
+        ShowSoftLabels(state);
         state_ = state;
     });
+}
+
+// For the worker, which goes on at once: the labels reach the screen in the next frame, before anything that the worker
+// asks of the UI thread after this.
+void BootForm::ChangeStateWithoutWaiting(int state) {
+    app_->RunOnUiThread([this, state] { ShowSoftLabels(state); }, false);
+    state_ = state;
+}
+
+void BootForm::ShowSoftLabels(int state) {
+    SetSoftLabel(AppData::softLabels_[softLabels_[state][0]], AppData::softLabels_[softLabels_[state][1]]);
 }
 
 void BootForm::Run() {
@@ -136,12 +147,9 @@ bool BootForm::TryToLoad() {
         if (state_ == STATE_BOOT) {
             JSystem::Gc();
             UpgradeSystemSave(*apdat_);
-            ChangeState(STATE_LOAD);
+            ChangeStateWithoutWaiting(STATE_LOAD);
         }
-        if (state_ == STATE_LOAD) {
-            Load();
-            app_->RunOnUiThread([this] { apdat_->SaveSystem(); });
-        }
+        if (state_ == STATE_LOAD) Load();
         return true;
     } catch (const std::exception& e) {
         Log::Info(e);

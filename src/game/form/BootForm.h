@@ -43,6 +43,8 @@ public:
 
     void InitApp();  // the record store and system save of a first start
     void ChangeState(int state);
+    void ChangeStateWithoutWaiting(int state);
+    void ShowSoftLabels(int state);
     void Load();
     void SmartBeginPaint(Graphics& g);
     void LoadBox(Graphics& g, const String& str, int cnt, int num);
@@ -75,6 +77,6 @@ private:
     void LoadTexts(JarInflater& archive);
     void LoadPacks();
 
-    // AppData::resCom_ has finished loading and has not been disposed since, so a window can be drawn. UI thread only.
-    bool commonPackReady_ = false;
+    // AppData::resCom_ has finished loading and has not been disposed since, so a window can be drawn.
+    std::atomic<bool> commonPackReady_ = false;
 };

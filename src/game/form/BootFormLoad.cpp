@@ -97,17 +97,19 @@ void BootForm::Load() {
     loadCnt_ = 0;
     {
         const ScopeExit log(logProgress);
-        JarInflater archive(app_->RunOnUiThread([this] {
-            commonPackReady_ = false;
-            if (apdat_->resCom_) apdat_->resCom_->Dispose();
-            ++loadCnt_;
-            return ReadResource(AppData::RSRES_XLS);
-        }));
+        commonPackReady_ = false;
+        if (apdat_->resCom_) apdat_->resCom_->Dispose();
+        ++loadCnt_;
+        JarInflater archive(ReadResource(AppData::RSRES_XLS));
         const ScopeExit close([&] { archive.Close(); });
         LoadTables(archive);
         LoadTexts(archive);
         LoadPacks();
-        app_->RunOnUiThread([this] { LoadSounds(*apdat_); });
+        // The system save belongs to the UI thread, where others may change it meanwhile; it goes in the same call.
+        app_->RunOnUiThread([this] {
+            LoadSounds(*apdat_);
+            apdat_->SaveSystem();
+        });
     }
     if (Config::DEBUG_CMD) logProgress();
 }

@@ -222,7 +222,11 @@ void AppData::NewGame(int slot, const String& name) {
 
 void AppData::SaveGame(bool automatic) {
     saveLine_ = LINE_STARTED;
-    if (!save_) Log::Info(u"■AppData saveGame() save_ == null");
+    // Before a game is started or loaded there is nothing to save, and the stored records stay as they are.
+    if (!save_) {
+        Log::Info(u"■AppData saveGame() save_ == null");
+        throw InvalidOperationException(u"there is no game to save");
+    }
     save_->ints[SAVEI_SAVEDATA_VERSION] = SAVEDATA_VERSION;
     save_->pros[SAVEP_EVENT_NUM]->ints = eventNum_;
     BuildSections(*this);

@@ -33,7 +33,7 @@ constexpr int POLL_MILLIS = 100;
 bool PollInput() {
     platform::Window& window = platform::Window::Current();
     window.PumpEvents();
-    window.GetInput().BeginFrame(window.Height(), POLL_MILLIS / 1000.0f);
+    window.GetInput().BeginFrame(POLL_MILLIS / 1000.0f);
     AppData::canvas_->DecideKeyState();
     return !window.IsCloseRequested();
 }

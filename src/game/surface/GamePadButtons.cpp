@@ -196,7 +196,8 @@ void GamePad::DrawWatch(Graphics& g, float x, float y) {
     const int64_t now = JSystem::CurrentTimeMillis();
     if (now < drawWatch_rangeMin || now >= drawWatch_rangeMax) {
         calendar.SetTimeInMillis(now);
-        drawWatch_rangeMin = now - calendar.Get(JCalendar::SECOND) * 1000 - calendar.Get(JCalendar::MILLISECOND);
+        drawWatch_rangeMin =
+            now - calendar.Get(JCalendar::SECOND) * int64_t{1000} - calendar.Get(JCalendar::MILLISECOND);
         drawWatch_rangeMax = drawWatch_rangeMin + 60000;
     }
 

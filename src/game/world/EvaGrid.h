@@ -32,8 +32,20 @@ public:
     Row<int> operator[](int row) { return {values_.data() + Start(row), width_}; }
     Row<const int> operator[](int row) const { return {values_.data() + Start(row), width_}; }
     int Length() const { return height_; }
+    int Width() const { return width_; }
     bool Contains(int column, int row) const { return IsIndexOf(column, width_) && IsIndexOf(row, height_); }
     void Fill(int value) { std::fill(values_.begin(), values_.end(), value); }
+    // The place of a value, for Zero; checked as operator[] is.
+    size_t IndexOf(int column, int row) const {
+        (*this)[row][column];
+        return Start(row) + static_cast<size_t>(column);
+    }
+    // `indices` come from IndexOf on a grid of this size, in increasing order.
+    void Zero(const std::vector<size_t>& indices) {
+        if (!indices.empty() && indices.back() >= values_.size())
+            ThrowIndexOutOfRange(static_cast<int>(indices.back()), static_cast<int>(values_.size()));
+        for (const size_t index : indices) values_[index] = 0;
+    }
 
 private:
     size_t Start(int row) const {

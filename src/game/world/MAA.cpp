@@ -132,7 +132,7 @@ void MAA::Init() {
     uid_ = appearNum_ = aroundHumanNum_ = appearNumSum_ = getExpSum_ = 0;
     ChangeState(STATE_NORMAL);
     mapEva_human_base = mapEva_human_chara = mapEva_monster_base = mapEva_monster_chara =
-        EvaGrid(Map::MAPCHIP_HNUM2, Map::MAPCHIP_WNUM2);
+        std::make_shared<const EvaGrid>(Map::MAPCHIP_HNUM2, Map::MAPCHIP_WNUM2);
 }
 
 void MAA::Detach() {

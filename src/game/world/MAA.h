@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/compat/Types.h"
 #include "game/world/EvaGrid.h"
 
@@ -92,11 +94,12 @@ public:
     int withdrawalCnt_ = 0;
     int appearNum_ = 0;  // its living monsters
     int aroundHumanNum_ = 0;
-    // The other side's influence as each side sees it in this tick, and the copies that its members work on.
-    EvaGrid mapEva_human_base;
-    EvaGrid mapEva_human_chara;
-    EvaGrid mapEva_monster_base;
-    EvaGrid mapEva_monster_chara;
+    // The other side's influence as each side saw it when the nest last looked, and what its members work on: the
+    // map's grids of that tick, which nobody changes.
+    std::shared_ptr<const EvaGrid> mapEva_human_base;
+    std::shared_ptr<const EvaGrid> mapEva_human_chara;
+    std::shared_ptr<const EvaGrid> mapEva_monster_base;
+    std::shared_ptr<const EvaGrid> mapEva_monster_chara;
     int loadData_boss_ = 0;
     int temp_disAddress = 0;  // in cells, from the last agent that looked for a nest
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "framework/compat/Types.h"
 #include "framework/util/Vector3D.h"
 #include "game/world/EvaGrid.h"
@@ -139,15 +142,25 @@ public:
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
 
-    Array<Int2> appearPoint_;     // where adventurers come and go; at least two, the first being the entrance
-    EvaGrid mapEva_;              // the reach of the fighting monsters
-    EvaGrid mapEva_enemy;         // the reach of the fighting adventurers
+    Array<Int2> appearPoint_;  // where adventurers come and go; at least two, the first being the entrance
+    // The reach of the fighting monsters, and that of the fighting adventurers, made anew each tick. Nests keep the
+    // grids of the tick when they last looked, so a tick never writes into grids that someone holds.
+    std::shared_ptr<const EvaGrid> mapEva_;
+    std::shared_ptr<const EvaGrid> mapEva_enemy;
     Array<Bytes> mapPlainValue_;  // [y][x]: the frame that a cell shows as plain ground
 
 private:
     void ReadMapFile(InputStream& is);
+    std::shared_ptr<EvaGrid> UnheldEvaGrid();
+    const std::vector<size_t>& ClosedHalfCells(const EvaGrid& grid);
     static void BuildCellContent(const Mapchip& cell, int inversion);
     void FitTownToRect();
     void DrawCell(Graphics& g, int x, int y);
     void DrawEvaQuarters(int x, int y, Int2 view) const;
+
+    std::vector<std::shared_ptr<EvaGrid>> evaGrids_;  // every grid made for mapEva_ and mapEva_enemy, held or not
+    // The cells that nobody crosses, and their half cells as places in the grids, which change only with them.
+    std::vector<Int2> closedCells_;
+    std::vector<size_t> closedHalfCells_;
+    Int2 closedGridSize_ = {-1, -1};
 };

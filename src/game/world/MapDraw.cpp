@@ -183,7 +183,7 @@ void Map::DrawCell(Graphics& g, int x, int y) {
 }
 
 void Map::DrawEvaQuarters(int x, int y, Int2 view) const {
-    const EvaGrid& grid = DISP_EVA == 1 ? mapEva_ : mapEva_enemy;
+    const EvaGrid& grid = DISP_EVA == 1 ? *mapEva_ : *mapEva_enemy;
     for (int c = 0; c < GameUtil::BLOCK_4.Length(); ++c) {
         const int value = grid[2 * y + 1 + GameUtil::BLOCK_4[c][1]][2 * x + GameUtil::BLOCK_4[c][0]];
         const int red = GameUtil::RateConvert(value, 0, 100, 0, 255, true);

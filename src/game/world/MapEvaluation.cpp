@@ -1,4 +1,6 @@
 // The influence of the fighters on the half cells around them, which their opponents weigh when they step.
+#include <algorithm>
+
 #include "game/agent/Character2.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -26,17 +28,54 @@ void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<R
 }  // namespace
 
 void Map::Update_mapEva() {
-    RateSide(mapEva_, App().monsters_, App().humans_);
-    RateSide(mapEva_enemy, App().humans_, App().monsters_);
+    const std::shared_ptr<EvaGrid> monsters = UnheldEvaGrid();
+    const std::shared_ptr<EvaGrid> humans = UnheldEvaGrid();
+    RateSide(*monsters, App().monsters_, App().humans_);
+    RateSide(*humans, App().humans_, App().monsters_);
 
-    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+    const std::vector<size_t>& closed = ClosedHalfCells(*monsters);
+    monsters->Zero(closed);
+    humans->Zero(closed);
+    mapEva_ = monsters;
+    mapEva_enemy = humans;
+}
+
+// Worked out anew only when a cell has opened or closed since the last tick.
+const std::vector<size_t>& Map::ClosedHalfCells(const EvaGrid& grid) {
+    // The same cells as last time, in the same order?
+    size_t known = 0;
+    bool same = Int2{grid.Width(), grid.Length()} == closedGridSize_;
+    ForEachCell(App().mapchip_, [&](const Mapchip& cell) {
         if (cell.IsCrossable()) return;
-        for (const Int2& quarter : GameUtil::BLOCK_4) {
-            const int x = 2 * cell.address_[0] + quarter[0];
-            const int y = 2 * cell.address_[1] + 1 + quarter[1];
-            mapEva_[y][x] = mapEva_enemy[y][x] = 0;
-        }
+        same = same && known < closedCells_.size() && closedCells_[known] == cell.address_;
+        ++known;
     });
+    if (same && known == closedCells_.size()) return closedHalfCells_;
+
+    closedCells_.clear();
+    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
+        if (!cell.IsCrossable()) closedCells_.push_back(cell.address_);
+    });
+    closedGridSize_ = {grid.Width(), grid.Length()};
+    closedHalfCells_.clear();
+    for (const Int2& address : closedCells_) {
+        for (const Int2& quarter : GameUtil::BLOCK_4) {
+            closedHalfCells_.push_back(grid.IndexOf(2 * address[0] + quarter[0], 2 * address[1] + 1 + quarter[1]));
+        }
+    }
+    std::ranges::sort(closedHalfCells_);
+    return closedHalfCells_;
+}
+
+// One that only this list holds; the grids of the last tick stay as they are for whoever still reads them.
+std::shared_ptr<EvaGrid> Map::UnheldEvaGrid() {
+    const int height = mapEva_->Length();
+    const int width = mapEva_->Width();
+    std::erase_if(evaGrids_, [&](const auto& grid) { return grid->Length() != height || grid->Width() != width; });
+    for (const std::shared_ptr<EvaGrid>& grid : evaGrids_) {
+        if (grid.use_count() == 1) return grid;
+    }
+    return evaGrids_.emplace_back(std::make_shared<EvaGrid>(height, width));
 }
 
 void Map::Cal_evaCoatAdd(EvaGrid& grid, int cx, int cy, ArrayView<int> values, ArrayView<Int2> offsets) {

@@ -118,7 +118,9 @@ bool Map::LoadMap(const Bytes& source) {
     UpdateMapchipId();
     Update_roadCompretion();
     SpreadTown();
-    mapEva_ = mapEva_enemy = EvaGrid(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
+    evaGrids_.clear();
+    closedGridSize_ = {-1, -1};
+    mapEva_ = mapEva_enemy = std::make_shared<const EvaGrid>(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
     TenantData::UpdateTenantAroundBonus(false);
     RouteSearch::GetInstance().SetTenantRoute();
     return whole;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "framework/app/Dialog.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Offscreen.h"
@@ -84,6 +86,33 @@ TEST_F(CanvasTest, MakesOneEventForEachKindOfChangeAmongTheFingers) {
         app.Step();
         EXPECT_EQ(std::exchange(events, ""), frame.events) << frame.fingers.size() << " changes";
     }
+}
+
+// Positions run from the window's top left, as the window reports them, and a frame's input enters only once.
+TEST_F(CanvasTest, FingersAndTheMouseEnterOnceAFrameInTheWindowsAxes) {
+    std::ostringstream events;
+    app.surface.onMotion = [&](const MotionEvent& evt) {
+        events << evt.GetAction() << (evt.IsMousePointer() ? " mouse " : " finger ") << evt.GetX() << ',' << evt.GetY();
+    };
+    app.Step(10);
+    app.form->onUpdate = [&] {
+        canvas.DecideKeyState();
+        return true;
+    };
+    const auto frame = [&](const std::function<void()>& input) {
+        input();
+        app.Step();
+        return std::exchange(events, {}).str();
+    };
+    using enum platform::TouchPhase;
+    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Began, {30.5f, 50.5f}); }), "0 finger 30,50");
+    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Ended, {30.5f, 50.5f}); }), "1 finger 30,50");
+    EXPECT_EQ(frame([&] {
+                  app.Input().MoveMouse({30.5f, 50.5f});
+                  app.Input().SetMouseButton(platform::MouseButton::Left, true);
+              }),
+              "0 mouse 30.5,50.5");
+    EXPECT_EQ(frame([&] { app.Input().SetMouseButton(platform::MouseButton::Left, false); }), "1 mouse 30.5,50.5");
 }
 
 TEST_F(CanvasTest, EscapePressesTheBackLabelOrAsksToEndTheGame) {

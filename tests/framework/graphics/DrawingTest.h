@@ -20,7 +20,9 @@ protected:
     platform::Picture Draw(const std::function<void(Graphics&)>& draw) { return DrawThrough(app, GetParam(), draw); }
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name
 #define ON_EVERY_PATH(Suite)                                                                                        \
     using Suite = EveryPathTest;                                                                                    \
     INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(DrawPath::Immediate, DrawPath::Batched, DrawPath::Offscreen), \
                              testing::PrintToStringParamName())
+// NOLINTEND(bugprone-macro-parentheses)

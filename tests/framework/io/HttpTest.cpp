@@ -133,9 +133,11 @@ TEST(ByteListOutputStream, ReadsAcrossChunkBorders) {
     EXPECT_TRUE(std::ranges::equal(stream.ToByteArray(250, 350), std::span(source).subspan(250)));
 }
 
-// Each kind of reply has its bound; past it the request fails like any other, with a reason.
+// Each kind of reply has its bound; past it the request fails like any other, with a reason. Asking the player to try
+// again would only fetch the same reply.
 TEST_F(HttpTest, RefusesRepliesLargerThanTheirKindAllows) {
     constexpr int PACK = HttpObject::MAX_REPLY_LANGUAGE_PACK;
+    Http::SetRetryEnable(true);
     server_.On("endless.php", LoopbackServer::Endless());
     server_.On("pack.csv", LoopbackServer::Oversized(PACK));
     server_.On("huge.csv", LoopbackServer::Oversized(PACK + 1));
@@ -149,4 +151,6 @@ TEST_F(HttpTest, RefusesRepliesLargerThanTheirKindAllows) {
     EXPECT_THROW(Http::Connect(Url("huge.csv"), nullptr, false, false, PACK), IOException);
     EXPECT_THROW(HttpObject(false).Connect(Url("endless.php"), nullptr, false, false, HttpObject::MAX_REPLY_UNREAD),
                  IOException);
+    EXPECT_THROW(HttpObject(true).Connect(Url("huge.csv"), nullptr, false, false, PACK), IOException);
+    EXPECT_THAT(dialogs_.messages, IsEmpty());
 }

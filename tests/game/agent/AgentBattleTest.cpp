@@ -226,16 +226,18 @@ TEST_F(AgentBattle, AStepWeighsNearnessAgainstInfluence) {
     human->SetMove(enemy);
     EXPECT_EQ(halfCellAimedAt(), (Int2{11, 20}));
 
-    nest->mapEva_human_base[19][11] = 500;
+    const auto influence = std::make_shared<EvaGrid>(*nest->mapEva_human_base);
+    nest->mapEva_human_base = influence;
+    (*influence)[19][11] = 500;
     human->SetMove(enemy);
     EXPECT_EQ(halfCellAimedAt(), (Int2{11, 19}));
 
-    nest->mapEva_human_base.Fill(40);
+    influence->Fill(40);
     human->SetMove_bossMonster(enemy);
     EXPECT_EQ(halfCellAimedAt(), (Int2{9, 21}));
 
     // The way to this enemy would lead off the nest's square.
-    nest->mapEva_human_base.Fill(0);
+    influence->Fill(0);
     Put(human, {675, 0, 1025});
     human->SetMove({900, 0, 1025});
     EXPECT_EQ(human->actInfo_, C::ACTINFO_STOP_EVAALL0);

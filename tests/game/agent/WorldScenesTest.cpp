@@ -19,7 +19,8 @@ protected:
 
     WorldScene() {
         app.frmGame_ = New<GameForm>();
-        app.map_->mapEva_ = app.map_->mapEva_enemy = EvaGrid(Map::MAPCHIP_HNUM2, Map::MAPCHIP_WNUM2);
+        app.map_->mapEva_ = app.map_->mapEva_enemy =
+            std::make_shared<const EvaGrid>(Map::MAPCHIP_HNUM2, Map::MAPCHIP_WNUM2);
         grub->state_ = MonsterData::STATE_FINDED;
         grub->isAppearWindow_ = true;
     }

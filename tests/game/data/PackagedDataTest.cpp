@@ -27,6 +27,7 @@
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
+#include "platform/Audio.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
 
@@ -49,6 +50,20 @@ bool Has(const Array<Ref<Resource>>& resources, int index) {
 template <class Resource>
 void ExpectAllLoaded(const Array<String>& names, const Array<Ref<Resource>>& resources) {
     for (int i = 0; names && i < names.Length(); ++i) EXPECT_TRUE(names[i].IsEmpty() || Has(resources, i)) << names[i];
+}
+
+// The player refuses a sound that is not a run of whole Ogg pages or that is far too large; every packed one passes,
+// from its file as music plays and from memory as effects do.
+TEST(PackagedSounds, EveryOneIsASoundThatThePlayerTakes) {
+    int sounds = 0;
+    for (const auto& file : std::filesystem::directory_iterator(platform::files::AssetFolder() + "/sound")) {
+        if (file.path().extension() != ".ogg") continue;
+        SCOPED_TRACE(file.path().string());
+        EXPECT_NO_THROW(platform::AudioClip::ReadAsItPlays(file.path().string()));
+        EXPECT_NO_THROW(platform::AudioClip(*platform::files::Read(file.path().string())));
+        ++sounds;
+    }
+    EXPECT_GE(sounds, 20);
 }
 
 TEST_F(PackagedData, EveryPackLoadsAllThatItLists) {

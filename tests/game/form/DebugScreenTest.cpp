@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
 #include "framework/util/Property.h"
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/form/debug/DebugForm.h"
+#include "game/form/debug/DebugPage.h"
 #include "game/world/Quest.h"
+#include "support/TestApplication.h"
 #include "support/game/GameHarness.h"
 
 using platform::Key;
@@ -185,6 +188,15 @@ TEST(DebugScreen, TheQuestResultRowsOpenTheirWindowsWithAQuest) {
         play.Screenshot();
         play.DismissWindows();
     }
+}
+
+TEST(DebugScreen, ARowWithoutAValueHasNothingToChange) {
+    TestApplication app;
+    bool changed = false;
+    DebugRow row(u"button");
+    row.OnPress([] {}).OnChange([&] { changed = true; });
+    row.HandleKeys(Canvas::GetInstance());
+    EXPECT_FALSE(changed);
 }
 
 // A key on a row, from a value near a bound.

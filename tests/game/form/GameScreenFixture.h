@@ -20,6 +20,7 @@ protected:
     static std::vector<int> WindowTypes() {
         const FormManager& stack = FormManager::GetInstance();
         std::vector<int> types;
+        types.reserve(stack.GetFormsNum());
         for (int i = 0; i < stack.GetFormsNum(); ++i) types.push_back(RefCast<SubForm>(stack.GetForm(i))->type_);
         return types;
     }

@@ -224,6 +224,17 @@ TEST_F(GameSaveTest, AFailedSaveNamesItsStepAndKeepsTheOldRecord) {
     EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_SAVE1_MONEY], u"5000");
 }
 
+TEST_F(GameSaveTest, WithoutAGameASaveIsRefusedAndWritesNothing) {
+    app.SaveGame();
+    const std::string stored = ToHex(RecordStore::ReadRecord(0, 1));
+    const std::string system = ToHex(RecordStore::ReadRecord(0, 0));
+    app.save_ = nullptr;
+    EXPECT_THROW(app.SaveGame(), InvalidOperationException);
+    EXPECT_EQ(app.saveLine_, 0);
+    EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 1)), stored);
+    EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 0)), system);
+}
+
 TEST_F(GameSaveTest, ALoadedGameSavesToTheSameBytes) {
     Build(SHOP, {9, 8}, 1)->treasureLv_ = 7;
     Build(HALL, {4, 4});

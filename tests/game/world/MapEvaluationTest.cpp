@@ -13,7 +13,7 @@ namespace {
 
 class MapEvaluation : public AgentTest {
 protected:
-    MapEvaluation() { app.map_->mapEva_ = app.map_->mapEva_enemy = EvaGrid(2 * 16, 2 * 12); }
+    MapEvaluation() { app.map_->mapEva_ = app.map_->mapEva_enemy = std::make_shared<const EvaGrid>(2 * 16, 2 * 12); }
 
     // An agent in the middle of half cell (10, 10), cell (5, 5).
     static Ref<C> Fighting(const Ref<C>& agent) {
@@ -29,7 +29,7 @@ protected:
     }
     std::vector<int> MonstersAt(std::initializer_list<Int2> halfCells) const {
         std::vector<int> values;
-        for (const Int2& cell : halfCells) values.push_back(app.map_->mapEva_[cell[1]][cell[0]]);
+        for (const Int2& cell : halfCells) values.push_back((*app.map_->mapEva_)[cell[1]][cell[0]]);
         return values;
     }
 };
@@ -38,7 +38,7 @@ TEST_F(MapEvaluation, EachSideIsDampedOnlyByTheOther) {
     Fighting(AddMonster({5, 5}));
     app.map_->Update_mapEva();
     EXPECT_EQ(MonstersAt({{10, 10}, {11, 10}, {12, 12}, {10, 13}}), (std::vector{100, 50, 30, 0}));
-    EXPECT_THAT(Values(app.map_->mapEva_enemy), Each(0));
+    EXPECT_THAT(Values(*app.map_->mapEva_enemy), Each(0));
 
     // Someone who does not fight is not counted.
     const Ref<C> shopper = Fighting(AddHuman({5, 5}));
@@ -49,7 +49,7 @@ TEST_F(MapEvaluation, EachSideIsDampedOnlyByTheOther) {
     Fighting(AddHuman({5, 5}));
     app.map_->Update_mapEva();
     EXPECT_EQ(MonstersAt({{10, 10}, {11, 10}, {11, 11}, {12, 12}}), (std::vector{80, 45, 47, 30}));
-    EXPECT_EQ(app.map_->mapEva_enemy[10][10], 80);
+    EXPECT_EQ((*app.map_->mapEva_enemy)[10][10], 80);
 
     // Two monsters add up before the adventurer damps them once.
     Fighting(AddMonster({5, 5}));
@@ -63,7 +63,7 @@ TEST_F(MapEvaluation, NobodyReachesIntoClosedCells) {
     Map::CellAt(6, 5).routeState_ = Mapchip::ROUTESTATE_NOTIN;
     Map::CellAt(5, 4).routeState_ = Mapchip::ROUTESTATE_NOTPASS;
     app.map_->Update_mapEva();
-    for (const EvaGrid* grid : {&app.map_->mapEva_, &app.map_->mapEva_enemy}) {
+    for (const EvaGrid* grid : {app.map_->mapEva_.get(), app.map_->mapEva_enemy.get()}) {
         EXPECT_THAT((std::vector{(*grid)[10][12], (*grid)[11][13], (*grid)[8][10], (*grid)[9][11]}), Each(0));
         EXPECT_EQ((*grid)[10][9], 45);
     }
@@ -74,7 +74,7 @@ TEST_F(MapEvaluation, AFighterAtTheEdgeAddsWhatLiesOnTheGrid) {
     app.map_->Update_mapEva();
     EXPECT_EQ(MonstersAt({{0, 0}, {1, 1}, {2, 2}}), (std::vector{100, 50, 30}));
     int total = 0;
-    for (const int value : Values(app.map_->mapEva_)) total += value;
+    for (const int value : Values(*app.map_->mapEva_)) total += value;
     EXPECT_EQ(total, 100 + 3 * 50 + 5 * 30);
 }
 

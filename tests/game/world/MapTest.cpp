@@ -193,7 +193,7 @@ protected:
     // Map chip, frame and inversion of a cell's record.
     static FixedArray<int, 3> Record(const Bytes& section, Int2 cell) {
         ByteArrayInputStream is(section);
-        is.Skip(10 * (cell[1] * WIDTH + cell[0]));
+        is.Skip(int64_t{10} * (cell[1] * WIDTH + cell[0]));
         FixedArray<int, 3> record;
         for (int& value : record) value = StreamUtil::ReadShort(is);
         return record;

@@ -87,7 +87,7 @@ DebugPage DebugForm::EvaluationPage(int evaMode) {
 
 // Row 0 of the map lies at the bottom.
 void DebugForm::Draw_evaMap(Graphics& g, int evaMode) {
-    const EvaGrid& grid = evaMode == 0 ? apdat_->map_->mapEva_ : apdat_->map_->mapEva_enemy;
+    const EvaGrid& grid = evaMode == 0 ? *apdat_->map_->mapEva_ : *apdat_->map_->mapEva_enemy;
     const int rows = grid.Length();
     const int columns = grid[0].Length();
     const int right = GRID_X + GRID_STEP_X * columns;

@@ -50,7 +50,7 @@ void DebugRow::HandleKeys(Canvas& canvas) const {
     if (onStep_ && canvas.CheckKeyRepeat(Canvas::KEY_RIGHT)) onStep_(1);
     if (onPress_ && canvas.CheckKeyPulse(Canvas::KEY_SELECT)) onPress_();
     if (onHold_ && canvas.CheckKeyRepeat(Canvas::KEY_SELECT)) onHold_();
-    if (onChange_ && *edited_ != before) onChange_();
+    if (onChange_ && edited_ && *edited_ != before) onChange_();
 }
 
 void DebugRow::Draw(Graphics& g, int y, bool selected) const {

@@ -96,8 +96,8 @@ void FriendForm::DrawBonusAmount(Graphics& g, int left, int middle) const {
         apdat_->DrawNumImage(g, AppData::RESCOM_SEB_NUMBER10, data.GetPlayBonus(), left + 87, middle + 5, 0,
                              Graphics::ANCHOR_CENTER);
     } else {
-        DrawNumImage(g, RESFRIEND_SEB_NUM_TICKET, data.PLAY_NEW_FRIEND_BONUS * data.newFriendList_.Size(), left + 87,
-                     middle + 5, 0, Graphics::ANCHOR_CENTER);
+        DrawNumImage(g, RESFRIEND_SEB_NUM_TICKET, int64_t{data.PLAY_NEW_FRIEND_BONUS} * data.newFriendList_.Size(),
+                     left + 87, middle + 5, 0, Graphics::ANCHOR_CENTER);
     }
     resFriend_->DrawSeb(g, left + 98, middle + 4, RESFRIEND_SEB_GET, 0);
 

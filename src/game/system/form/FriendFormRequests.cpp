@@ -31,6 +31,8 @@ bool IsBooting() {
 
 void FriendForm::StartThread(Failure failure, const std::function<void()>& request,
                              const std::function<void()>& onSuccess) {
+    // The analyzer loses track of the copies that std::function makes of the captured functions.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     th_ = New<JThread>([self = RefOf(*this), failure, request, onSuccess] {
         try {
             request();

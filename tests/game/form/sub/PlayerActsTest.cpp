@@ -1,6 +1,6 @@
 // The player's main acts, played through keys only: what each costs and what it changes, and that a refusal shows its
 // message and changes nothing.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -509,6 +509,11 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.TapArea(GameView::ID_ARROW, GameView::KEYID_LEFT);
         const Ref<CharacterData> founder = GameHarness::App().characterData_[0];
         ASSERT_EQ(founder->gender_, JobData::GENDER_WOMAN);
+        // Each name box tells how long a name it takes.
+        ASSERT_EQ(play.dialogs.textBoxes.size(), 2U);
+        for (const platform::TextRequest& box : play.dialogs.textBoxes) {
+            EXPECT_THAT(box.title, testing::HasSubstr(std::to_string(box.maxLength)));
+        }
         play.PressKey(Key::DownArrow);
         play.PressKey(Key::DownArrow);
         play.PressSelect();
@@ -517,7 +522,7 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.DismissWindows();
         const Int2 lot = GameHarness::FreeLot();
         const Int2 roadFrom = {lot[0] + 2, lot[1]}, roadTo = {lot[0] + 2, lot[1] + 1};
-        GameHarness::Money() = 10'000;
+        const int64_t startingMoney = GameHarness::Money();
         OpenCatalogueAt(play, HeldKind(TenantData::TYPE_ROAD)->id_);
         play.PressSelect();
         play.DismissTalks();
@@ -535,6 +540,7 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
         play.PressRightSoftKey();
         ASSERT_EQ(Map::CellAt(roadTo).state_, Mapchip::STATE_ROAD);
         ASSERT_EQ(Map::CellAt(lot).tenant_->tenantDataId_, shop->id_);
+        ASSERT_LT(GameHarness::Money(), startingMoney) << "the road and the shop are paid for";
 
         play.PlayUntil([] { return !GameHarness::App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
         play.DismissWindows();
