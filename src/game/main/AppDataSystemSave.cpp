@@ -134,9 +134,7 @@ void AppData::RebuildSystemSave(const RecordStore& store) {
 String AppData::SetAsideOrHold(const RecordStore& store, int record) {
     try {
         return store.SetAside(record);
-    } catch (const std::system_error& e) {
-        Log::Info(e);
-    } catch (const IOException& e) {
+    } catch (const std::system_error& e) {  // the disk refuses; with every name taken the start still ends
         Log::Info(e);
     }
     heldRecords_ |= 1 << record;
