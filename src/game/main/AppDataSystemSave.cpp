@@ -84,7 +84,16 @@ bool AppData::LoadSystem() {
         Log::Info(e);
         Swallow(e);
         const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
-        if (const String aside = SetAsideOrHold(store, RSSYS_SYSSAVE); aside.IsEmpty()) {
+        const std::exception_ptr damage = std::current_exception();
+        String aside;
+        try {
+            aside = SetAsideOrHold(store, RSSYS_SYSSAVE);
+        } catch (const IOException& full) {  // every aside name is taken: the start ends with the damage
+            Log::Info(full);
+            Swallow(full);
+            std::rethrow_exception(damage);
+        }
+        if (aside.IsEmpty()) {
             saveNotices_.Add(
                 {u"システムセーブが壊れていました：\n<0>"
                  u"\nディスクに書けないため、そばに残すことも書き直すこともできません"
