@@ -18,6 +18,10 @@ class GameForm : public MyFormBase, public ViewArea, public GameScreenLink {
 public:
     static constexpr int FORM_ID = 9;
 
+    // Saves the game in its automatic or its own slot. A disk that refuses it ends nothing: the player is told, and
+    // false is returned.
+    static bool SaveOrTell(AppData& apdat, bool automatic);
+
     static constexpr int STATE_MAIN = 0;
     static constexpr int STATE_BUILD = 1;
     static constexpr int STATE_USER = 2;            // a developer walks the display adventurer

@@ -1,6 +1,7 @@
 // The game clock, and what falls due when a week, a month or a year turns.
 #include <system_error>
 
+#include "framework/compat/Exception.h"
 #include "framework/compat/JSystem.h"
 #include "framework/text/Language.h"
 #include "framework/util/BitUtil.h"
@@ -191,16 +192,23 @@ void GameForm::ProgressTime(int add, int /*frameCount*/) {
     if (now.week != before.week) TurnWeek(now.week);
 }
 
-// A disk that refuses the save ends nothing: the player is told, plays on, and the next week tries again.
-void GameForm::SaveAutomatically() {
-    AppData& apdat = App();
+bool GameForm::SaveOrTell(AppData& apdat, bool automatic) {
     try {
-        apdat.SaveGame(true);
+        apdat.SaveGame(automatic);
+        return true;
     } catch (const std::system_error& e) {
         TellOfFailedAutomaticSave(apdat, e);
     } catch (const NotPermitException& e) {
         TellOfFailedAutomaticSave(apdat, e);
+    } catch (const IOException& e) {  // a damaged record in the slot that the disk would not let be kept aside
+        TellOfFailedAutomaticSave(apdat, e);
     }
+    return false;
+}
+
+// The player plays on after a refused save, and the next week tries again.
+void GameForm::SaveAutomatically() {
+    SaveOrTell(App(), true);
 }
 
 void GameForm::TurnWeek(int week) {

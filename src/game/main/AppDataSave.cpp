@@ -1,10 +1,12 @@
 // The game save: a new one, and writing it.
 #include <algorithm>
+#include <system_error>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayOutputStream.h"
+#include "framework/compat/Exception.h"
 #include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/Log.h"
@@ -173,11 +175,16 @@ void LogSaved(const Property& system, int slot, int size) {
     Log::Info(Concat(u"save:", size, u"byte (", size / 1024, u".", size % 1024 * 100 / 1024, u"kb)"));
 }
 
+// What the player is told of a refused write: the disk's own reason, without the name of the error's type.
+String ReasonOf(const std::exception& e) {
+    return dynamic_cast<const std::system_error*>(&e) ? ExceptionMessage(e) : ExceptionText(e);
+}
+
 }  // namespace
 
 String AppData::NoteSaveFailure(const String& message, const std::exception& e) {
     Log::Info(e);
-    const String text = Language::LT(message, Concat(saveLine_)) + ExceptionText(e);
+    const String text = Language::LT(message, Concat(saveLine_)) + ReasonOf(e);
     String& log = sysSave_->strs[SYSSAVES_ERROR];
     log = Concat(log, ExceptionText(e), u':', text);
     log = log.Substring(std::max(0, log.Length() - MAX_ERROR_LOG_LENGTH));
@@ -227,6 +234,7 @@ void AppData::SaveGame(bool automatic) {
     saveLine_ = LINE_SECTIONS_BUILT;
     const Bytes payload = save_->ToByteArray();
     Log::Info(Concat(u"■AppData saveGame() save_.toByteArray().length = ", payload.Length()));
+    KeepHeldRecordAside(GameRecordOf(currentSaveSlot_, automatic));
     RecordStore::WriteRecord(RS_SYSTEM, GameRecordOf(currentSaveSlot_, automatic), payload);
     saveLine_ = LINE_RECORD_WRITTEN;
 

@@ -65,21 +65,6 @@ void AppData::CheckRecordKind(int record, const Bytes& payload) {
     if (slot != 0 && slot != 1) throw FormatException(Concat(u"the system save names the save slot ", slot));
 }
 
-namespace {
-
-// Without a place for the damaged system save the start ends with its damage, as nothing may overwrite it.
-String SetAsideOrThrow(const RecordStore& store, const std::exception_ptr& damage) {
-    try {
-        return store.SetAside(AppData::RSSYS_SYSSAVE);
-    } catch (const std::exception& e) {
-        Log::Info(e);
-        Swallow(e);
-        std::rethrow_exception(damage);
-    }
-}
-
-}  // namespace
-
 bool AppData::LoadSystem() {
     const RecordStore store(RS_SYSTEM);
     if (store.GetNumRecords() == 0) return false;
@@ -98,10 +83,27 @@ bool AppData::LoadSystem() {
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);
-        const String aside = SetAsideOrThrow(store, std::current_exception());
-        saveNotices_.Add(
-            {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
-             Concat(RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE)), u'\t', aside)});
+        const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
+        const std::exception_ptr damage = std::current_exception();
+        String aside;
+        try {
+            aside = SetAsideOrHold(store, RSSYS_SYSSAVE);
+        } catch (const IOException& full) {  // every aside name is taken: the start ends with the damage
+            Log::Info(full);
+            Swallow(full);
+            std::rethrow_exception(damage);
+        }
+        if (aside.IsEmpty()) {
+            saveNotices_.Add(
+                {u"システムセーブが壊れていました：\n<0>"
+                 u"\nディスクに書けないため、そばに残すことも書き直すこともできません"
+                 u"でした。\nセーブの一覧は読めたゲームから作りました。",
+                 location});
+        } else {
+            saveNotices_.Add(
+                {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
+                 Concat(location, u'\t', aside)});
+        }
         InitSystemSaveData();
         RebuildSystemSave(store);
     }
@@ -125,17 +127,39 @@ void AppData::RebuildSystemSave(const RecordStore& store) {
                 Log::Info(e);
                 Swallow(e);
                 const String name = RecordStore::GetFileName(RS_SYSTEM, record);
-                const String aside = store.SetAside(record);
-                saveNotices_.Add({u"読めないセーブ：\n<0>\nそばに<1>として残しました。",
-                                  Concat(RecordStore::GetLocation(name), u'\t', aside)});
+                if (const String aside = SetAsideOrHold(store, record); aside.IsEmpty()) {
+                    saveNotices_.Add({u"読めないセーブ：\n<0>\nディスクに書けないため、そばに残せませんでした。",
+                                      RecordStore::GetLocation(name)});
+                } else {
+                    saveNotices_.Add({u"読めないセーブ：\n<0>\nそばに<1>として残しました。",
+                                      Concat(RecordStore::GetLocation(name), u'\t', aside)});
+                }
             }
         }
     }
     SaveSystem();
 }
 
+String AppData::SetAsideOrHold(const RecordStore& store, int record) {
+    try {
+        return store.SetAside(record);
+    } catch (const std::system_error& e) {  // the disk refuses; with every name taken the start still ends
+        Log::Info(e);
+    }
+    heldRecords_ |= 1 << record;
+    return u"";
+}
+
+void AppData::KeepHeldRecordAside(int record) {
+    const int bit = 1 << record;
+    if ((heldRecords_ & bit) == 0) return;
+    RecordStore(RS_SYSTEM).SetAside(record);
+    heldRecords_ &= ~bit;
+}
+
 void AppData::SaveSystem() {
     try {
+        KeepHeldRecordAside(RSSYS_SYSSAVE);
         const Bytes payload = sysSave_->ToByteArray();
         RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, payload);
         if (Config::DEBUG_CMD) {

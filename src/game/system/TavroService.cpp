@@ -7,6 +7,7 @@
 #include "framework/util/Log.h"
 #include "framework/util/StreamUtil.h"
 #include "game/form/FormManager.h"
+#include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/system/FriendData.h"
@@ -113,10 +114,7 @@ void TavroService::Save() {
 
 void TavroService::SaveAll() {
     IApplication::GetCurrentApp().RunOnUiThread([] {
-        if (apdat_->save_) {
-            apdat_->SaveGame(true);
-            apdat_->SaveGame(false);
-        }
+        if (apdat_->save_ && GameForm::SaveOrTell(*apdat_, true)) GameForm::SaveOrTell(*apdat_, false);
         apdat_->SaveSystem();
     });
 }

@@ -10,16 +10,20 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "framework/compat/ScopeExit.h"
 #include "framework/util/Property.h"
+#include "game/system/TavroService.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -132,7 +136,9 @@ TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended
 
             play.Money() += 12'345;
             disk.Break();
-            EXPECT_THAT(SaveByHand(play), StartsWith("Couldn't save the game"));
+            const std::string said = SaveByHand(play);
+            EXPECT_THAT(said, StartsWith("Couldn't save the game"));
+            EXPECT_THAT(said, Not(HasSubstr("system_error")));
             // The window also keeps the error in the system save, which cannot be written either: a fault of the
             // disk, not of the game.
             EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
@@ -231,6 +237,7 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsSaysSoAndTheGameGoesOnAndTriesAgainNext
                 EXPECT_THAT(notice->text_.ToUtf8(), StartsWith("Couldn't save the game automatically (26). "));
                 EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr(data.Path("saves/0003")));
                 EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr("the game tries again next week"));
+                EXPECT_THAT(notice->text_.ToUtf8(), Not(HasSubstr("system_error")));
                 play.PressSelect();
                 EXPECT_FALSE(notice->IsAlive());
                 EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], saved);
@@ -255,6 +262,91 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsSaysSoAndTheGameGoesOnAndTriesAgainNext
             play.Await("the village", [&] { return play.Screen().IsAlive(); });
             EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], std::stoi(results.Read("date")));
         });
+    });
+}
+
+// The online service saves both kinds of the slot for a friend's bonus or when it asks to. A disk that refuses it is
+// told as an automatic save is, and the game goes on.
+TEST(DiskFaults, TheServiceSavingAllOnABrokenDiskSaysSoAndTheGameGoesOn) {
+    OnEveryBrokenDisk([](Fault fault) {
+        const TempDir data;
+        InOwnProcess([&] {
+            BrokenDisk disk(fault, data.Path());
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            play.PlayWeeks(1);
+            play.DismissWindows();
+            disk.Break();
+            const ScopeExit mend([&] { disk.Mend(); });
+            EXPECT_NO_THROW(TavroService::GetInstance().SaveAll());
+            const Ref<SubForm> notice = play.TopWindow();
+            ASSERT_TRUE(notice && IsSaveNotice(*notice));
+            EXPECT_THAT(notice->text_.ToUtf8(), StartsWith("Couldn't save the game automatically (26). "));
+            play.PressSelect();
+            EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
+            EXPECT_FALSE(play.game.HasFailed());
+            EXPECT_TRUE(play.Screen().IsAlive());
+        });
+    });
+}
+
+// A damaged system save on a disk that takes no writes cannot be kept aside: the games are still reached, the window
+// names the file, and nothing is written over it. Once the disk takes writes again, the first write keeps it aside.
+TEST(DiskFaults, ADamagedSystemSaveOnAReadOnlyDiskStaysAsItIsAndTheGamesStayReachable) {
+    if (!BrokenDisk::CanMakeReadOnly()) GTEST_SKIP() << "no read-only disk can be made here";
+    const TempDir data;
+    const TempDir results;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(1);
+        play.App().SaveGame(false);
+        results.Write("dates", std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE]) + " " +
+                                   std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]));
+        play.Quit();
+    });
+    std::string damaged = data.Read("saves/0000");
+    damaged.at(100) ^= 0x5A;
+    data.Write("saves/0000", damaged);
+
+    InOwnProcess([&] {
+        BrokenDisk disk(Fault::ReadOnly, data.Path());
+        disk.Break();
+        bool mended = false;
+        const ScopeExit mendOnFailure([&] {
+            if (!mended) disk.Mend();
+        });
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        play.Step(2);
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_EQ(play.dialogs.messages[0].title, "Saves");
+        EXPECT_THAT(play.dialogs.messages[0].text,
+                    StartsWith("The system save was damaged:\n" + data.Path("saves/0000") +
+                               "\nThe disk takes no writes, so it could not be kept aside or rewritten"));
+        EXPECT_FALSE(play.game.HasFailed());
+        EXPECT_EQ(std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE]) + " " +
+                      std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]),
+                  results.Read("dates"));
+        play.ContinueGame(0, true);
+        play.Await("the village", [&] { return play.Screen().IsAlive(); });
+        TakeSwallowedErrors();
+
+        disk.Mend();
+        mended = true;
+        play.App().SaveSystem();
+        EXPECT_EQ(data.Read("saves/0000-damaged"), damaged);
+        EXPECT_NE(data.Read("saves/0000"), damaged);
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        play.Step(2);
+        EXPECT_TRUE(play.dialogs.messages.empty());
+        EXPECT_EQ(std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE]) + " " +
+                      std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]),
+                  results.Read("dates"));
     });
 }
 
