@@ -152,15 +152,10 @@ public:
 private:
     void ReadMapFile(InputStream& is);
     std::shared_ptr<EvaGrid> UnheldEvaGrid();
-    const std::vector<size_t>& ClosedHalfCells(const EvaGrid& grid);
     static void BuildCellContent(const Mapchip& cell, int inversion);
     void FitTownToRect();
     void DrawCell(Graphics& g, int x, int y);
     void DrawEvaQuarters(int x, int y, Int2 view) const;
 
     std::vector<std::shared_ptr<EvaGrid>> evaGrids_;  // every grid made for mapEva_ and mapEva_enemy, held or not
-    // The cells that nobody crosses, and their half cells as places in the grids, which change only with them.
-    std::vector<Int2> closedCells_;
-    std::vector<size_t> closedHalfCells_;
-    Int2 closedGridSize_ = {-1, -1};
 };

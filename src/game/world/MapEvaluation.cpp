@@ -1,6 +1,4 @@
 // The influence of the fighters on the half cells around them, which their opponents weigh when they step.
-#include <algorithm>
-
 #include "game/agent/Character2.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -11,9 +9,11 @@ using namespace world;
 
 namespace {
 
+static_assert(Map::DEF_INIT == 0, "a grid is cleared to 0");
+
 // All of one side is added before the other side damps it.
 void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<Ref<Character2>>& opponents) {
-    grid.Fill(Map::DEF_INIT);
+    grid.Clear();
     for (const Ref<Character2>& agent : side) {
         if (!Character2::IsBattleChara(agent)) continue;
         Map::Cal_evaCoatAdd(grid, agent->address2_[0], agent->address2_[1], Map::DEF_ADD_ENEMY, GameUtil::DIRECT_RECT2);
@@ -25,6 +25,18 @@ void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<R
     }
 }
 
+// Nobody reaches into a cell that nobody crosses: its four half cells are 0.
+void CloseOff(EvaGrid& grid) {
+    const MapchipGrid& cells = App().mapchip_;
+    const int height = cells.Length();
+    const int width = height > 0 ? cells[0].Length() : 0;
+    grid.ZeroWhere([&cells, width, height](int column, int row) {
+        const int x = column / 2;
+        const int y = row / 2;
+        return IsIndexOf(x, width) && IsIndexOf(y, height) && !cells[y][x]->IsCrossable();
+    });
+}
+
 }  // namespace
 
 void Map::Update_mapEva() {
@@ -32,39 +44,10 @@ void Map::Update_mapEva() {
     const std::shared_ptr<EvaGrid> humans = UnheldEvaGrid();
     RateSide(*monsters, App().monsters_, App().humans_);
     RateSide(*humans, App().humans_, App().monsters_);
-
-    const std::vector<size_t>& closed = ClosedHalfCells(*monsters);
-    monsters->Zero(closed);
-    humans->Zero(closed);
+    CloseOff(*monsters);
+    CloseOff(*humans);
     mapEva_ = monsters;
     mapEva_enemy = humans;
-}
-
-// Worked out anew only when a cell has opened or closed since the last tick.
-const std::vector<size_t>& Map::ClosedHalfCells(const EvaGrid& grid) {
-    // The same cells as last time, in the same order?
-    size_t known = 0;
-    bool same = Int2{grid.Width(), grid.Length()} == closedGridSize_;
-    ForEachCell(App().mapchip_, [&](const Mapchip& cell) {
-        if (cell.IsCrossable()) return;
-        same = same && known < closedCells_.size() && closedCells_[known] == cell.address_;
-        ++known;
-    });
-    if (same && known == closedCells_.size()) return closedHalfCells_;
-
-    closedCells_.clear();
-    ForEachCell(App().mapchip_, [this](const Mapchip& cell) {
-        if (!cell.IsCrossable()) closedCells_.push_back(cell.address_);
-    });
-    closedGridSize_ = {grid.Width(), grid.Length()};
-    closedHalfCells_.clear();
-    for (const Int2& address : closedCells_) {
-        for (const Int2& quarter : GameUtil::BLOCK_4) {
-            closedHalfCells_.push_back(grid.IndexOf(2 * address[0] + quarter[0], 2 * address[1] + 1 + quarter[1]));
-        }
-    }
-    std::ranges::sort(closedHalfCells_);
-    return closedHalfCells_;
 }
 
 // One that only this list holds; the grids of the last tick stay as they are for whoever still reads them.
@@ -82,7 +65,7 @@ void Map::Cal_evaCoatAdd(EvaGrid& grid, int cx, int cy, ArrayView<int> values, A
     for (int i = 0; i < offsets.Length(); ++i) {
         const int x = cx + offsets[i][0];
         const int y = cy + offsets[i][1];
-        if (grid.Contains(x, y)) grid[y][x] += values[i];
+        if (grid.Contains(x, y) && values[i] != 0) grid.Add(x, y, values[i]);
     }
 }
 
@@ -90,6 +73,7 @@ void Map::Cal_evaCoatMulti(EvaGrid& grid, int cx, int cy, ArrayView<float> facto
     for (int i = 0; i < offsets.Length(); ++i) {
         const int x = cx + offsets[i][0];
         const int y = cy + offsets[i][1];
-        if (grid.Contains(x, y)) grid[y][x] = ToInt(static_cast<float>(grid[y][x]) * factors[i]);
+        if (!grid.Contains(x, y)) continue;
+        grid.Rewrite(x, y, [factor = factors[i]](int value) { return ToInt(static_cast<float>(value) * factor); });
     }
 }

@@ -119,7 +119,6 @@ bool Map::LoadMap(const Bytes& source) {
     Update_roadCompretion();
     SpreadTown();
     evaGrids_.clear();
-    closedGridSize_ = {-1, -1};
     mapEva_ = mapEva_enemy = std::make_shared<const EvaGrid>(MAPCHIP_HNUM2, MAPCHIP_WNUM2);
     TenantData::UpdateTenantAroundBonus(false);
     RouteSearch::GetInstance().SetTenantRoute();

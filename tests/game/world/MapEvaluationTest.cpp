@@ -69,6 +69,26 @@ TEST_F(MapEvaluation, NobodyReachesIntoClosedCells) {
     }
 }
 
+// The grids are used again from tick to tick, and each rebuild starts from nothing.
+TEST_F(MapEvaluation, AFighterThatMovesLeavesNothingBehind) {
+    const Ref<C> monster = Fighting(AddMonster({5, 5}));
+    const Ref<C> human = Fighting(AddHuman({5, 5}));
+    for (int tick = 0; tick < 4; ++tick) app.map_->Update_mapEva();
+    Put(monster, {825, 0, 1225});
+    Put(human, {825, 0, 1225});
+    for (int tick = 0; tick < 4; ++tick) {
+        app.map_->Update_mapEva();
+        for (const EvaGrid* grid : {app.map_->mapEva_.get(), app.map_->mapEva_enemy.get()}) {
+            std::vector<int> values = Values(*grid);
+            EXPECT_EQ(values[10 * grid->Width() + 10], 0);
+            EXPECT_EQ((*grid)[24][16], 80);
+            int total = 0;
+            for (const int value : values) total += value;
+            EXPECT_EQ(total, 80 + 4 * 45 + 4 * 47 + 16 * 30);
+        }
+    }
+}
+
 TEST_F(MapEvaluation, AFighterAtTheEdgeAddsWhatLiesOnTheGrid) {
     Put(AddMonster({0, 0}), {10, 0, 10});
     app.map_->Update_mapEva();
