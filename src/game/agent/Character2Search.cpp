@@ -29,17 +29,23 @@ constexpr int REASON_NO_ENEMY = 4;
 constexpr int REASON_FENCE = 5;
 constexpr int REASON_NONE = 6;
 
-// Writes the ground distance into every candidate. Ties fall as the exchange sort leaves them.
+// Writes the ground distance into every candidate, and returns the one that an exchange sort by distance would put
+// first: the first candidate unless a later one is nearer, and of those the last that is nearest.
 template <class T, class Test>
 Ref<T> FindNearest(const Vector<Ref<T>>& list, const Vector3D& from, Test isCandidate) {
-    Vector<Ref<T>> candidates;
-    for (const Ref<T>& object : list) {
+    int first = -1;
+    for (int i = 0; i < list.Size(); ++i) {
+        const Ref<T>& object = list[i];
         if (!isCandidate(object)) continue;
         object->temp_dis = GameUtil::GetGroundDistance(from, object->pos_);
-        candidates.AddElement(object);
+        if (first < 0) first = i;
     }
-    ExchangeSort(candidates, [](const Ref<T>& object) { return object->temp_dis; });
-    return candidates.IsEmpty() ? nullptr : candidates.FirstElement();
+    if (first < 0) return nullptr;
+    int nearest = first;
+    for (int i = list.Size() - 1; i > first; --i) {
+        if (isCandidate(list[i]) && list[i]->temp_dis < list[nearest]->temp_dis) nearest = i;
+    }
+    return list[nearest];
 }
 
 // Nobody fights across the town's fence.

@@ -120,10 +120,6 @@ Int2 Camera::ConvertGlobalToAddress(const Vector3D& global_pos) {
     return {ToInt(global_pos.x_ / MAP_STEP_GW), ToInt(global_pos.z_ / MAP_STEP_GH)};
 }
 
-Int2 Camera::ConvertGlobalToAddress2(const Vector3D& global_pos) {
-    return {ToInt(global_pos.x_ / (MAP_STEP_GW / 2)), ToInt(global_pos.z_ / (MAP_STEP_GH / 2))};
-}
-
 Int2 Camera::ConvertScreenToAddress(Int2 screen_pos) {
     return ConvertGlobalToAddress(ConvertScreenToGlobal(screen_pos));
 }

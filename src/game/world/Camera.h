@@ -76,7 +76,9 @@ public:
     static Vector3D ConvertAddress2ToGlobal(Int2 address, float height = 0);
     static Vector3D ConvertAddress2ToGlobal(int xi, int yi, float height = 0);
     static Int2 ConvertGlobalToAddress(const Vector3D& global_pos);
-    static Int2 ConvertGlobalToAddress2(const Vector3D& global_pos);
+    static Int2 ConvertGlobalToAddress2(const Vector3D& global_pos) {
+        return {ToInt(global_pos.x_ / (MAP_STEP_GW / 2)), ToInt(global_pos.z_ / (MAP_STEP_GH / 2))};
+    }
     static Int2 ConvertScreenToAddress(Int2 screen_pos);
     static Int2 ConvertScreenToAddress(const Vector3D& screen_pos);
     // Whether a box in view pixels meets the game screen's view rectangle. Edges count.

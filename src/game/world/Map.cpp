@@ -27,10 +27,6 @@ bool Map::IsInTownFence(int xi, int yi) {
     return town[0][0] <= xi && xi <= town[1][0] && town[1][1] <= yi && yi <= town[0][1];
 }
 
-bool Map::IsInMap(int xi, int yi) {
-    return 0 <= xi && xi < MAPCHIP_WNUM && 0 <= yi && yi < MAPCHIP_HNUM;
-}
-
 bool Map::InMap(int xi, int yi) {
     const MapchipGrid& grid = App().mapchip_;
     return IsIndexOf(xi, grid[0].Length()) && IsIndexOf(yi, grid.Length());

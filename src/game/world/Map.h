@@ -96,7 +96,7 @@ public:
     // Inside or on the fence.
     static bool IsInTownFence(int xi, int yi);
     static bool IsInTownFence(Int2 address) { return IsInTownFence(address[0], address[1]); }
-    static bool IsInMap(int xi, int yi);
+    static bool IsInMap(int xi, int yi) { return 0 <= xi && xi < MAPCHIP_WNUM && 0 <= yi && yi < MAPCHIP_HNUM; }
     static bool IsInMap(Int2 address) { return IsInMap(address[0], address[1]); }
     // As IsInMap, but measured on the grid itself.
     static bool InMap(int xi, int yi);
