@@ -1,4 +1,7 @@
 // The influence of the fighters on the half cells around them, which their opponents weigh when they step.
+#include <cstdint>
+#include <vector>
+
 #include "game/agent/Character2.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Map.h"
@@ -25,15 +28,19 @@ void RateSide(EvaGrid& grid, const Vector<Ref<Character2>>& side, const Vector<R
     }
 }
 
-// Nobody reaches into a cell that nobody crosses: its four half cells are 0.
-void CloseOff(EvaGrid& grid) {
+// Nobody reaches into a cell that nobody crosses: its four half cells are 0. `known` holds, for each cell, 0 until
+// it is looked at, then 1 for open and 2 for closed: the kernels overlap, and the cells lie far apart in memory.
+void CloseOff(EvaGrid& grid, std::vector<uint8_t>& known) {
     const MapchipGrid& cells = App().mapchip_;
     const int height = cells.Length();
     const int width = height > 0 ? cells[0].Length() : 0;
-    grid.ZeroWhere([&cells, width, height](int column, int row) {
+    grid.ZeroWhere([&](int column, int row) {
         const int x = column / 2;
         const int y = row / 2;
-        return IsIndexOf(x, width) && IsIndexOf(y, height) && !cells[y][x]->IsCrossable();
+        if (!IsIndexOf(x, width) || !IsIndexOf(y, height)) return false;
+        uint8_t& closed = known[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        if (closed == 0) closed = cells[y][x]->IsCrossable() ? 1 : 2;
+        return closed == 2;
     });
 }
 
@@ -44,8 +51,10 @@ void Map::Update_mapEva() {
     const std::shared_ptr<EvaGrid> humans = UnheldEvaGrid();
     RateSide(*monsters, App().monsters_, App().humans_);
     RateSide(*humans, App().humans_, App().monsters_);
-    CloseOff(*monsters);
-    CloseOff(*humans);
+    const MapchipGrid& cells = App().mapchip_;
+    cellClosed_.assign(cells.Length() > 0 ? static_cast<size_t>(cells.Length()) * cells[0].Length() : 0, 0);
+    CloseOff(*monsters, cellClosed_);
+    CloseOff(*humans, cellClosed_);
     mapEva_ = monsters;
     mapEva_enemy = humans;
 }
