@@ -1,13 +1,21 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <ranges>
+#include <type_traits>
 #include <utility>
 
 #include "framework/compat/Checks.h"
 #include "framework/compat/FixedArray.h"
+
+// Elements that can be copied as memory.
+template <class Range, class T>
+concept PlainRangeOf = std::ranges::contiguous_range<const Range> && std::ranges::sized_range<const Range> &&
+                       std::is_same_v<std::ranges::range_value_t<const Range>, T> && std::is_trivially_copyable_v<T>;
 
 // A shared, nullable array of fixed length with a checked index. A copy shares the elements, so even a const Array
 // can be written through; Clone copies them. `Array<int>(3)` has three zeros, `Array<int>{3}` one element, and
@@ -38,12 +46,19 @@ public:
     // A new array with the elements of any range: a FixedArray, a Vector, a standard container.
     template <class Range>
     static Array CopyOf(const Range& values) {
-        int length = 0;
-        for ([[maybe_unused]] const auto& value : values) ++length;
-        Array copy(length);
-        T* item = copy.items_.get();
-        for (const auto& value : values) *item++ = static_cast<T>(value);
-        return copy;
+        if constexpr (PlainRangeOf<Range, T>) {
+            // Saves are copied this way several times over, a byte at a time otherwise.
+            Array copy(static_cast<int>(std::ranges::size(values)));
+            std::ranges::copy(values, copy.items_.get());
+            return copy;
+        } else {
+            int length = 0;
+            for ([[maybe_unused]] const auto& value : values) ++length;
+            Array copy(length);
+            T* item = copy.items_.get();
+            for (const auto& value : values) *item++ = static_cast<T>(value);
+            return copy;
+        }
     }
 
     T& operator[](int index) const {

@@ -66,12 +66,13 @@ void MoveMonsters(WorldList<Character2>& monsters) {
     }
 }
 
-// A dungeon that closes takes itself out of the list, and the next facility moves into its place.
+// A dungeon that closes takes itself out of the list, and the next facility moves into its place. A facility keeps
+// itself alive through its own tick.
 void UpdateFacilities(const Vector<Ref<Tenant>>& tenants) {
     for (int i = 0; i < tenants.Size();) {
-        const Ref<Tenant> tenant = tenants.ElementAt(i);
-        tenant->Update();
-        if (i < tenants.Size() && tenants[i] == tenant) ++i;
+        Tenant* const tenant = tenants[i].Get();
+        tenants[i]->Update();
+        if (i < tenants.Size() && tenants[i].Get() == tenant) ++i;
     }
 }
 

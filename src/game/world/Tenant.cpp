@@ -156,10 +156,12 @@ void Tenant::Update_fukidashi() {
     if (++balloon[TFP_CNT] >= TF_END_TIME[balloon[TFP_TYPE]]) tenantFukidashi.RemoveElementAt(0);
 }
 
+// Most facilities stand open with no party inside, and then nothing can take them away in their tick.
 void Tenant::Update() {
-    const Ref<Tenant> keepAlive = RefOf(*this);
     ++stateCnt_;
     Update_fukidashi();
+    if (state_ == STATE_NORMAL && !HasPartyInDungeon()) return;
+    const Ref<Tenant> keepAlive = RefOf(*this);
     switch (state_) {
         case STATE_BUILD: return UpdateConstruction();
         case STATE_NORMAL: return UpdateDungeon();

@@ -136,6 +136,7 @@ private:
     void EnterDungeon(const Ref<Character2>& human);
     void RemarkOnDungeon(const Character2& firstToEnter) const;
     void UpdateDungeon();
+    bool HasPartyInDungeon() const;
     int AdvanceParty();
     void KeepPartyApart();
     void UpdateDungeonObjects();

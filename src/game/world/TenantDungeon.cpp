@@ -124,8 +124,12 @@ void Tenant::RemarkOnDungeon(const Character2& firstToEnter) const {
     remarkIfWithout(UserData::OBJMODE_TREASURE, AppData::EVENT_DUNGEON_ONLY_MONSTER1);
 }
 
+bool Tenant::HasPartyInDungeon() const {
+    return App().tenantData_[tenantDataId_]->role_ == TenantData::ROLE_DUNGEON && !tenantUserList_.IsEmpty();
+}
+
 void Tenant::UpdateDungeon() {
-    if (GetTenantData()->role_ != TenantData::ROLE_DUNGEON || tenantUserList_.IsEmpty()) return;
+    if (!HasPartyInDungeon()) return;
 
     const int furthest = AdvanceParty();
     KeepPartyApart();
