@@ -15,7 +15,7 @@
 // Elements that can be copied as memory.
 template <class Range, class T>
 concept PlainRangeOf = std::ranges::contiguous_range<const Range> && std::ranges::sized_range<const Range> &&
-                       std::is_same_v<std::ranges::range_value_t<const Range>, T> && std::is_trivially_copyable_v<T>;
+    std::is_same_v<std::ranges::range_value_t<const Range>, T> && std::is_trivially_copyable_v<T>;
 
 // A shared, nullable array of fixed length with a checked index. A copy shares the elements, so even a const Array
 // can be written through; Clone copies them. `Array<int>(3)` has three zeros, `Array<int>{3}` one element, and

@@ -159,5 +159,5 @@ private:
     void DrawEvaQuarters(int x, int y, Int2 view) const;
 
     std::vector<std::shared_ptr<EvaGrid>> evaGrids_;  // every grid made for mapEva_ and mapEva_enemy, held or not
-    std::vector<uint8_t> cellClosed_;                  // for Update_mapEva
+    std::vector<uint8_t> cellClosed_;                 // for Update_mapEva
 };
