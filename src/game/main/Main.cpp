@@ -30,9 +30,11 @@ constexpr int SLOW_MOTION_FPS = 2;
 
 constexpr int VOLUME_PER_LEVEL = 51;
 
-// How long a picture of the packs stays decoded while nothing draws it: two seconds. It is decoded again when it is next
-// drawn, which for the largest of them takes a few milliseconds.
-constexpr int IMAGE_EXPIRY_PAINTS = 40;
+// How long a picture of the packs stays decoded while nothing draws it: ten seconds, so that figures who are out of
+// view for a while, and windows opened again, mostly find theirs still there. The next draw decodes it again: a sheet of
+// figures in about half a millisecond.
+constexpr int IMAGE_EXPIRY_PAINTS = 200;
+
 constexpr int ERROR_TEXT_LIMIT = 1024;  // characters
 
 // Without the tables the game still starts, untranslated.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int EXPIRY_PAINTS = 40;
+constexpr int EXPIRY_PAINTS = 200;
 // Where the high-score window draws its picture of the village; the window lies 13 rows below the centred layout.
 constexpr Int2 BACKDROP = {30, 78 + 13};
 
@@ -40,7 +40,7 @@ platform::Picture ShowRanking(GameHarness& play, const Image& backdrop) {
 }
 
 TEST(PackPictures, AreDecodedWhenFirstDrawnAndGivenBackWhenLeftUndrawn) {
-    GameHarness play({.rasterise = true});
+    GameHarness play;
     play.BootToTitle();
     const ResourceManager& events = *GameHarness::App().resEvent_;
     const Ref<Image>& backdrop = events.img[AppData::RESEVENT_IMG_BACK_GLAD];
