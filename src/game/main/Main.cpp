@@ -31,8 +31,8 @@ constexpr int SLOW_MOTION_FPS = 2;
 constexpr int VOLUME_PER_LEVEL = 51;
 
 // How long a picture of the packs stays decoded while nothing draws it: ten seconds, so that figures who are out of
-// view for a while, and windows opened again, mostly find theirs still there. The next draw decodes it again: a sheet of
-// figures in about half a millisecond.
+// view for a while, and windows opened again, mostly find theirs still there. The next draw decodes it again: a sheet
+// of figures in a fraction of a millisecond.
 constexpr int IMAGE_EXPIRY_PAINTS = 200;
 
 constexpr int ERROR_TEXT_LIMIT = 1024;  // characters
