@@ -412,7 +412,25 @@ void Renderer::UploadVertices() {
                  GL_STREAM_DRAW);
 }
 
-// Without a previous state it sets everything, since others use the context too.
+// A cut-out pass that keeps only opaque fragments, each of which an over blend would just write, so that the blend
+// can be left out: the software rasteriser then need not read the target. The texels must be 0 or 1 in alpha, and
+// so must the vertices.
+bool Renderer::DrawsOnlyOpaque(const Draw& draw) const {
+    using Factor = PassState::Factor;
+    const PassState& pass = draw.state.pass;
+    const PassState::Blend& blend = pass.blend;
+    const auto oneForOpaque = [](Factor factor) { return factor == Factor::One || factor == Factor::SrcAlpha; };
+    if (!pass.cutout || !draw.state.texture || !draw.state.texture->SamplesBinaryAlpha() || blend.reverseSubtract ||
+        !oneForOpaque(blend.source) || !oneForOpaque(blend.sourceAlpha) ||
+        blend.destination != Factor::OneMinusSrcAlpha || blend.destinationAlpha != Factor::OneMinusSrcAlpha) {
+        return false;
+    }
+    const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
+    return std::all_of(first, first + static_cast<ptrdiff_t>(draw.count),
+                       [](const Vertex& vertex) { return vertex.color.a == 1; });
+}
+
+// Without a previous state it sets everything but the texture, since others use the context too.
 void Renderer::ApplyState(const DrawState& state, const DrawState* previous) {
     const bool newProgram = !previous || previous->program != state.program;
     if (newProgram) state.program->Use();
@@ -421,7 +439,6 @@ void Renderer::ApplyState(const DrawState& state, const DrawState* previous) {
         const Color& color = state.blendColor;
         glUniform4f(state.program->blendColorLocation, color.r, color.g, color.b, color.a);
     }
-    if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();
     if (!previous || previous->pass != state.pass) ApplyPass(state.pass);
     if (!previous || previous->scissor != state.scissor) ApplyScissor(state.scissor);
 }
@@ -437,12 +454,16 @@ void Renderer::Rasterise() {
     BindTarget(view_.target.get());
     UploadVertices();
 
-    const DrawState* previous = nullptr;
+    std::optional<DrawState> previous;
     for (const Draw& draw : draws_) {
-        ApplyState(draw.state, previous);
+        DrawState state = draw.state;
+        // Bound first, so that what the texture says of its pixels holds for those that the GPU has.
+        if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();
+        if (DrawsOnlyOpaque(draw)) state.pass.blend = {};
+        ApplyState(state, previous ? &*previous : nullptr);
         glDrawArrays(draw.state.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLint>(draw.first),
                      static_cast<GLsizei>(draw.count));
-        previous = &draw.state;
+        previous = std::move(state);
     }
 }
 

@@ -124,6 +124,7 @@ private:
     Vertex* Queue(const DrawState& state, size_t count, bool alone);
     void ClearBuffers(bool depth, bool stencil, const std::optional<Color>& color);
     void UploadVertices();
+    bool DrawsOnlyOpaque(const Draw& draw) const;
     void ApplyState(const DrawState& state, const DrawState* previous);
     void Rasterise();
     void DropQueue();
