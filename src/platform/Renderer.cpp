@@ -290,6 +290,40 @@ std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
     return clipped;
 }
 
+// Whether the scissor of a draw of triangles leaves every pixel of it: when its corners all lie in the box, so do the
+// centres of the pixels that it covers.
+bool Renderer::FitsItsScissor(const Draw& draw) const {
+    if (!draw.state.scissor || draw.state.lines) return false;
+    const Scissor& box = *draw.state.scissor;
+    const double width = TargetWidth();
+    const double height = TargetHeight();
+    const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
+    return std::all_of(first, first + static_cast<ptrdiff_t>(draw.count), [&](const Vertex& vertex) {
+        const double x = (static_cast<double>(vertex.position.x) + 1) * width / 2;
+        const double y = (static_cast<double>(vertex.position.y) + 1) * height / 2;
+        return x >= box.x - ON_THE_PIXEL && x <= box.x + box.width + ON_THE_PIXEL && y >= box.y - ON_THE_PIXEL &&
+               y <= box.y + box.height + ON_THE_PIXEL;
+    });
+}
+
+// A scissor that cuts nothing of its draw is left out, so that draws that differed only in it become one: each clip of
+// a window or a balloon that draws inside it would otherwise cost a draw of its own.
+void Renderer::JoinUncutDraws() {
+    if (std::ranges::none_of(draws_, [](const Draw& draw) { return draw.state.scissor.has_value(); })) return;
+    std::vector<Draw> joined;
+    joined.reserve(draws_.size());
+    for (Draw& draw : draws_) {
+        if (FitsItsScissor(draw)) draw.state.scissor.reset();
+        if (!joined.empty() && joined.back().state == draw.state) {
+            joined.back().count += draw.count;
+            --drawCount;
+        } else {
+            joined.push_back(std::move(draw));
+        }
+    }
+    draws_ = std::move(joined);
+}
+
 // Writes the stencil that the box stands for into the buffer.
 void Renderer::PutStencilBoxInBuffer(const PixelBox& box) {
     DepthStencilState& buffers = Buffers();
@@ -352,6 +386,7 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
 
 void Renderer::Flush() {
     Settle();
+    JoinUncutDraws();
     try {
         if (started_ && rasterising && !draws_.empty()) Rasterise();
     } catch (...) {

@@ -149,6 +149,42 @@ TEST_F(Gpu, TheStencilClipsAlikeWhateverItsFigure) {
     }
 }
 
+TEST_F(Gpu, DrawsThatTheirClipsDoNotCutAreJoined) {
+    const auto pass = [](const char* state) {
+        return Material(std::make_shared<Shader>(std::string("name Test\n") + state +
+                                                 "fragment\nvoid main() { gl_FragColor = color; }"));
+    };
+    const Material clip = pass("colorWrite Off\nstencil Write1\n");
+    const Material clipped = pass("stencil NotZero\n");
+    const auto quad = [](float left, float right) {
+        const Color c = {1, 0, 0, 1};
+        const Vertex corners[] = {{{left, 255, 0}, 0, 0, c},
+                                  {{right, 255, 0}, 0, 0, c},
+                                  {{right, 256, 0}, 0, 0, c},
+                                  {{left, 256, 0}, 0, 0, c}};
+        gpu::Draw(gpu::Primitive::Quads, corners);
+    };
+    // Each clip is a rectangle of whole pixels from `left` to `right` on the top row.
+    const auto drawClipped = [&](float left, float right, float drawnLeft, float drawnRight) {
+        gpu::Clear(true, false, {});
+        clip.SetPass();
+        quad(left, right);
+        clipped.SetPass();
+        quad(drawnLeft, drawnRight);
+    };
+    window->BeginPicture();
+    gpu::Clear(false, true, OPAQUE_BLACK);
+    TopRow(1);
+    const int64_t before = gpu::DrawCount();
+    drawClipped(0, 4, 0, 4);
+    drawClipped(2, 8, 5, 7);
+    drawClipped(10, 12, 9, 13);  // cut on both sides
+    drawClipped(14, 16, 14, 16);
+    EXPECT_EQ(TopRow(17), (std::vector<uint32_t>{0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0, 0xFF0000, 0xFF0000, 0, 0, 0,
+                                                 0xFF0000, 0xFF0000, 0, 0, 0xFF0000, 0xFF0000, 0}));
+    EXPECT_EQ(gpu::DrawCount() - before, 3);
+}
+
 // A cut-out pass over white: where it keeps translucent fragments they must still be blended, however its texture
 // came to be translucent.
 TEST_F(Gpu, ACutOutBlendsWhatItKeepsUnlessAllOfItIsOpaque) {
