@@ -54,9 +54,10 @@ void Input::ReleaseAll() {
 }
 
 void Input::BeginFrame(float elapsedSeconds) {
+    if (latched_) AgeTouches(elapsedSeconds);
+    else KeepTouches(elapsedSeconds);
     latched_ = false;
     pressed_.reset();
-    AgeTouches(elapsedSeconds);
     while (!queue_.empty() && std::visit([this](const auto& change) { return Apply(change); }, queue_.front())) {
         queue_.pop_front();
     }
@@ -79,6 +80,14 @@ void Input::AgeTouches(float elapsedSeconds) {
         touch.deltaTime = elapsedSeconds + (touch.phase == TouchPhase::Stationary ? touch.deltaTime : 0);
         touch.delta = {};
         touch.phase = TouchPhase::Stationary;
+    }
+}
+
+// A frame in which the game took in nothing leaves its fingers as they were, so that their changes are still seen in
+// the frame that does. Only the time since a finger's last change goes on; one that has just begun keeps 0.
+void Input::KeepTouches(float elapsedSeconds) {
+    for (Touch& touch : touches_) {
+        if (touch.phase != TouchPhase::Began) touch.deltaTime += elapsedSeconds;
     }
 }
 

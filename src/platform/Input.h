@@ -62,8 +62,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Keys, mouse and fingers as the game polls them, once a frame. Changes wait in a queue, and a key or button changes
-// again only after the game has latched its last change, so a press shorter than a frame is never lost.
+// Keys, mouse and fingers as the game polls them, once a frame. Changes wait in a queue: a key or a button changes
+// again, and a finger that came down or lifted changes again, only after the game has latched that change. So a press
+// or a tap shorter than a frame is never lost, not even across frames in which the game takes in no input.
 class Input {
 public:
     // The input of the current window.
@@ -118,6 +119,7 @@ private:
 
     void SetSwitch(size_t index, bool down);
     void AgeTouches(float elapsedSeconds);
+    void KeepTouches(float elapsedSeconds);
     // False when the change has to wait for a later frame.
     bool Apply(const SwitchChange& change);
     bool Apply(const MouseMove& move);

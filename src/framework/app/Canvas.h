@@ -193,7 +193,7 @@ private:
     int defaultKeyRepeatInterval_ = 10;
     int defaultKeyDoubleInterval_ = 4;
 
-    std::map<int, platform::Point> onTouchPointer_;  // where each finger was last seen
+    std::map<int, platform::Point> onTouchPointer_;  // where each finger was last seen, from the bottom left
     bool invalidTouch_ = false;
     int onMouseButton_ = -1;  // 0 while the left button is held
     platform::Point onMousePosition_;

@@ -9,6 +9,7 @@
 #include "framework/surface/SurfaceBase.h"
 #include "framework/surface/SurfaceManagerBase.h"
 #include "framework/util/DisplayMetrics.h"
+#include "platform/Window.h"
 
 using platform::Input;
 using platform::MouseButton;
@@ -38,8 +39,18 @@ struct Finger {
 };
 using Fingers = std::span<const Finger>;
 
+int ScreenHeight() {
+    return platform::Window::Current().Height();
+}
+
+// Rows are whole pixels counted up from the bottom edge, as a phone counts them, so a finger between two rows is in
+// the lower one.
+int RowFromTop(float y) {
+    return ScreenHeight() - ToInt(static_cast<float>(ScreenHeight()) - y);
+}
+
 Finger FingerAt(int id, Point position, FixedArray<float, 3> delta = {}) {
-    return {id, ToInt(position.x), ToInt(position.y), delta};
+    return {id, ToInt(position.x), RowFromTop(position.y), delta};
 }
 
 void Send(Canvas& canvas, int action, Fingers fingers) {
@@ -114,18 +125,21 @@ void Canvas::TakeFingers() {
     Send(*this, MotionEvent::ACTION_UP, Fingers(ups).first(primaryUps));
 }
 
-// The finger's movement and its time. Below one pixel the movement is estimated from where the finger was last seen.
+// The finger's movement and its time. Unlike positions, movements count upwards: dy is positive towards the top of
+// the screen (0 − dy keeps no movement at +0). Below one pixel the movement is estimated from where the finger was
+// last seen, which is kept from the bottom left for that reason.
 FixedArray<float, 3> Canvas::TrackFinger(const Touch& touch, Point position) {
-    FixedArray<float, 3> delta = {touch.delta.x, touch.delta.y, touch.deltaTime};
+    FixedArray<float, 3> delta = {touch.delta.x, 0 - touch.delta.y, touch.deltaTime};
     if (touch.phase == TouchPhase::Began) onTouchPointer_[touch.fingerId] = {};
     const auto state = onTouchPointer_.find(touch.fingerId);
     if (state == onTouchPointer_.end()) return delta;
 
+    const Point fromBottom = {position.x, static_cast<float>(ScreenHeight()) - position.y};
     if (delta[0] * delta[0] + delta[1] * delta[1] < 1) {
-        delta[0] = (position.x - state->second.x) * touch.deltaTime;
-        delta[1] = (position.y - state->second.y) * touch.deltaTime;
+        delta[0] = (fromBottom.x - state->second.x) * touch.deltaTime;
+        delta[1] = (fromBottom.y - state->second.y) * touch.deltaTime;
     }
-    state->second = position;
+    state->second = fromBottom;
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) onTouchPointer_.erase(state);
     return delta;
 }

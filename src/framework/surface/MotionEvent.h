@@ -40,6 +40,6 @@ public:
     const int action;
     const Array<int> pointerIds;
     const Array<float> pointerPos;    // x and y for each pointer, in pixels from the top left
-    const Array<float> pointerDelta;  // x, y and seconds for each pointer; may be null
+    const Array<float> pointerDelta;  // x, y (upwards) and seconds for each pointer; may be null
     const bool isMousePointer;
 };

@@ -35,6 +35,7 @@ public:
     // DRAG: units from where the touch went down. GRID_DRAG: steps. CELL_DRAG: column and row.
     int dx = 0;
     int dy = 0;
+    // The primary pointer's movement over its time, in screen pixels; y upwards.
     float speedX = 0;
     float speedY = 0;
     int pinch = 0;  // the change of the fingers' distance, in game units

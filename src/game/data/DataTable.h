@@ -26,3 +26,11 @@ Array<Ref<Record>> LoadDataTable(JarInflater& archive, const String& fileName) {
     if (!lines) throw IOException(Concat(fileName, u" is missing from the data archive"));
     return ParseDataTable<Record>(lines, fileName);
 }
+
+// The error for a packaged data file that cannot be read whole; `cause`, when there is one, says why.
+inline IOException DamagedDataFile(const String& file, const std::exception* cause = nullptr) {
+    if (!cause) return IOException(Concat(u"the game's data file ", file, u" is damaged; install the game again"));
+    return IOException(
+        Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(*cause), u"); install the game again"),
+        std::current_exception());
+}

@@ -10,6 +10,7 @@
 #include "framework/io/Storage.h"
 #include "framework/util/JarInflater.h"
 #include "framework/util/Property.h"
+#include "game/data/DataTable.h"
 #include "game/form/FormManager.h"
 #include "game/main/AppData.h"
 #include "game/surface/GamePad.h"
@@ -49,8 +50,7 @@ void LoadImages() {
         GameView::Load(jar);
         GamePad::Load(jar);
     } catch (const std::exception& e) {
-        Swallow(IOException(
-            Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e), u"); install the game again")));
+        Swallow(DamagedDataFile(file, &e));
     }
 }
 

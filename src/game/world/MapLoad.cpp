@@ -3,6 +3,7 @@
 #include "framework/io/RecordStore.h"
 #include "framework/util/JarInflater.h"
 #include "framework/util/Log.h"
+#include "game/data/DataTable.h"
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
 #include "game/world/Map.h"
@@ -82,11 +83,9 @@ void Map::CreateMap() {
         App().map_ = map;
         whole = map->LoadMap(archive.GetData(Concat(LOAD_FILENAME[loadFileIndex], u".gmap")));
     } catch (const std::exception& e) {
-        throw IOException(
-            Concat(u"the game's data file ", file, u" is damaged (", ExceptionText(e), u"); install the game again"),
-            std::current_exception());
+        throw DamagedDataFile(file, &e);
     }
-    if (!whole) throw IOException(Concat(u"the game's data file ", file, u" is damaged; install the game again"));
+    if (!whole) throw DamagedDataFile(file);
 }
 
 void Map::DropGrid() {

@@ -105,14 +105,94 @@ TEST_F(CanvasTest, FingersAndTheMouseEnterOnceAFrameInTheWindowsAxes) {
         return std::exchange(events, {}).str();
     };
     using enum platform::TouchPhase;
-    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Began, {30.5f, 50.5f}); }), "0 finger 30,50");
-    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Ended, {30.5f, 50.5f}); }), "1 finger 30,50");
+    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Began, {30.5f, 50.5f}); }), "0 finger 30,51");
+    EXPECT_EQ(frame([&] { app.Input().ReportFinger(5, Ended, {30.5f, 50.5f}); }), "1 finger 30,51");
     EXPECT_EQ(frame([&] {
                   app.Input().MoveMouse({30.5f, 50.5f});
                   app.Input().SetMouseButton(platform::MouseButton::Left, true);
               }),
               "0 mouse 30.5,50.5");
     EXPECT_EQ(frame([&] { app.Input().SetMouseButton(platform::MouseButton::Left, false); }), "1 mouse 30.5,50.5");
+}
+
+// Rows count up from the bottom edge of the 800 pixels, so a finger between two rows is in the lower one, and so is a
+// finger that a cleared key buffer cancels.
+TEST_F(CanvasTest, AFingerBetweenTwoRowsIsInTheLowerOne) {
+    std::ostringstream events;
+    app.surface.onMotion = [&](const MotionEvent& evt) {
+        events << evt.GetAction() << ':' << evt.GetX() << ',' << evt.GetY() << ' ';
+    };
+    app.Step(10);
+    using enum platform::TouchPhase;
+    for (const auto& [y, row] : {std::pair{50.0f, 50}, {50.25f, 51}, {50.5f, 51}, {0.75f, 1}, {799.5f, 800}}) {
+        SCOPED_TRACE(y);
+        const std::string down = "0:30," + std::to_string(row) + ' ';
+        const std::string cancel = "3:30," + std::to_string(row) + ' ';
+        app.Input().ReportFinger(1, Began, {30.75f, y});
+        app.Step();
+        EXPECT_EQ(std::exchange(events, {}).str(), down);
+
+        app.Input().ReportFinger(1, Canceled, {30.75f, y});
+        app.form->onUpdate = [&] {
+            canvas.ClearKeyBuffer();
+            return true;
+        };
+        app.Step();
+        app.form->onUpdate = nullptr;
+        EXPECT_EQ(std::exchange(events, {}).str(), cancel + cancel) << "as it went, then for the cleared buffer";
+        app.Step();
+    }
+}
+
+// Positions run downwards, movements upwards; one under a pixel is estimated from the last position and its time.
+TEST_F(CanvasTest, FingersMoveUpwards) {
+    std::ostringstream deltas;
+    app.surface.onMotion = [&](const MotionEvent& evt) {
+        deltas << evt.GetAction() << ':' << evt.GetDeltaX() << ',' << evt.GetDeltaY() << ' ';
+    };
+    app.Step(10);
+    using enum platform::TouchPhase;
+    app.Input().ReportFinger(1, Began, {100, 400});
+    app.Step();
+    EXPECT_EQ(std::exchange(deltas, {}).str(), "0:0,0 ");
+    const struct {
+        platform::Point to;
+        const char* deltas;
+    } moves[] = {
+        {{100, 390}, "2:0,10 "},
+        {{104, 400}, "2:4,-10 "},
+        {{104.5f, 399.5f}, "2:0.025,0.025 "},
+        {{104, 400}, "2:-0.025,-0.025 "},
+    };
+    for (const auto& move : moves) {
+        app.Input().ReportFinger(1, Moved, move.to);
+        app.Step();
+        EXPECT_EQ(std::exchange(deltas, {}).str(), move.deltas) << move.to.x << ',' << move.to.y;
+    }
+}
+
+// After a change of resolution the screen is neither drawn nor updated for a while, and no key decision takes in the
+// fingers; a tap that comes and goes in those frames reaches the surfaces once the screen is updated again.
+TEST_F(CanvasTest, ATapInFramesThatTakeInNoInputArrivesOnceAfterThem) {
+    std::string frames;
+    app.surface.onMotion = [&](const MotionEvent& evt) { frames += std::to_string(evt.GetAction()); };
+    app.form->onUpdate = [&] {
+        frames += 'u';
+        return true;
+    };
+    app.Step(10);
+    app.SetResolutionScaleRatio(50);
+    ASSERT_TRUE(app.StepUntil([&] { return std::exchange(frames, {}).empty(); }, 5)) << "a frame without an update";
+
+    using enum platform::TouchPhase;
+    app.Input().ReportFinger(1, Began, {30, 50});
+    app.Step();
+    app.Input().ReportFinger(1, Ended, {30, 50});
+    for (int i = 0; i < 14; ++i) {
+        app.Step();
+        frames += ' ';
+    }
+    EXPECT_EQ(frames, "        0u 1u u u u u ");
 }
 
 TEST_F(CanvasTest, EscapePressesTheBackLabelOrAsksToEndTheGame) {
