@@ -4,11 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/Gpu.h"
 #include "platform/Shader.h"
 #include "platform/Window.h"
+
+// The software GL driver starts a rasterising thread for each core unless told otherwise. The floor, a few large
+// quads, spreads over every thread, while a busy frame waits for its offscreen to be drawn before it draws it onto the
+// screen: with all the cores of a machine that others share, the ratio of the two follows how many of them the others
+// leave free. So every figure that is measured against the floor meets the same few threads, on any machine. Call it
+// before the first window; a count that the environment gives stays.
+inline constexpr const char* DRIVER_THREADS = "4";
+inline void ChooseDriverThreads() {
+    setenv("LP_NUM_THREADS", DRIVER_THREADS, 0);
+}
 
 // Clears the window, draws three blended quads that fill it, finishes and swaps.
 inline void DrawFloorFrame(platform::Window& window) {
@@ -54,4 +65,5 @@ inline void MeasureAgainstFloor(benchmark::State& state, platform::Window& windo
     }
     state.counters["floor_ms"] = 1000 * floorTotal / static_cast<double>(state.iterations());
     state.counters["floors"] = frameTotal / floorTotal;
+    state.counters["driver_threads"] = std::atoi(std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "0");
 }

@@ -85,8 +85,6 @@ constexpr int PLAYED_MONTHS = 3;
 constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
 constexpr double FRAME_LIMIT = 0.025;  // seconds that a village frame may take apart from the disk
 
-constexpr const char* DRIVER_THREADS = "4";
-
 // The goals, each at most.
 constexpr double FRAME_OVER_FLOOR_GOAL = 2.2;
 constexpr double TICK_US_GOAL = 25;
@@ -431,9 +429,9 @@ int MeasureVillage(const char* self) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The software GL driver starts a rasterising thread for each core, each with memory of its own, and the children
-    // inherit this: the bare window and the game meet the same driver on any machine.
-    setenv("LP_NUM_THREADS", DRIVER_THREADS, 0);
+    // Each of the driver's threads also has memory of its own, and the children inherit the count: the bare window and
+    // the game meet the same driver on any machine.
+    ChooseDriverThreads();
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "--start") return MeasureStart();

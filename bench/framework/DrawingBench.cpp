@@ -13,6 +13,9 @@
 
 namespace {
 
+// Before the first window, which the benchmarks make.
+[[maybe_unused]] const bool driverThreadsChosen = (ChooseDriverThreads(), true);
+
 constexpr int VIEW_WIDTH = 240;
 constexpr int VIEW_HEIGHT = 400;
 constexpr int IMAGE_COUNT = 30;

@@ -290,6 +290,40 @@ std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
     return clipped;
 }
 
+// Whether the scissor of a draw of triangles leaves every pixel of it: when its corners all lie in the box, so do the
+// centres of the pixels that it covers.
+bool Renderer::FitsItsScissor(const Draw& draw) const {
+    if (!draw.state.scissor || draw.state.lines) return false;
+    const Scissor& box = *draw.state.scissor;
+    const double width = TargetWidth();
+    const double height = TargetHeight();
+    const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
+    return std::all_of(first, first + static_cast<ptrdiff_t>(draw.count), [&](const Vertex& vertex) {
+        const double x = (static_cast<double>(vertex.position.x) + 1) * width / 2;
+        const double y = (static_cast<double>(vertex.position.y) + 1) * height / 2;
+        return x >= box.x - ON_THE_PIXEL && x <= box.x + box.width + ON_THE_PIXEL && y >= box.y - ON_THE_PIXEL &&
+               y <= box.y + box.height + ON_THE_PIXEL;
+    });
+}
+
+// A scissor that cuts nothing of its draw is left out, so that draws that differed only in it become one: each clip of
+// a window or a balloon that draws inside it would otherwise cost a draw of its own.
+void Renderer::JoinUncutDraws() {
+    if (std::ranges::none_of(draws_, [](const Draw& draw) { return draw.state.scissor.has_value(); })) return;
+    std::vector<Draw> joined;
+    joined.reserve(draws_.size());
+    for (Draw& draw : draws_) {
+        if (FitsItsScissor(draw)) draw.state.scissor.reset();
+        if (!joined.empty() && joined.back().state == draw.state) {
+            joined.back().count += draw.count;
+            --drawCount;
+        } else {
+            joined.push_back(std::move(draw));
+        }
+    }
+    draws_ = std::move(joined);
+}
+
 // Writes the stencil that the box stands for into the buffer.
 void Renderer::PutStencilBoxInBuffer(const PixelBox& box) {
     DepthStencilState& buffers = Buffers();
@@ -352,6 +386,7 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
 
 void Renderer::Flush() {
     Settle();
+    JoinUncutDraws();
     try {
         if (started_ && rasterising && !draws_.empty()) Rasterise();
     } catch (...) {
@@ -412,7 +447,25 @@ void Renderer::UploadVertices() {
                  GL_STREAM_DRAW);
 }
 
-// Without a previous state it sets everything, since others use the context too.
+// A cut-out pass that keeps only opaque fragments, each of which an over blend would just write, so that the blend
+// can be left out: the software rasteriser then need not read the target. The texels must be 0 or 1 in alpha, and
+// so must the vertices.
+bool Renderer::DrawsOnlyOpaque(const Draw& draw) const {
+    using Factor = PassState::Factor;
+    const PassState& pass = draw.state.pass;
+    const PassState::Blend& blend = pass.blend;
+    const auto oneForOpaque = [](Factor factor) { return factor == Factor::One || factor == Factor::SrcAlpha; };
+    if (!pass.cutout || !draw.state.texture || !draw.state.texture->SamplesBinaryAlpha() || blend.reverseSubtract ||
+        !oneForOpaque(blend.source) || !oneForOpaque(blend.sourceAlpha) ||
+        blend.destination != Factor::OneMinusSrcAlpha || blend.destinationAlpha != Factor::OneMinusSrcAlpha) {
+        return false;
+    }
+    const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
+    return std::all_of(first, first + static_cast<ptrdiff_t>(draw.count),
+                       [](const Vertex& vertex) { return vertex.color.a == 1; });
+}
+
+// Without a previous state it sets everything but the texture, since others use the context too.
 void Renderer::ApplyState(const DrawState& state, const DrawState* previous) {
     const bool newProgram = !previous || previous->program != state.program;
     if (newProgram) state.program->Use();
@@ -421,7 +474,6 @@ void Renderer::ApplyState(const DrawState& state, const DrawState* previous) {
         const Color& color = state.blendColor;
         glUniform4f(state.program->blendColorLocation, color.r, color.g, color.b, color.a);
     }
-    if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();
     if (!previous || previous->pass != state.pass) ApplyPass(state.pass);
     if (!previous || previous->scissor != state.scissor) ApplyScissor(state.scissor);
 }
@@ -437,12 +489,16 @@ void Renderer::Rasterise() {
     BindTarget(view_.target.get());
     UploadVertices();
 
-    const DrawState* previous = nullptr;
+    std::optional<DrawState> previous;
     for (const Draw& draw : draws_) {
-        ApplyState(draw.state, previous);
+        DrawState state = draw.state;
+        // Bound first, so that what the texture says of its pixels holds for those that the GPU has.
+        if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();
+        if (DrawsOnlyOpaque(draw)) state.pass.blend = {};
+        ApplyState(state, previous ? &*previous : nullptr);
         glDrawArrays(draw.state.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLint>(draw.first),
                      static_cast<GLsizei>(draw.count));
-        previous = &draw.state;
+        previous = std::move(state);
     }
 }
 

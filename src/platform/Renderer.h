@@ -122,8 +122,11 @@ private:
     std::optional<PixelBox> BoxOf(const Draw& draw) const;
     void PutStencilBoxInBuffer(const PixelBox& box);
     Vertex* Queue(const DrawState& state, size_t count, bool alone);
+    bool FitsItsScissor(const Draw& draw) const;
+    void JoinUncutDraws();
     void ClearBuffers(bool depth, bool stencil, const std::optional<Color>& color);
     void UploadVertices();
+    bool DrawsOnlyOpaque(const Draw& draw) const;
     void ApplyState(const DrawState& state, const DrawState* previous);
     void Rasterise();
     void DropQueue();

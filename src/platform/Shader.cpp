@@ -123,6 +123,8 @@ void Shader::ReadStateLine(std::string_view line) {
         state_.depthTest = ReadChoice<PassState::DepthTest>(words, {"Off", "Always", "LessEqual"});
     } else if (key == "depthWrite") {
         state_.depthWrite = ReadChoice<bool>(words, {"Off", "On"});
+    } else if (key == "cutout") {
+        state_.cutout = ReadChoice<bool>(words, {"Off", "On"});
     } else if (key == "stencil") {
         state_.stencil = ReadChoice<PassState::Stencil>(words, {"Off", "Write0", "Write1", "NotZero"});
     } else {

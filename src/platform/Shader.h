@@ -32,6 +32,8 @@ struct PassState {
     DepthTest depthTest = DepthTest::Off;
     bool depthWrite = false;
     Stencil stencil = Stencil::Off;
+    // The program's alpha is the texel's times the vertex's, and it discards fragments whose alpha is below 0.01.
+    bool cutout = false;
 
     bool operator==(const PassState&) const = default;
 };
@@ -47,6 +49,7 @@ struct PassState {
 //     depthTest Off | Always | LessEqual
 //     depthWrite On | Off
 //     stencil Off | Write0 | Write1 | NotZero
+//     cutout On | Off                                           (see PassState::cutout)
 //     fragment
 //     void main() { gl_FragColor = texture2D(_MainTex, uv) * color; }
 //

@@ -29,6 +29,10 @@ float ClampPosition(float position, int size) {
     return position > 0 ? std::min(position, static_cast<float>(size - 1)) : 0;
 }
 
+bool AlphasAreBinary(std::span<const Pixel> pixels) {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 0 || pixel.a == 255; });
+}
+
 // The textures whose pixels are only on the GPU. A texture may die on any thread.
 std::mutex onGpuOnlyLock;
 std::unordered_set<const Texture*> onGpuOnly;
@@ -187,9 +191,14 @@ void Texture::Bind() {
                      GL_UNSIGNED_BYTE, IsRenderTarget() ? blank.data() : pixels_.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        binaryAlpha_ = !IsRenderTarget() && AlphasAreBinary(pixels_);
     } else if (applied_ && changedBottom_ < changedTop_) {
+        const size_t first = static_cast<size_t>(changedBottom_) * width_;
+        const size_t count = static_cast<size_t>(changedTop_ - changedBottom_) * width_;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedBottom_, width_, changedTop_ - changedBottom_, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &pixels_[static_cast<size_t>(changedBottom_) * width_]);
+                        GL_UNSIGNED_BYTE, &pixels_[first]);
+        // Once some pixel was neither, it stays unknown: the other rows are not looked at again.
+        binaryAlpha_ = binaryAlpha_ && AlphasAreBinary(std::span(pixels_).subspan(first, count));
     }
     if (isNew || applied_) changedBottom_ = changedTop_ = 0;
     drawn_ = true;

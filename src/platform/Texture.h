@@ -43,6 +43,9 @@ public:
     void SetFilter(TextureFilter filter);
     // A render target has no pixels in memory: the operations below throw for one.
     virtual bool IsRenderTarget() const { return false; }
+    // Whether every sample of it, as uploaded, has an alpha of 0 or 1: so it is with point filtering when each pixel's
+    // alpha is 0 or 255. Render targets may hold anything.
+    bool SamplesBinaryAlpha() const { return binaryAlpha_ && filter_ == TextureFilter::Point; }
 
     // Positions beyond an edge give the edge's pixel.
     Color GetPixel(int x, int y) const;
@@ -91,7 +94,8 @@ private:
     int changedTop_ = 0;
     bool applied_ = false;
     bool filterChanged_ = false;
-    bool queued_ = false;  // a draw that has not reached the GPU yet uses it
+    bool queued_ = false;       // a draw that has not reached the GPU yet uses it
+    bool binaryAlpha_ = false;  // every pixel uploaded so far has an alpha of 0 or 255
 };
 
 // What the renderer knows of the depth and stencil buffers of a target, so that it can leave out clears that change

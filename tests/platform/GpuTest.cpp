@@ -149,6 +149,105 @@ TEST_F(Gpu, TheStencilClipsAlikeWhateverItsFigure) {
     }
 }
 
+TEST_F(Gpu, DrawsThatTheirClipsDoNotCutAreJoined) {
+    const auto pass = [](const char* state) {
+        return Material(std::make_shared<Shader>(std::string("name Test\n") + state +
+                                                 "fragment\nvoid main() { gl_FragColor = color; }"));
+    };
+    const Material clip = pass("colorWrite Off\nstencil Write1\n");
+    const Material clipped = pass("stencil NotZero\n");
+    const auto quad = [](float left, float right) {
+        const Color c = {1, 0, 0, 1};
+        const Vertex corners[] = {{{left, 255, 0}, 0, 0, c},
+                                  {{right, 255, 0}, 0, 0, c},
+                                  {{right, 256, 0}, 0, 0, c},
+                                  {{left, 256, 0}, 0, 0, c}};
+        gpu::Draw(gpu::Primitive::Quads, corners);
+    };
+    // Each clip is a rectangle of whole pixels from `left` to `right` on the top row.
+    const auto drawClipped = [&](float left, float right, float drawnLeft, float drawnRight) {
+        gpu::Clear(true, false, {});
+        clip.SetPass();
+        quad(left, right);
+        clipped.SetPass();
+        quad(drawnLeft, drawnRight);
+    };
+    window->BeginPicture();
+    gpu::Clear(false, true, OPAQUE_BLACK);
+    TopRow(1);
+    const int64_t before = gpu::DrawCount();
+    drawClipped(0, 4, 0, 4);
+    drawClipped(2, 8, 5, 7);
+    drawClipped(10, 12, 9, 13);  // cut on both sides
+    drawClipped(14, 16, 14, 16);
+    EXPECT_EQ(TopRow(17), (std::vector<uint32_t>{0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, 0, 0xFF0000, 0xFF0000, 0, 0, 0,
+                                                 0xFF0000, 0xFF0000, 0, 0, 0xFF0000, 0xFF0000, 0}));
+    EXPECT_EQ(gpu::DrawCount() - before, 3);
+}
+
+// A cut-out pass over white: where it keeps translucent fragments they must still be blended, however its texture
+// came to be translucent.
+TEST_F(Gpu, ACutOutBlendsWhatItKeepsUnlessAllOfItIsOpaque) {
+    const Material cutout(std::make_shared<Shader>(
+        "name Test\nblend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha\ncutout On\nfragment\n"
+        "void main() { vec4 c = texture2D(_MainTex, uv) * color; if (c.a < 0.01) discard; gl_FragColor = c; }"));
+    // Opaque red on the left half, nothing on the right.
+    const auto halfRed = [](TextureFilter filter) {
+        return std::make_shared<Texture>(Picture{2, 1, {{255, 0, 0, 255}, {0, 0, 0, 0}}}, TextureFormat::ARGB32,
+                                         filter);
+    };
+    const auto redness = [](int x) { return (gpu::ReadScreen().RgbAt(x, 0) >> 16) & 0xFF; };
+    const auto greenness = [](int x) { return (gpu::ReadScreen().RgbAt(x, 0) >> 8) & 0xFF; };
+
+    const struct Case {
+        const char* what;
+        std::shared_ptr<Texture> texture;
+        float vertexAlpha;
+        std::function<void(Texture&)> edit;  // after a first draw
+    } cases[] = {
+        {"opaque and clear texels", halfRed(TextureFilter::Point), 1, nullptr},
+        {"a translucent vertex", halfRed(TextureFilter::Point), 0.5f, nullptr},
+        {"texels mixed by the filter", halfRed(TextureFilter::Bilinear), 1, nullptr},
+        {"a texel made translucent after a draw", halfRed(TextureFilter::Point), 1,
+         [](Texture& texture) {
+             const Pixel half[] = {{255, 0, 0, 128}};
+             texture.SetPixels(0, 0, 1, 1, half);
+             texture.Apply();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto draw = [&] {
+            window->BeginPicture();
+            gpu::Clear(false, true, OPAQUE_WHITE);
+            Material material = cutout;
+            material.SetMainTexture(test.texture);
+            material.SetPass();
+            const Color tint{1, 1, 1, test.vertexAlpha};
+            // 16 pixels across the two texels.
+            const Vertex corners[] = {{{0, 255, 0}, 0, 0, tint},
+                                      {{16, 255, 0}, 1, 0, tint},
+                                      {{16, 256, 0}, 1, 1, tint},
+                                      {{0, 256, 0}, 0, 1, tint}};
+            gpu::Draw(gpu::Primitive::Quads, corners);
+        };
+        draw();
+        if (test.edit) {
+            test.edit(*test.texture);
+            draw();
+        }
+        const bool translucent = test.vertexAlpha < 1 || test.edit;
+        // White shows through what is translucent, and where the filter thins the red out.
+        EXPECT_EQ(redness(1), 255);
+        EXPECT_EQ(greenness(1) > 0, translucent);
+        if (test.texture->Filter() == TextureFilter::Bilinear) {
+            EXPECT_GT(greenness(8), 0);
+            EXPECT_LT(greenness(8), 255);
+        }
+        EXPECT_EQ(gpu::ReadScreen().RgbAt(15, 0), 0xFFFFFFu);
+    }
+}
+
 TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {
     DrawAt(0, red);
     DrawAt(1, blue);

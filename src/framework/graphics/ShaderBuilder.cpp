@@ -113,6 +113,9 @@ std::string DrawingCode(int bits) {
     std::string code = QueueLine(DrawingQueue(bits)) + BlendLines(bits) + DepthTestLine(bits);
     if (!(bits & (Bit::NAMEBIT_GUI | Bit::NAMEBIT_TRANSPARENT))) code += "depthWrite On\n";
     if (bits & Bit::NAMEBIT_USECLIP) code += "stencil NotZero\n";
+    // What these keep of a texture whose alpha is 0 or 1 is opaque, so the renderer may leave out the blending.
+    const bool cutsOut = (bits & Bit::NAMEBIT_ALPHATEST) && !(bits & Bit::NAMEBIT_OPATRANS2);
+    if (cutsOut && (bits & Bit::NAMEBIT_TEXTURE)) code += "cutout On\n";
     return code + Fragment(DrawingSteps(bits));
 }
 

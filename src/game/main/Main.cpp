@@ -3,6 +3,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/image/Image.h"
 #include "framework/io/RecordStore.h"
 #include "framework/sound/SoundPlayer.h"
 #include "framework/text/Language.h"
@@ -28,6 +29,12 @@ constexpr int FAST_FORWARD_FPS = 400;
 constexpr int SLOW_MOTION_FPS = 2;
 
 constexpr int VOLUME_PER_LEVEL = 51;
+
+// How long a picture of the packs stays decoded while nothing draws it: ten seconds, so that figures who are out of
+// view for a while, and windows opened again, mostly find theirs still there. The next draw decodes it again: a sheet
+// of figures in a fraction of a millisecond.
+constexpr int IMAGE_EXPIRY_PAINTS = 200;
+
 constexpr int ERROR_TEXT_LIMIT = 1024;  // characters
 
 // Without the tables the game still starts, untranslated.
@@ -96,6 +103,7 @@ Main& Main::GetInstance() {
 
 void Main::OnCreate() {
     IApplication::OnCreate();
+    Image::sourceImageValidateFrames_ = IMAGE_EXPIRY_PAINTS;
     AppPlugin::Init(Language::Get(), Config::PRINT);
     SetViewport(VIEWPORT_WIDTH, VIEWPORT_HEIGHT);
     const AppData& game = AppData::GetInstance();

@@ -86,10 +86,25 @@ void DrawSplash(Graphics& g, int y, int frame) {
     if (clock == 0) UserData::apdat_->PlaySe(AppData::RESSOUND_SND_SE_KIRAN1);
 }
 
-void DrawElementName(Graphics& g, int x, int y, int element, int indent) {
-    WindowArt::Draw_icon(g, x, y - 2, WindowArt::ICON_MAGICPOT, element);
+// Where a row of element values lies, from the left edge of its column: the icon, the name, and the right edges of
+// the value and of its gain.
+struct ElementRow {
+    int icon;
+    int name;
+    int value;
+    int gain;
+};
+
+// The Japanese names are a letter each. The English ones are wider, so their rows take a smaller font, begin further
+// left and keep the numbers further right: a value of three digits then still leaves room after the name.
+ElementRow ElementRowOf(const ElementRow& japanese, const ElementRow& other) {
+    return UserData::Jp() ? japanese : other;
+}
+
+void DrawElementName(Graphics& g, int x, const ElementRow& row, int y, int element) {
+    WindowArt::Draw_icon(g, x + row.icon, y - 2, WindowArt::ICON_MAGICPOT, element);
     g.SetColor(WindowArt::SC_WINDOW_BLUE);
-    g.DrawString(UserData::MPOTP_ELEMENTNAME[element], x + indent, y);
+    g.DrawString(UserData::MPOTP_ELEMENTNAME[element], x + row.name, y);
 }
 
 // One column of mpParam.
@@ -146,11 +161,13 @@ void UserData::Draw_mpotAnime(Graphics& g, const Ref<ItemData>& itemData, int fr
 void UserData::Draw_mporThrow(Graphics& g, int frame) {
     if (frame < 0) return;
     const panel::CountUp countUp(SceneTimes::TENANTITEM_ANIME_TIME2, frame);
+    const ElementRow row = ElementRowOf({28, 47, 86, 113}, {24, 43, 92, 119});
+    const EnglishFontSize size(g, 10);
     for (int element = 0; element < MPOTP_ELEMENTNUM; ++element) {
         const int x = 103 * (element / 2);
         const int y = 165 + 23 * (element % 2);
-        DrawElementName(g, x + 28, y, element, 19);
-        DrawPotValue(g, countUp, element, x + 86, x + 113, y);
+        DrawElementName(g, x, row, y, element);
+        DrawPotValue(g, countUp, element, x + row.value, x + row.gain, y);
     }
     countUp.DrawContinueMark(g);
 }
@@ -158,13 +175,17 @@ void UserData::Draw_mporThrow(Graphics& g, int frame) {
 void UserData::Draw_develMPot(Graphics& g, int frame) {
     if (frame < 0) return;
     const panel::CountUp countUp(SceneTimes::CHARAPUTUP_ANIME_TIME_OPEN, frame);
+    const ElementRow row = ElementRowOf({121, 139, 176, 210}, {119, 136, 184, 212});
     for (const int column : MPOTINDEX) {
         if (column == TI_KL) {
             DrawKnowledge(g, countUp);
         } else {
             const int y = 98 + 18 * column;
-            DrawElementName(g, 121, y - 2, column, 18);
-            DrawPotValue(g, countUp, column, 176, 210, y);
+            {
+                const EnglishFontSize size(g, 10);
+                DrawElementName(g, 0, row, y - 2, column);
+            }
+            DrawPotValue(g, countUp, column, row.value, row.gain, y);
         }
     }
     countUp.DrawContinueMark(g, 208, 187);

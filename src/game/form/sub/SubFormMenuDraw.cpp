@@ -103,8 +103,9 @@ void DrawPotProgress(Graphics& g, const UserData& udat, const MenuRow& row) {
                        Graphics::ANCHOR_CENTER);
 }
 
+// A menu in the right half of the view, such as the title's save-slot menu, has no room for the hand on its right.
 void DrawCursor(Graphics& g, const MenuRow& row) {
-    if (row.left > 119) return SubForm::Draw_handCursor(g, row.left - 2, row.top + 13);
+    if (g.GetOriginX() + row.left > 119) return SubForm::Draw_handCursor(g, row.left - 2, row.top + 13);
     CommonSheet(AppData::RESCOM_SEB_FINGER_L)
         ->Draw(g, row.left + row.width + 6, row.top + 13, AppData::GetInstance().resCom_->img, -1);
 }

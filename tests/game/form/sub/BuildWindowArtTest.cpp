@@ -10,8 +10,10 @@
 
 namespace {
 
-// The first and the last column of `image` with a pixel that shows.
-std::pair<int, int> ShownColumns(const Image& image) {
+// The first and the last column of `image` with a pixel that shows. The packs' pictures wait for their first draw to
+// be decoded, so it is decoded here as a draw would.
+std::pair<int, int> ShownColumns(Image& image) {
+    image.CheckUse();
     std::pair<int, int> columns{image.GetWidth(), -1};
     for (int x = 0; x < image.GetWidth(); ++x) {
         for (int y = 0; y < image.GetHeight(); ++y) {

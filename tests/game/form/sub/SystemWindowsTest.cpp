@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/util/Property.h"
+#include "game/surface/GameView.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using platform::Key;
@@ -85,6 +88,55 @@ TEST_F(SystemWindows, TheSaveSlotMenuStaysOpenWhenTheQuestionIsAnsweredNo) {
     play.PressRightSoftKey();
     EXPECT_FALSE(menu->IsAlive());
     EXPECT_EQ(menu->result_, -1);
+}
+
+// The title's save-slot menu stands in the right half of the view, so its hand points at it from the left, where the
+// whole hand shows.
+TEST(SaveSlotMenu, ItsHandShowsWholeBesideIt) {
+    const TempDir saves;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.StartNewGame();
+        for (int tries = 0; tries < 20 && !GameHarness::IsOnTop(SubForm::TYPE_SAVE); ++tries) {
+            play.DismissWindows();
+            play.PressLeftSoftKey();
+        }
+        play.AwaitWindow(SubForm::TYPE_SAVE);
+        play.DismissWindows();
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = saves.Path()});
+        play.BootToTitle();
+        play.PressSelect();  // the slots, with the cursor on the manual save
+        play.PressSelect();
+        const Ref<SubForm> menu = play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
+        play.Step(5);
+        const platform::Picture first = play.Screenshot();
+        play.PressKey(Key::DownArrow);
+        const platform::Picture second = play.Screenshot();
+
+        // The columns outside the menu's plates in which the two pictures differ are the hand's.
+        const GameView& view = GameView::GetInstance();
+        const float scale = view.GetScaleRatio() / 100;
+        const int platesLeft = view.GetX() + ToInt(static_cast<float>(menu->x_) * scale);
+        const int platesRight = platesLeft + ToInt(92 * scale);  // a sub-menu's width in English, and its edge
+        const int rowsTop = view.GetY() + ToInt(static_cast<float>(menu->y_) * scale);
+        const int rowsBottom =
+            rowsTop + ToInt(static_cast<float>(SubForm::MENU_ROW_HEIGHT * menu->menus_.Size()) * scale);
+        int handLeft = first.width, handRight = -1;
+        for (int x = 0; x < first.width; ++x) {
+            if (x >= platesLeft && x < platesRight) continue;
+            for (int y = rowsTop; y < rowsBottom; ++y) {
+                if (first.RgbAt(x, y) == second.RgbAt(x, y)) continue;
+                handLeft = std::min(handLeft, x);
+                handRight = std::max(handRight, x);
+            }
+        }
+        ASSERT_GE(handRight, 0) << "no hand moved";
+        EXPECT_LT(handRight, first.width - 1) << "the hand runs off the view";
+        EXPECT_GE(handRight - handLeft + 1, ToInt(12 * scale)) << "only a sliver of the hand shows";
+    });
 }
 
 TEST_F(SystemWindows, SettingsWrapTheVolumeAndKeepTheFastSpeedLockedUntilTheGameIsCleared) {

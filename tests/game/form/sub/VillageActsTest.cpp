@@ -1,6 +1,7 @@
 // The player's larger acts, played through the menus with keys and taps only, and what each of them changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "game/data/AsEventData.h"
@@ -305,6 +306,90 @@ TEST_F(VillageActsTest, TheMagicPotTakesAnItemLearnsARecipeAndMakesItWithItsElem
     EXPECT_EQ(product->haveNum_, made + 1);
     EXPECT_EQ(pot[Pot::MPOTP_M1], 5);
     for (int element = 1; element < Pot::MPOTP_ELEMENTNUM; ++element) EXPECT_EQ(pot[Pot::MPOTP_M1 + element], 0);
+}
+
+// In a rectangle of a window's layout on a screenshot, the last column that holds a pixel of the element names' blue,
+// and the first one after the name's start that holds a pixel of the plain digits' brown, in layout units. The icons
+// before the names have brown outlines of their own.
+struct RowInk {
+    int lastName = -1;
+    int firstDigit = 1 << 30;
+};
+
+RowInk InkOfRow(const platform::Picture& shot, int left, int right, int top, int bottom) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto pixel = [&](int x, int y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+    };
+    const auto isName = [](platform::Pixel p) { return p.b > 200 && p.r < 60 && p.g > 60 && p.g < 140; };
+    const auto isDigit = [](platform::Pixel p) { return p.r > 50 && p.r < 100 && p.g < 60 && p.b < 50; };
+    int firstName = right;
+    RowInk ink;
+    for (int x = left; x < right; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (!isName(pixel(x, y))) continue;
+            firstName = std::min(firstName, x);
+            ink.lastName = x;
+        }
+    }
+    for (int x = firstName + 1; x < right; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (isDigit(pixel(x, y))) ink.firstDigit = std::min(ink.firstDigit, x);
+        }
+    }
+    return ink;
+}
+
+TEST_F(VillageActsTest, TheMagicPotsEnglishElementNamesLeaveRoomForThreeDigits) {
+    using Pot = UserData;
+    const Ref<ItemData> drop =
+        FindRecord(play.App().itemData_, [](const ItemData& item) { return item.mpotValue_[0] > 0; });
+    drop->haveNum_ = 1;
+    village.OnEventFlg(UserData::EVENTFLG_MPOT);
+    for (int element = 0; element < Pot::MPOTP_ELEMENTNUM; ++element) village.mpotParam_[Pot::MPOTP_M1 + element] = 950;
+    const auto expectRoom = [](const platform::Picture& shot, int left, int right, int top, int bottom) {
+        const RowInk ink = InkOfRow(shot, left, right, top, bottom);
+        ASSERT_GE(ink.lastName, 0) << "no name";
+        ASSERT_LT(ink.firstDigit, right) << "no value";
+        EXPECT_GE(ink.firstDigit - ink.lastName, 3) << "the name runs into its value";
+    };
+
+    // The throw shows the four elements in two columns of two rows.
+    OpenMenus({SubForm::MENU_DEVELOP});
+    AwaitPastTalks(SubForm::TYPE_DEVELMP_TOP);
+    play.PressSelect();
+    const Ref<SubForm> items = play.AwaitWindow(SubForm::TYPE_DEVELMP_ITEMSELECT);
+    for (int presses = 0; items->ary1[items->select_].As<ItemData>() != drop; ++presses) {
+        ASSERT_LT(presses, items->ary1.Size());
+        play.PressKey(Key::DownArrow);
+    }
+    play.PressSelect();
+    const Ref<SubForm> splash = play.AwaitWindow(SubForm::TYPE_DEVELMP_ANIME1);
+    AwaitFrame(splash, SubForm::MPOT_ANIME_TIME1[3]);
+    const platform::Picture thrown = play.Screenshot();
+    for (int element = 0; element < Pot::MPOTP_ELEMENTNUM; ++element) {
+        SCOPED_TRACE("thrown, element " + std::to_string(element));
+        const int x = 103 * (element / 2);
+        const int y = 165 + 23 * (element % 2);
+        expectRoom(thrown, x + 17, x + 100, y - 3, y + 13);
+    }
+    play.PressSelect();
+    play.DismissWindows();
+
+    // The next report lists them in one column.
+    play.PlayWeeks(1);
+    OpenMenus({SubForm::MENU_DEVELOP});
+    const Ref<SubForm> report = play.AwaitWindow(SubForm::TYPE_DEVELMP_OPEN_PARAM);
+    AwaitFrame(report, SubForm::CHARAPUTUP_ANIME_TIME_OPEN[4]);
+    const platform::Picture reported = play.Screenshot();
+    for (int element = 0; element < Pot::MPOTP_ELEMENTNUM; ++element) {
+        SCOPED_TRACE("reported, element " + std::to_string(element));
+        const int y = 98 + 18 * element;
+        expectRoom(reported, 117, 215, y - 5, y + 11);
+    }
 }
 
 TEST_F(VillageActsTest, TheVillageRanksUpOnlyWithEveryTermMet) {
