@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "game/data/AsEventData.h"
@@ -390,6 +391,59 @@ TEST_F(VillageActsTest, TheMagicPotsEnglishElementNamesLeaveRoomForThreeDigits) 
         const int y = 98 + 18 * element;
         expectRoom(reported, 117, 215, y - 5, y + 11);
     }
+}
+
+// The blank columns, in layout units, between the last column of a rise's yellow digits (with their dark outline) and
+// the first column of dark ink after them: its word. -1 when a row has no digits or no word after them.
+int GapAfterDigits(const platform::Picture& shot, int left, int right, int top, int bottom) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto pixel = [&](int x, int y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+    };
+    const auto columnHas = [&](int x, const std::function<bool(platform::Pixel)>& wanted) {
+        for (int y = top; y < bottom; ++y) {
+            if (wanted(pixel(x, y))) return true;
+        }
+        return false;
+    };
+    const auto isDigitFill = [](platform::Pixel p) { return p.r > 200 && p.g > 180 && p.b < 190; };
+    const auto isDark = [](platform::Pixel p) { return p.r < 160 && p.g < 130 && p.b < 110; };
+    int x = right - 1;
+    while (x >= left && !columnHas(x, isDigitFill)) --x;
+    if (x < left) return -1;
+    for (++x; x < right && columnHas(x, isDark);) ++x;  // the outline
+    const int blankFrom = x;
+    while (x < right && !columnHas(x, isDark)) ++x;
+    return x < right ? x - blankFrom : -1;
+}
+
+TEST_F(VillageActsTest, ThePopularityAnEventWinsStandsApartFromItsWordInEnglish) {
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_ASEVENT});
+    const Ref<SubForm> list = AwaitPastTalks(SubForm::TYPE_AS_EVENT_SELECT);
+    for (int presses = 0; list->ary1[list->select_].As<AsEventData>()->efType_ != AsEventData::EFTYPE_REPUTAION;
+         ++presses) {
+        ASSERT_LT(presses, list->ary1.Size()) << "no event that raises the popularity";
+        play.PressKey(Key::DownArrow);
+    }
+    const Ref<AsEventData> event = list->ary1[list->select_].As<AsEventData>();
+    village.townPoint_ = event->price_;
+    const int popularity = village.townPopuarPoint_;
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_AS_EVENT_INFO);
+    play.PressSelect();
+    const Ref<SubForm> holding = play.AwaitWindow(SubForm::TYPE_AS_EVENT_ANIME);
+    AwaitFrame(holding, SubForm::ASEVENT_ANIME_TIME[2]);
+
+    // "Popularity: / 20 more!": the rise's line, with the digits first.
+    EXPECT_GE(GapAfterDigits(play.Screenshot(), 40, 200, 184, 202), 3) << "the number runs into its word";
+    AwaitFrame(holding, SubForm::ASEVENT_ANIME_TIME[3]);
+    play.TapArea(GameView::ID_DLGCMD, 0);
+    play.DismissWindows();
+    play.PlayUntil([&] { return village.townPopuarPoint_ > popularity; }, GameHarness::TICKS_PER_WEEK);
+    EXPECT_EQ(village.townPopuarPoint_, popularity + event->efValue_);
 }
 
 TEST_F(VillageActsTest, TheVillageRanksUpOnlyWithEveryTermMet) {
