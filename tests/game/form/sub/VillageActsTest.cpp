@@ -393,30 +393,38 @@ TEST_F(VillageActsTest, TheMagicPotsEnglishElementNamesLeaveRoomForThreeDigits) 
     }
 }
 
+// Whether a column of a window's layout, between two rows, holds a pixel that `wanted` takes on a screenshot.
+bool ColumnHas(const platform::Picture& shot, int x, int top, int bottom,
+               const std::function<bool(platform::Pixel)>& wanted) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    for (int y = top; y < bottom; ++y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        if (wanted(shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                           view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsInk(platform::Pixel p) {
+    return p.r < 200 || p.g < 200 || p.b < 200;
+}
+bool IsDark(platform::Pixel p) {
+    return p.r < 160 && p.g < 130 && p.b < 110;
+}
+
 // The blank columns, in layout units, between the last column of a rise's yellow digits (with their dark outline) and
 // the first column of dark ink after them: its word. -1 when a row has no digits or no word after them.
 int GapAfterDigits(const platform::Picture& shot, int left, int right, int top, int bottom) {
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    const auto pixel = [&](int x, int y) {
-        const Int2 at = GameHarness::InWindow(x, y);
-        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
-    };
-    const auto columnHas = [&](int x, const std::function<bool(platform::Pixel)>& wanted) {
-        for (int y = top; y < bottom; ++y) {
-            if (wanted(pixel(x, y))) return true;
-        }
-        return false;
-    };
     const auto isDigitFill = [](platform::Pixel p) { return p.r > 200 && p.g > 180 && p.b < 190; };
-    const auto isDark = [](platform::Pixel p) { return p.r < 160 && p.g < 130 && p.b < 110; };
     int x = right - 1;
-    while (x >= left && !columnHas(x, isDigitFill)) --x;
+    while (x >= left && !ColumnHas(shot, x, top, bottom, isDigitFill)) --x;
     if (x < left) return -1;
-    for (++x; x < right && columnHas(x, isDark);) ++x;  // the outline
+    for (++x; x < right && ColumnHas(shot, x, top, bottom, IsDark);) ++x;  // the outline
     const int blankFrom = x;
-    while (x < right && !columnHas(x, isDark)) ++x;
+    while (x < right && !ColumnHas(shot, x, top, bottom, IsDark)) ++x;
     return x < right ? x - blankFrom : -1;
 }
 
@@ -444,6 +452,40 @@ TEST_F(VillageActsTest, ThePopularityAnEventWinsStandsApartFromItsWordInEnglish)
     play.DismissWindows();
     play.PlayUntil([&] { return village.townPopuarPoint_ > popularity; }, GameHarness::TICKS_PER_WEEK);
     EXPECT_EQ(village.townPopuarPoint_, popularity + event->efValue_);
+}
+
+// The blank columns, in layout units, between the words of a line and the icon after them: back from the first column
+// that holds a bright colour, past the icon's outline. -1 when a row has no icon or no words before it.
+int GapBeforeIcon(const platform::Picture& shot, int left, int right, int top, int bottom) {
+    const auto isBright = [](platform::Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 100; };
+    int x = left;
+    while (x < right && !ColumnHas(shot, x, top, bottom, isBright)) ++x;
+    if (x == right) return -1;
+    while (x >= left && ColumnHas(shot, x, top, bottom, IsInk)) --x;  // the icon's outline
+    const int blankTo = x;
+    while (x >= left && !ColumnHas(shot, x, top, bottom, IsInk)) --x;
+    return x >= left ? blankTo - x : -1;
+}
+
+TEST_F(VillageActsTest, AnAbilityEventsEnglishWordsLeaveRoomForTheAbilitysIcon) {
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_ASEVENT});
+    const Ref<SubForm> list = AwaitPastTalks(SubForm::TYPE_AS_EVENT_SELECT);
+    for (int presses = 0; list->ary1[list->select_].As<AsEventData>()->efType_ != AsEventData::EFTYPE_PARAM;
+         ++presses) {
+        ASSERT_LT(presses, list->ary1.Size()) << "no event that raises an ability";
+        play.PressKey(Key::DownArrow);
+    }
+    // "Everyone's [icon] Life goes up", between the two faces at the ends of the line.
+    EXPECT_GE(GapBeforeIcon(play.Screenshot(), 40, 195, 196, 212), 3) << "the list's line";
+
+    village.townPoint_ = list->ary1[list->select_].As<AsEventData>()->price_;
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_AS_EVENT_INFO);
+    play.PressSelect();
+    const Ref<SubForm> holding = play.AwaitWindow(SubForm::TYPE_AS_EVENT_ANIME);
+    AwaitFrame(holding, SubForm::ASEVENT_ANIME_TIME[2]);
+    // "Everyone's [icon] Life / has gone up!"
+    EXPECT_GE(GapBeforeIcon(play.Screenshot(), 20, 220, 161, 177), 3) << "the result";
 }
 
 TEST_F(VillageActsTest, TheVillageRanksUpOnlyWithEveryTermMet) {
