@@ -18,6 +18,9 @@ namespace {
 constexpr size_t MAX_QUEUED_VERTICES = 1 << 16;
 // How far from a whole pixel a corner may lie and still count as on it; far less than a rasteriser's subpixel.
 constexpr double ON_THE_PIXEL = 1e-3;
+// How near a pixel's centre an edge may pass and still perhaps cover it, for a rasteriser that rounds corners to its
+// subpixel.
+constexpr double NEAR_A_CENTRE = 1.0 / 64;
 
 // A pass that writes no colour and nothing but the farthest depth or a 0 in the stencil, wherever it is drawn: on the
 // whole target it is a clear.
@@ -26,6 +29,17 @@ bool MayBeAClear(const PassState& pass, bool discards) {
     return !pass.colorWrite && !discards && pass.depthTest == PassState::DepthTest::Always &&
            (pass.stencil == Stencil::Off || pass.stencil == Stencil::Write0) &&
            (pass.depthWrite || pass.stencil == Stencil::Write0);
+}
+
+// The smallest box that holds both; none stands for the whole target.
+std::optional<PixelBox> Unite(const std::optional<PixelBox>& a, const PixelBox& b) {
+    if (!a || a->IsEmpty()) return a ? std::optional(b) : std::nullopt;
+    if (b.IsEmpty()) return a;
+    const int left = std::min(a->x, b.x);
+    const int bottom = std::min(a->y, b.y);
+    const int right = std::max(a->x + a->width, b.x + b.width);
+    const int top = std::max(a->y + a->height, b.y + b.height);
+    return PixelBox{left, bottom, right - left, top - bottom};
 }
 
 std::optional<Renderer::Scissor> Intersect(const std::optional<Renderer::Scissor>& scissor, const PixelBox& box) {
@@ -380,8 +394,49 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClearDepthf(1);
-    glClear((clearDepth ? GL_DEPTH_BUFFER_BIT : 0) | (color ? GL_COLOR_BUFFER_BIT : 0));
-    if (clearDepth) buffers.depthCleared = true;
+    // The software rasteriser clears every pixel of a large target that a frame hardly covers, so depth is cleared
+    // only where it was written.
+    const PixelBox whole{0, 0, TargetWidth(), TargetHeight()};
+    const PixelBox written = clearDepth ? buffers.depthWrittenIn.value_or(whole) : PixelBox{};
+    const bool depthWithColor = !written.IsEmpty() && written == whole;
+    if (color) glClear(GL_COLOR_BUFFER_BIT | (depthWithColor ? GL_DEPTH_BUFFER_BIT : 0));
+    if (!written.IsEmpty() && !(color && depthWithColor)) {
+        ApplyScissor(written == whole ? std::nullopt : std::optional(written));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (clearDepth) {
+        buffers.depthCleared = true;
+        buffers.depthWrittenIn = PixelBox{};
+    }
+}
+
+// Where a draw may write depth, within its scissor and the target: the pixels whose centres lie within its corners,
+// give or take far less than the rasteriser's subpixel, and for lines a pixel more on each side.
+PixelBox Renderer::DepthExtentOf(const Draw& draw) const {
+    const double width = TargetWidth();
+    const double height = TargetHeight();
+    double left = width;
+    double right = 0;
+    double bottom = height;
+    double top = 0;
+    const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
+    for (auto vertex = first; vertex != first + static_cast<ptrdiff_t>(draw.count); ++vertex) {
+        const double x = (static_cast<double>(vertex->position.x) + 1) * width / 2;
+        const double y = (static_cast<double>(vertex->position.y) + 1) * height / 2;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    const double reach = draw.state.lines ? 1 : NEAR_A_CENTRE;
+    const auto inside = [](double value, double limit) { return static_cast<int>(std::clamp(value, 0.0, limit)); };
+    // From the first pixel whose centre lies at or after the least corner to the last at or before the greatest.
+    const int x = inside(std::ceil(left - 0.5 - reach), width);
+    const int y = inside(std::ceil(bottom - 0.5 - reach), height);
+    const PixelBox box{x, y, std::max(inside(std::floor(right - 0.5 + reach) + 1, width) - x, 0),
+                       std::max(inside(std::floor(top - 0.5 + reach) + 1, height) - y, 0)};
+    return draw.state.scissor ? *Intersect(draw.state.scissor, box) : box;
 }
 
 void Renderer::Flush() {
@@ -489,9 +544,13 @@ void Renderer::Rasterise() {
     BindTarget(view_.target.get());
     UploadVertices();
 
+    DepthStencilState& buffers = Buffers();
     std::optional<DrawState> previous;
     for (const Draw& draw : draws_) {
         DrawState state = draw.state;
+        if (state.pass.depthWrite && state.pass.depthTest != PassState::DepthTest::Off && buffers.depthWrittenIn) {
+            buffers.depthWrittenIn = Unite(buffers.depthWrittenIn, DepthExtentOf(draw));
+        }
         // Bound first, so that what the texture says of its pixels holds for those that the GPU has.
         if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();
         if (DrawsOnlyOpaque(draw)) state.pass.blend = {};

@@ -123,6 +123,7 @@ private:
     void PutStencilBoxInBuffer(const PixelBox& box);
     Vertex* Queue(const DrawState& state, size_t count, bool alone);
     bool FitsItsScissor(const Draw& draw) const;
+    PixelBox DepthExtentOf(const Draw& draw) const;
     void JoinUncutDraws();
     void ClearBuffers(bool depth, bool stencil, const std::optional<Color>& color);
     void UploadVertices();

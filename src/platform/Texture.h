@@ -101,8 +101,11 @@ private:
 // What the renderer knows of the depth and stencil buffers of a target, so that it can leave out clears that change
 // nothing and keep a rectangular stencil as a scissor.
 struct DepthStencilState {
-    unsigned context = 0;         // the context whose buffers this describes
-    bool depthCleared = false;    // the depth buffer holds the farthest depth everywhere
+    unsigned context = 0;       // the context whose buffers this describes
+    bool depthCleared = false;  // the depth buffer holds the farthest depth everywhere
+    // The buffer holds the farthest depth outside this box, which grows with each draw that reaches the GPU and may
+    // write depth, so that a clear need only cover it. None when nothing is known, as of buffers made anew.
+    std::optional<PixelBox> depthWrittenIn;
     bool stencilCleared = false;  // the stencil buffer holds 0 everywhere
     // When set, the stencil is 1 inside the box and 0 outside, whatever the buffer holds: the draws that test it are
     // cut by a scissor instead.

@@ -248,6 +248,73 @@ TEST_F(Gpu, ACutOutBlendsWhatItKeepsUnlessAllOfItIsOpaque) {
     }
 }
 
+// Depth is cleared only where draws wrote it since the last clear: a far fill after the clear must reach every pixel
+// that near draws covered before it, on the screen and on a target, frame after frame.
+TEST_F(Gpu, ADepthClearReachesWhereverDepthWasWritten) {
+    const auto pass = [](const char* state) {
+        return Material(std::make_shared<Shader>(std::string("name Test\n") + state +
+                                                 "fragment\nvoid main() { gl_FragColor = color; }"));
+    };
+    const Material near = pass("depthTest LessEqual\ndepthWrite On\n");
+    const Material farFill = pass("depthTest LessEqual\n");
+    static constexpr Color RED{1, 0, 0, 1};
+    static constexpr Color BLUE{0, 0, 1, 1};
+    const auto quad = [](float left, float bottom, float right, float top, float z, Color c) {
+        const Vertex corners[] = {{{left, bottom, z}, 0, 0, c},
+                                  {{right, bottom, z}, 0, 0, c},
+                                  {{right, top, z}, 0, 0, c},
+                                  {{left, top, z}, 0, 0, c}};
+        gpu::Draw(gpu::Primitive::Quads, corners);
+    };
+    const auto line = [](float x0, float y0, float x1, float y1) {
+        const Vertex ends[] = {{{x0, y0, 0}, 0, 0, RED}, {{x1, y1, 0}, 0, 0, RED}};
+        gpu::Draw(gpu::Primitive::Lines, ends);
+    };
+    const struct Case {
+        const char* what;
+        std::function<void()> nearDraws;
+        std::vector<std::pair<int, int>> pixels;  // from the bottom left; each lay under a near draw
+    } cases[] = {
+        {"a quad on whole pixels", [&] { quad(4, 4, 8, 8, 0, RED); }, {{4, 4}, {7, 7}}},
+        {"a quad between pixels", [&] { quad(10.4f, 2.6f, 13.6f, 5.4f, 0, RED); }, {{10, 3}, {13, 4}, {11, 4}}},
+        {"a line", [&] { line(20, 20.5f, 30, 20.5f); }, {{20, 20}, {29, 20}}},
+        {"two draws far apart",
+         [&] {
+             quad(0, 0, 2, 2, 0, RED);
+             farFill.SetPass(), quad(30, 30, 31, 31, 0, BLUE);  // parts the two
+             near.SetPass(), quad(60, 60, 64, 64, 0, RED);
+         },
+         {{0, 0}, {63, 63}}},
+        {"a quad over the edge", [&] { quad(-8, 50, 3, 80, 0, RED); }, {{0, 50}, {2, 63}}},
+    };
+    const auto frame = [&](const Case& test, const std::function<Pixel(int, int)>& shown) {
+        SCOPED_TRACE(test.what);
+        gpu::Clear(true, true, OPAQUE_BLACK);
+        near.SetPass();
+        test.nearDraws();
+        gpu::Clear(true, false, {});
+        farFill.SetPass();
+        quad(0, 0, 64, 64, gpu::FARTHEST_Z / 2, BLUE);
+        gpu::Flush();
+        for (const auto& [x, y] : test.pixels) EXPECT_EQ(shown(x, y), (Pixel{0, 0, 255, 255})) << x << ", " << y;
+    };
+
+    for (const Case& test : cases) {
+        window->BeginPicture();
+        frame(test, [](int x, int y) {
+            const Picture picture = gpu::ReadScreen();
+            return picture.At(x, picture.height - 1 - y);
+        });
+    }
+    const auto target = std::make_shared<RenderTarget>(64, 64, TextureFormat::ARGB32, TextureFilter::Point);
+    const auto camera = Camera::Create(0);
+    camera->target = target;
+    for (const Case& test : cases) {
+        camera->onPostRender = [&] { frame(test, [&](int x, int y) { return target->ReadPixels(x, y, 1, 1)[0]; }); };
+        camera->RenderNow();
+    }
+}
+
 TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {
     DrawAt(0, red);
     DrawAt(1, blue);
