@@ -268,9 +268,7 @@ std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
     };
     std::array<Corner, 6> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vector3& p = vertices_[draw.first + i].position;
-        const double x = (static_cast<double>(p.x) + 1) * width / 2;
-        const double y = (static_cast<double>(p.y) + 1) * height / 2;
+        const auto [x, y] = InPixels(vertices_[draw.first + i].position);
         if (std::abs(x - std::round(x)) > ON_THE_PIXEL || std::abs(y - std::round(y)) > ON_THE_PIXEL) {
             return std::nullopt;
         }
@@ -304,17 +302,20 @@ std::optional<PixelBox> Renderer::BoxOf(const Draw& draw) const {
     return clipped;
 }
 
+// A projected position in pixels of the target, from its bottom left.
+std::pair<double, double> Renderer::InPixels(const Vector3& position) const {
+    return {(static_cast<double>(position.x) + 1) * TargetWidth() / 2,
+            (static_cast<double>(position.y) + 1) * TargetHeight() / 2};
+}
+
 // Whether the scissor of a draw of triangles leaves every pixel of it: when its corners all lie in the box, so do the
 // centres of the pixels that it covers.
 bool Renderer::FitsItsScissor(const Draw& draw) const {
     if (!draw.state.scissor || draw.state.lines) return false;
     const Scissor& box = *draw.state.scissor;
-    const double width = TargetWidth();
-    const double height = TargetHeight();
     const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
     return std::all_of(first, first + static_cast<ptrdiff_t>(draw.count), [&](const Vertex& vertex) {
-        const double x = (static_cast<double>(vertex.position.x) + 1) * width / 2;
-        const double y = (static_cast<double>(vertex.position.y) + 1) * height / 2;
+        const auto [x, y] = InPixels(vertex.position);
         return x >= box.x - ON_THE_PIXEL && x <= box.x + box.width + ON_THE_PIXEL && y >= box.y - ON_THE_PIXEL &&
                y <= box.y + box.height + ON_THE_PIXEL;
     });
@@ -422,8 +423,7 @@ PixelBox Renderer::DepthExtentOf(const Draw& draw) const {
     double top = 0;
     const auto first = vertices_.begin() + static_cast<ptrdiff_t>(draw.first);
     for (auto vertex = first; vertex != first + static_cast<ptrdiff_t>(draw.count); ++vertex) {
-        const double x = (static_cast<double>(vertex->position.x) + 1) * width / 2;
-        const double y = (static_cast<double>(vertex->position.y) + 1) * height / 2;
+        const auto [x, y] = InPixels(vertex->position);
         left = std::min(left, x);
         right = std::max(right, x);
         bottom = std::min(bottom, y);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -122,6 +123,7 @@ private:
     std::optional<PixelBox> BoxOf(const Draw& draw) const;
     void PutStencilBoxInBuffer(const PixelBox& box);
     Vertex* Queue(const DrawState& state, size_t count, bool alone);
+    std::pair<double, double> InPixels(const Vector3& position) const;
     bool FitsItsScissor(const Draw& draw) const;
     PixelBox DepthExtentOf(const Draw& draw) const;
     void JoinUncutDraws();
