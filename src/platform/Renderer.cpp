@@ -399,10 +399,10 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
     // only where it was written.
     const PixelBox whole{0, 0, TargetWidth(), TargetHeight()};
     const PixelBox written = clearDepth ? buffers.depthWrittenIn.value_or(whole) : PixelBox{};
-    const bool depthWithColor = !written.IsEmpty() && written == whole;
-    if (color) glClear(GL_COLOR_BUFFER_BIT | (depthWithColor ? GL_DEPTH_BUFFER_BIT : 0));
-    if (!written.IsEmpty() && !(color && depthWithColor)) {
-        ApplyScissor(written == whole ? std::nullopt : std::optional(written));
+    const bool wholeDepth = clearDepth && written == whole;
+    if (color || wholeDepth) glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (wholeDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    if (!wholeDepth && !written.IsEmpty()) {
+        ApplyScissor(written);
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
