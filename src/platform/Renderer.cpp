@@ -406,6 +406,9 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
+    // The rasteriser starts on what it is handed only at a flush: a target is cleared while its draws are handed over.
+    // Not so the screen, whose draws come after those of the targets: binding the first of them hands its clear over.
+    if (view_.target) glFlush();
     if (clearDepth) {
         buffers.depthCleared = true;
         buffers.depthWrittenIn = PixelBox{};
@@ -546,6 +549,7 @@ void Renderer::Rasterise() {
 
     DepthStencilState& buffers = Buffers();
     std::optional<DrawState> previous;
+    bool handedOver = false;
     for (const Draw& draw : draws_) {
         DrawState state = draw.state;
         if (state.pass.depthWrite && state.pass.depthTest != PassState::DepthTest::Off && buffers.depthWrittenIn) {
@@ -557,6 +561,12 @@ void Renderer::Rasterise() {
         ApplyState(state, previous ? &*previous : nullptr);
         glDrawArrays(draw.state.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLint>(draw.first),
                      static_cast<GLsizei>(draw.count));
+        // The rasteriser finishes a target before it starts a draw that samples it, and takes up the draws handed
+        // over after that only at the next flush: it would idle while they are handed over.
+        if (!handedOver && state.texture && state.texture->IsRenderTarget()) {
+            glFlush();
+            handedOver = true;
+        }
         previous = std::move(state);
     }
 }

@@ -93,6 +93,25 @@ TEST_F(Gpu, WhatWasQueuedBeforeAClearOrAnotherTargetLandsFirstAndWhereItWasMeant
     EXPECT_EQ(topRow, (std::vector<Pixel>{{0, 0, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}, {0, 0, 0, 255}}));
 }
 
+// The rasteriser is handed the screen's draws in two parts where one samples a target: the parts keep their order.
+TEST_F(Gpu, DrawsAroundOneThatSamplesATargetKeepTheirOrder) {
+    const auto target = std::make_shared<RenderTarget>(4, 4, TextureFormat::ARGB32, TextureFilter::Point);
+    const auto camera = Camera::Create(0);
+    camera->target = target;
+    camera->onPostRender = [&] { gpu::Clear(true, true, Color{0, 1, 0, 1}); };
+    camera->RenderNow();
+
+    DrawAt(0, blue);
+    DrawAt(0, target);
+    DrawAt(1, target);
+    DrawAt(1, red);
+    DrawAt(2, red);
+    DrawAt(2, target);
+    DrawAt(3, target);
+    DrawAt(3, blue);
+    EXPECT_EQ(TopRow(4), (std::vector<uint32_t>{0x00FF00, 0xFF0000, 0x00FF00, 0x0000FF}));
+}
+
 // A clip's stencil, whatever figure writes it and whatever writes it next, lets the draws that test it through where
 // the figure lies and nowhere else.
 TEST_F(Gpu, TheStencilClipsAlikeWhateverItsFigure) {
