@@ -32,7 +32,7 @@ using platform::Key;
 namespace {
 
 constexpr int WEEKS_A_YEAR = 48;
-// The least money kept back from spending, however small the month's costs.
+// The money kept back from spending beyond the month's costs.
 constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
@@ -280,10 +280,11 @@ int64_t HomeReserve() {
 }
 
 // The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
-// costs once the hamlet stands, and a month's before, while the shops are still to bring the income.
+// costs once the hamlet stands, and a month's before, while the shops are still to bring the income; and beside them
+// the least reserve, for the upkeep and salaries that a new facility or adventurer adds before the month is settled.
 int64_t Kept() {
     const int64_t months = Village().nowRank_ > 0 ? AutoPlayer::MONTHS_KEPT : 1;
-    return std::max(SHOP_RESERVE, months * MonthlyCosts());
+    return SHOP_RESERVE + months * MonthlyCosts();
 }
 
 // The money that building shops leaves alone: what is kept, the price of the rank's facility once its plans are
@@ -402,8 +403,14 @@ void AutoPlayer::PlayWeeks(int weeks) {
 void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
     if (!idle_) TakeActs();
-    play_.PlayWeeks(1);
-    lowestMoney_ = std::min(lowestMoney_.value_or(GameHarness::Money()), GameHarness::Money());
+    // The month's settlement can sink the money for a few days, so it is looked at in every frame.
+    const int weekEnd = GameHarness::TicksSinceYearZero() + GameHarness::TICKS_PER_WEEK;
+    play_.PlayUntil(
+        [&] {
+            lowestMoney_ = std::min(lowestMoney_.value_or(GameHarness::Money()), GameHarness::Money());
+            return GameHarness::TicksSinceYearZero() >= weekEnd;
+        },
+        GameHarness::TICKS_PER_WEEK);
 
     const std::vector<std::string> errors = TakeSwallowedErrors();
     if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());

@@ -33,7 +33,7 @@ public:
     struct Year {
         int played = 0;  // from 1
         int64_t money = 0;
-        int64_t lowestMoney = 0;  // at the end of any week of the game so far
+        int64_t lowestMoney = 0;  // in any frame of the game's weeks so far
         int popularity = 0;
         int rank = 0;
         int adventurers = 0;  // those who have come to the village
