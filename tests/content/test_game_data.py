@@ -74,6 +74,7 @@ MISTAKES_ON_A_LINE = [
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6 homes 1 quests 1 build castle"), "cannot be had before"),
     ("tables/magicPot.txt", set_cell("daybreaker", "knowledge", "600"), "a pot fed each week knows only 528 by the last year"),
     ("tables/popularBonus.txt", append("50 | award_medal"), "popularity must rise"),
+    ("tables/popularBonus.txt", set_cell("15500", "script", "visitor aurelia"), "most villages never reach this popularity"),
     ("tables/popularBonus.txt", append("99999 | gift_item apple"), "no adventurer here"),
     ("story/village.txt", set_event("MEDAL_GET1", "speaker: Thanks!", "money 5"), 'must end in a talk by "speaker"'),
     ("story/village.txt", set_event("ITEM_NONE", "lina: None.", "minister: Quite."), "exactly one window"),
