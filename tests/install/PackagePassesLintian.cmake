@@ -23,6 +23,10 @@ execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE listing C
 string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" packaged "${listing}")
 list(TRANSFORM packaged REPLACE "^\\./usr/(.*)\n$" "\\1")
 list(SORT packaged)
+list(FIND packaged games/gloamvale program)
+if(program EQUAL -1)
+  message(FATAL_ERROR "The package holds no games/gloamvale:\n${listing}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${SCRATCH}/prefix OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${SCRATCH}/prefix ${SCRATCH}/prefix/*)
