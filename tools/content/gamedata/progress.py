@@ -17,7 +17,7 @@ TERMS = ["income", "shops", "homes", "build", "quests", "popularity", "events"]
 MOST_REWARDS = 1000  # a delayed script is saved as 1000 + its reward's row
 # The popularity that every village played with care reaches by the ending. A reward that brings an adventurer, a job, a
 # facility or a village event must lie within it, or most games never see it.
-POPULARITY_BY_THE_END = 11000
+POPULARITY_BY_THE_END = 9800
 
 
 def is_dungeon(row):
