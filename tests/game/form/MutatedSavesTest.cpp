@@ -170,6 +170,10 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                     ++counts.refused;
                     TakeSwallowedErrors();
                     play.DismissWindows();
+                    // The refused record was kept aside, and its slot shows no save.
+                    std::remove(data.Path(RECORD + "-damaged").c_str());
+                    play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+                    play.App().SaveSystem();
                     if (counts.refused % CHECK_EVERY != 0) continue;
                     // What a refused load has read must not spoil the next one.
                     data.Write(RECORD, Seal(payload));
