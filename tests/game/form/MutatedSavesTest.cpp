@@ -109,7 +109,8 @@ TEST(MutatedSaves, AnEditedAdventurerIsRefusedAndKeptAsItWas) {
             play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
             play.dialogs.messages.clear();
             play.ContinueGame(0, true);
-            play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+            play.StepUntilWithinFrames([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); },
+                                       20);
             ASSERT_FALSE(play.Screen().IsAlive());
             EXPECT_FALSE(play.game.HasFailed());
             ASSERT_EQ(play.dialogs.messages.size(), 1u);
