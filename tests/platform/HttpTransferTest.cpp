@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/LoopbackServer.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr size_t ANY_SIZE = size_t{1} << 30;
 std::string Fetch(const std::string& url, std::optional<std::vector<uint8_t>> body = std::nullopt,
                   size_t maxReply = ANY_SIZE) {
     platform::HttpTransfer transfer(url, std::move(body), maxReply);
-    while (!transfer.Poll()) continue;
+    if (!PollUntil([&] { return transfer.Poll(); }, std::chrono::milliseconds(0))) return "!no answer in time";
     if (transfer.Error().empty()) return {transfer.Reply().begin(), transfer.Reply().end()};
     EXPECT_EQ(transfer.Reply().capacity(), 0u) << "kept a failed reply";
     return "!" + transfer.Error();

@@ -9,12 +9,11 @@
 #include <csignal>
 #include <thread>
 
+#include "support/Patience.h"
+
 namespace {
 
 namespace termination = platform::termination;
-
-// Far beyond the grace: only a program that ignores the signal takes this long.
-constexpr auto DEADLINE = std::chrono::seconds(30);
 
 // A child that installs the handler and then does `work`, which the signal arrives in the middle of. It returns once
 // the handler is in place, however slow the machine: a signal before that would end the child in the default way.
@@ -40,11 +39,9 @@ pid_t Start(void (*work)()) {
 
 // The child's wait status, or -1 when it was still running at the deadline and had to be killed.
 int AwaitEnd(pid_t child) {
-    const auto deadline = std::chrono::steady_clock::now() + DEADLINE;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return status;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int status = 0;
+    if (PollUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::milliseconds(20))) {
+        return status;
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

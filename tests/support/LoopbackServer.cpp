@@ -11,13 +11,14 @@
 #include <thread>
 
 #include "platform/Settings.h"
+#include "support/Patience.h"
 
 namespace {
 
 constexpr const char* HOST = "127.0.0.1";
 constexpr std::string_view POST_MARK = "\x49\x96\x02\xD2";
 constexpr int BAD_DIGEST_CODE = 99;
-constexpr size_t FILLER_CHUNK = 64 * 1024;
+constexpr size_t FILLER_CHUNK = size_t{64} * 1024;
 // Where an endless reply ends after all: far past every bound of the client, so that a client without a bound gets a
 // whole reply, and fails its test, instead of taking chunks until the test's time runs out.
 constexpr uint64_t ENDLESS_END = 256 << 20;
@@ -166,7 +167,9 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     state_->port = server.bind_to_any_port(HOST);
     if (state_->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    if (!PollUntil([&] { return server.is_running(); }, std::chrono::milliseconds(1))) {
+        throw std::runtime_error("the loopback server did not start");
+    }
 }
 
 LoopbackServer::~LoopbackServer() {

@@ -18,7 +18,15 @@ bool TestHost::Step(int frames) {
     return true;
 }
 
-bool TestHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+bool TestHost::StepUntil(const std::function<bool()>& condition) {
+    const Deadline deadline;
+    while (!condition()) {
+        if (deadline.HasPassed() || !Step()) return condition();
+    }
+    return true;
+}
+
+bool TestHost::StepUntilWithinFrames(const std::function<bool()>& condition, int maxFrames) {
     for (int i = 0; i < maxFrames && !condition(); ++i) {
         if (!Step()) break;
     }
@@ -36,7 +44,7 @@ void TestHost::RunOnWorker(const std::function<void()>& work) {
         }
         done = true;
     })->Start();
-    if (!StepUntil([&] { return done.load(); }, 20'000)) {
+    if (!StepUntil([&] { return done.load(); })) {
         JThread::StopAll();
         throw std::runtime_error("the worker did not end");
     }

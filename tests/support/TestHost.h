@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Window.h"
+#include "support/Patience.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "support/VirtualClock.h"
@@ -19,8 +20,13 @@ public:
 
     // False once the application has quit. A frame ends once the workers that it woke have ended or sleep again.
     bool Step(int frames = 1);
-    // False when the condition does not come true in time.
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 2000);
+    // Runs frames until the condition holds; false when it does not within PATIENCE of real time, or the application
+    // has quit. This is the wait for anything: how many frames a request, a worker or the disk needs depends on the
+    // machine's load.
+    bool StepUntil(const std::function<bool()>& condition);
+    // Only where the count of frames is the rule, such as a start that must not wait for the network: false when the
+    // condition does not hold within that many frames.
+    bool StepUntilWithinFrames(const std::function<bool()>& condition, int maxFrames);
     // Runs frames until `work` has ended on a thread of its own, and passes its exception on.
     void RunOnWorker(const std::function<void()>& work);
 

@@ -6,6 +6,7 @@
 
 #include "framework/compat/JThread.h"
 #include "platform/HttpTransfer.h"
+#include "support/Patience.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void VirtualClock::SetWallMillis(int64_t millis) {
 }
 
 bool VirtualClock::AwaitIdleWorkers() {
-    return AwaitIdleWorkers(10'000'000);
+    return AwaitIdleWorkers(std::chrono::duration_cast<std::chrono::microseconds>(PATIENCE).count());
 }
 
 bool VirtualClock::AwaitIdleWorkers(int64_t realMicros) {

@@ -21,7 +21,7 @@ public:
     void Advance(int64_t millis);
     // As when the user sets the date: no sleeper notices.
     void SetWallMillis(int64_t millis);
-    // Waits until every JThread has ended or sleeps on this clock; false when that takes more than 10 real seconds.
+    // Waits until every JThread has ended or sleeps on this clock; false when that takes longer than PATIENCE.
     bool AwaitIdleWorkers();
 
     int64_t WallMillis() override;

@@ -182,7 +182,8 @@ TEST_F(CanvasTest, ATapInFramesThatTakeInNoInputArrivesOnceAfterThem) {
     };
     app.Step(10);
     app.SetResolutionScaleRatio(50);
-    ASSERT_TRUE(app.StepUntil([&] { return std::exchange(frames, {}).empty(); }, 5)) << "a frame without an update";
+    ASSERT_TRUE(app.StepUntilWithinFrames([&] { return std::exchange(frames, {}).empty(); }, 5))
+        << "a frame without an update";
 
     using enum platform::TouchPhase;
     app.Input().ReportFinger(1, Began, {30, 50});

@@ -7,6 +7,7 @@
 #include "framework/app/Canvas.h"
 #include "framework/panel/MainPanel.h"
 #include "platform/WindowDialogs.h"
+#include "support/Patience.h"
 #include "support/TestApplication.h"
 #include "support/VirtualDisplay.h"
 
@@ -27,10 +28,7 @@ protected:
 
     // The server takes real time to deliver.
     bool Await(const std::function<bool()>& condition) {
-        for (int i = 0; i < 2000 && !condition() && app.Step(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+        return PollUntil([&] { return condition() || !app.Step(); }) && condition();
     }
 
     VirtualDisplay display{1280, 1024};

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "framework/compat/JSystem.h"
+#include "support/Patience.h"
 #include "support/VirtualClock.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(JThread, AnInterruptionEndsOneSleep) {
     worker->Start();
     ASSERT_TRUE(clock.AwaitIdleWorkers());
     worker->Interrupt();
-    while (JThread::RunningCount() > 0) std::this_thread::yield();
+    ASSERT_TRUE(PollUntil([] { return JThread::RunningCount() == 0; }));
     EXPECT_TRUE(done);
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/sound/SoundOGG.h"
 #include "platform/Device.h"
+#include "support/Patience.h"
 #include "support/TestApplication.h"
 
 using platform::Mixer;
@@ -130,9 +131,7 @@ TEST_F(SoundPlayerTest, TheDeviceHearsTheMixToTheEndOfTheSound) {
     player.Play(effect);
     EXPECT_EQ(effect->GetState(), SoundBase::PLAYING);
     ASSERT_TRUE(Mixer::Get().OpenDevice());
-    for (int i = 0; i < 2000 && effect->GetState() == SoundBase::PLAYING; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    PollUntil([&] { return effect->GetState() != SoundBase::PLAYING; }, std::chrono::milliseconds(10));
     EXPECT_EQ(effect->GetState(), SoundBase::PAUSED);
     Mixer::Get().CloseDevice();
     setenv("SDL_AUDIODRIVER", "dummy", 1);

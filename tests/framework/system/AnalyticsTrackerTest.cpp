@@ -5,6 +5,7 @@
 #include "framework/compat/JThread.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
+#include "support/Patience.h"
 #include "support/ServiceTest.h"
 
 using testing::ElementsAre;
@@ -18,7 +19,7 @@ protected:
     static constexpr const char* PREFERENCE = "_AnalyticsTracker";
 
     static std::string SavedWhenSent() {
-        while (JThread::RunningCount() > 0) std::this_thread::yield();
+        EXPECT_TRUE(PollUntil([] { return JThread::RunningCount() == 0; })) << "the requests did not end";
         return platform::preferences::GetString(PREFERENCE);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "framework/cfg/Config.h"
 #include "framework/compat/JThread.h"
+#include "support/Patience.h"
 #include "support/ServiceTest.h"
 #include "support/VirtualClock.h"
 
@@ -51,11 +52,13 @@ protected:
 
     // Time runs at no more than the real speed, so that no transfer times out.
     bool RunUntil(const std::function<bool()>& condition) {
-        for (int step = 0; step < 400 && !condition(); ++step) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            clock_.Advance(10);
-        }
-        return condition();
+        return PollUntil(
+            [&] {
+                if (condition()) return true;
+                clock_.Advance(10);
+                return false;
+            },
+            std::chrono::milliseconds(10));
     }
     static bool HasEnded() { return JThread::RunningCount() == 1; }
     size_t Attempts() const { return server_.Requests("time.php").size(); }

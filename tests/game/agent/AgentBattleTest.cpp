@@ -99,6 +99,30 @@ TEST_F(AgentBattle, AMonsterIsBeatenAndPaysOnlyOnce) {
     EXPECT_EQ(app.save_->lngs[AppData::SAVEL_MONEY], grub->dropMoney_);
 }
 
+// A blow that leaves a single hit point beats nobody; the next one does.
+TEST_F(AgentBattle, OneHitPointLeftIsEnoughToFightOn) {
+    struct Case {
+        const char* what;
+        Ref<C> striker, victim;
+        int beatenState;
+    };
+    for (const Case& c : {Case{"a monster", human, monster, C::STATE_MONSTER_DIE},
+                          Case{"an adventurer", monster, human, C::STATE_HUMAN_DOWN}}) {
+        SCOPED_TRACE(c.what);
+        c.victim->SetHp(10);
+        c.victim->FlagOn(C::FLG_BATTLEINGROUP);
+        EXPECT_TRUE(C::AddDamage(c.striker, c.victim, 9));
+        EXPECT_EQ(c.victim->GetHp(), 1);
+        EXPECT_EQ(c.victim->state_, C::STATE_BATTLE);
+        EXPECT_TRUE(c.victim->Check(C::FLG_BATTLEINGROUP));
+
+        EXPECT_TRUE(C::AddDamage(c.striker, c.victim, 1));
+        EXPECT_EQ(c.victim->state_, c.beatenState);
+        EXPECT_FALSE(c.victim->Check(C::FLG_BATTLEINGROUP));
+    }
+    EXPECT_EQ(village.downNum_, 1);
+}
+
 TEST_F(AgentBattle, AMonsterThatDissolvesStaysWorthless) {
     nest->Dissolution();
     C::AddDamage(human, monster, 10);

@@ -1,5 +1,6 @@
 // The command queue, the choice of a destination, visits, and the ways out of the world.
 #include <set>
+#include <vector>
 
 #include "AgentFixture.h"
 #include "game/form/FormManager.h"
@@ -267,6 +268,24 @@ TEST_F(AgentErrand, ARescuerHandsItsLoadToTheInnAndOnlyTheGuestPays) {
     downed->SetHp(1);
     EXPECT_EQ(TickUntil(downed, [&] { return downed->GetHp() == downed->GetHpMax(); }), 171);
     EXPECT_TRUE(downed->Check(C::FLG_HOSPITAL));
+}
+
+// Of the inns within reach, the one that costs least to walk to; of two that cost the same, the first.
+TEST_F(AgentErrand, ARescuerMakesForTheCheapestInn) {
+    constexpr int SHOP_X = 2;
+    AddFacility(SHOP, {SHOP_X, 2});
+    for (const int column : {4, 6, 8}) AddFacility(HALL, {column, 2});
+    struct Case {
+        std::vector<int> costs;  // of the shop's cell and of the inns', in the order of the candidates
+        int innX;
+    };
+    for (const Case& c : {Case{{1, 2, 3, 4}, 4}, Case{{1, 3, 3, 7}, 4}, Case{{1, 5, 2, 2}, 6}, Case{{0, 9, 8, 1}, 8}}) {
+        SCOPED_TRACE(testing::PrintToString(c.costs));
+        for (int i = 0; i < 4; ++i) app.mapchip_[2][SHOP_X + 2 * i]->cost = c.costs[i];
+        EXPECT_THAT(GoalColumns(human, Cells({{SHOP_X, 2}, {4, 2}, {6, 2}, {8, 2}}), C::GOMODE_INN),
+                    ElementsAre(c.innX));
+    }
+    EXPECT_THAT(GoalColumns(human, Cells({{SHOP_X, 2}}), C::GOMODE_INN), ElementsAre(-1));
 }
 
 TEST_F(AgentErrand, AGateIsPassedOffItsCentreOnItsOuterSide) {

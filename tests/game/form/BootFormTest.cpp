@@ -56,7 +56,7 @@ TEST(BootForm, AFirstStartWithoutANetworkReachesTheTitle) {
         const Ref<FormBase> top = GameHarness::TopScreen();
         return top && top->GetId() == AppData::FORMID_TITLE;
     };
-    play.Await("the title", onTitle, 40);
+    ASSERT_TRUE(play.StepUntilWithinFrames(onTitle, 40)) << "the screens are " << GameHarness::Screens().ToUtf8();
     play.BootToTitle();
     EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
     EXPECT_TRUE(play.dialogs.messages.empty());

@@ -114,8 +114,7 @@ std::string SaveByHand(GameHarness& play) {
     play.DismissWindows();
     play.PressLeftSoftKey();
     const Ref<SubForm> window = play.AwaitWindow(SubForm::TYPE_SAVE);
-    play.Await(
-        "the save", [&] { return window->text_ != u"ゲームセーブ中"; }, 10);
+    play.Await("the save", [&] { return window->text_ != u"ゲームセーブ中"; });
     const std::string said = window->text_.ToUtf8();
     play.PressSelect();
     EXPECT_FALSE(window->IsAlive());

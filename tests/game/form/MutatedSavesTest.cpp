@@ -109,7 +109,8 @@ TEST(MutatedSaves, AnEditedAdventurerIsRefusedAndKeptAsItWas) {
             play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
             play.dialogs.messages.clear();
             play.ContinueGame(0, true);
-            play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+            play.StepUntilWithinFrames([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); },
+                                       20);
             ASSERT_FALSE(play.Screen().IsAlive());
             EXPECT_FALSE(play.game.HasFailed());
             ASSERT_EQ(play.dialogs.messages.size(), 1u);
@@ -164,7 +165,8 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                 results.Write("tried", std::to_string(number));
                 data.Write(RECORD, Seal(Mutate(payload, seed, number)));
                 play.ContinueGame(0, true);
-                play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                play.StepUntilWithinFrames(
+                    [&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
                 if (!play.Screen().IsAlive()) {
                     EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "change " << number << ": " << play.Screens();
                     ++counts.refused;
@@ -178,7 +180,8 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                     // What a refused load has read must not spoil the next one.
                     data.Write(RECORD, Seal(payload));
                     play.ContinueGame(0, true);
-                    play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                    play.StepUntilWithinFrames(
+                        [&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
                     EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after change " << number;
                     ++number;
                     break;

@@ -176,7 +176,8 @@ void PlayAtRandom(bool late) {
                 play.StartNewGame();
             } else {
                 play.ContinueGame(0, true);
-                play.StepUntil([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                play.StepUntilWithinFrames(
+                    [&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
                 ASSERT_TRUE(play.Screen().IsAlive()) << "the late village did not load: " << play.Screens();
                 if (!given && lateYears < LATE_YEAR) {
                     GameHarness::SetDate(LATE_YEAR, 3, 0);

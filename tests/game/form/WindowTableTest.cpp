@@ -536,8 +536,8 @@ public:
                 const platform::Picture picture = play.Screenshot();
                 if (IsShowing(window)) platform::files::Write(path, picture.EncodePng());
             }
-            play.StepUntil([&] { return !IsShowing(window) || window.frame2_ - start >= ANIMATION_FRAMES; },
-                           SHOT_EVERY);
+            play.StepUntilWithinFrames([&] { return !IsShowing(window) || window.frame2_ - start >= ANIMATION_FRAMES; },
+                                       SHOT_EVERY);
         }
     }
 

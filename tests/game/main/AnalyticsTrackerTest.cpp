@@ -5,6 +5,7 @@
 
 #include "framework/compat/JThread.h"
 #include "framework/system/AnalyticsTracker.h"
+#include "support/Patience.h"
 #include "support/ServiceTest.h"
 
 using testing::Each;
@@ -21,7 +22,7 @@ TEST_F(GameAnalyticsTest, ThePartsMakeOnePathUnderTheGamesProperty) {
     analytics::AnalyticsTracker::TrackPageView(false, {});
     analytics::AnalyticsTracker::DispatchPageView();
     ::AnalyticsTracker::DispatchPageView();
-    while (JThread::RunningCount() > 0) std::this_thread::yield();
+    ASSERT_TRUE(PollUntil([] { return JThread::RunningCount() == 0; })) << "the requests did not end";
 
     const std::vector<std::string> paths = Received("collect", "dp");
     ASSERT_EQ(paths.size(), 3u);  // the first start comes first

@@ -42,9 +42,11 @@ protected:
     void AwaitStarted() {
         play.Await("the start-up", [this] { return started_.load(); });
     }
+    // The start-up pushes its screens from its own thread, so one may be on top before its Init has run, which would
+    // undo what the test sets in it.
     static int TopFriendType() {
         const Ref<FriendForm> top = RefCast<FriendForm>(GameHarness::TopScreen());
-        return top ? top->type_ : -1;
+        return top && top->IsAlive() ? top->type_ : -1;
     }
 
     LoopbackServer server;

@@ -53,6 +53,25 @@ TEST_F(VillageRules, ABonusThatQueuesAChangeDisturbsNoOther) {
     EXPECT_EQ(game.popularBonus_[1]->state_, PopularBonus::STATE_FINDED);
 }
 
+// Town points are spent and earned within 0 and 999; a price above what is left takes what is left.
+TEST_F(VillageRules, TownPointsStayWithinTheirRange) {
+    struct Case {
+        int before, add, after;
+    };
+    for (const Case c : {Case{997, 5, 999}, {10, -20, 0}, {10, -10, 0}, {0, -1, 0}, {500, -499, 1}, {0, 999, 999}}) {
+        SCOPED_TRACE(testing::Message() << c.before << " + " << c.add);
+        village.townPoint_ = c.before;
+        village.AddTownPoint(c.add);
+        EXPECT_EQ(village.townPoint_, c.after);
+        village.townPoint_ = c.before;
+        village.SubTownPoint(-c.add);
+        EXPECT_EQ(village.townPoint_, c.after);
+    }
+    village.townPoint_ = 10;
+    EXPECT_TRUE(village.ChPayTownPoint(10));
+    EXPECT_FALSE(village.ChPayTownPoint(11));
+}
+
 TEST_F(VillageRules, ThoseAwayTheLongestArriveFirst) {
     game.characterData_ = MakeTable<CharacterData>(6);
     EXPECT_EQ(UserData::GetAppearCharaId(), -1);

@@ -498,7 +498,7 @@ void AutoPlayer::LeaveGame() {
     const Ref<SubForm> question = GameHarness::TopWindow();
     while (question->select_ != YES) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
-    if (play_.StepUntil([] { return !GameHarness::TopScreen(); }, 200)) return;
+    if (play_.StepUntilWithinFrames([] { return !GameHarness::TopScreen(); }, 200)) return;
     throw std::runtime_error("the game goes on after it was ended; the screens are " + GameHarness::Screens().ToUtf8());
 }
 
@@ -790,7 +790,7 @@ bool AutoPlayer::TakeQuest() {
             play_.PressRightSoftKey();
             if (Reach(SubForm::TYPE_QUEST_START)) {
                 play_.PressSelect();
-                play_.StepUntil([&] { return static_cast<bool>(village.selectQuest_); }, 200);
+                play_.StepUntilWithinFrames([&] { return static_cast<bool>(village.selectQuest_); }, 200);
             }
         }
     }

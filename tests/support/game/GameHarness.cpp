@@ -128,7 +128,7 @@ void GameHarness::ContinueGame(int slot, bool automatic) {
     if (automatic) return;
     AwaitWindow(SubForm::TYPE_SAVE_MENU);
     PressSelect();
-    StepUntil([] { return Screen().IsAlive() || IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+    StepUntilWithinFrames([] { return Screen().IsAlive() || IsOnTop(SubForm::TYPE_DIALOG); }, 20);
 }
 
 void GameHarness::HoldKey(Key key, int frames) {
@@ -187,13 +187,12 @@ String GameHarness::Screens() {
     return text + u"]";
 }
 
-void GameHarness::Await(const std::string& what, const std::function<bool()>& condition, int maxFrames) {
-    if (!StepUntil(condition, maxFrames)) GiveUp(what);
+void GameHarness::Await(const std::string& what, const std::function<bool()>& condition) {
+    if (!StepUntil(condition)) GiveUp(what);
 }
 
-Ref<SubForm> GameHarness::AwaitWindow(int type, int maxFrames) {
-    Await(
-        "window " + std::to_string(type), [type] { return IsOnTop(type); }, maxFrames);
+Ref<SubForm> GameHarness::AwaitWindow(int type) {
+    Await("window " + std::to_string(type), [type] { return IsOnTop(type); });
     return TopWindow();
 }
 

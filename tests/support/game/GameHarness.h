@@ -62,9 +62,9 @@ public:
     static Ref<SubForm> TopWindow() { return SubForm::GetTopWindow(); }  // null when the top is no window
     static bool IsOnTop(int windowType);
     static String Screens();  // the stack from the bottom, for messages
-    void Await(const std::string& what, const std::function<bool()>& condition, int maxFrames = 2000);
-    // A window may wait for a request, which takes real time and so a number of frames that depends on the load.
-    Ref<SubForm> AwaitWindow(int type, int maxFrames = 2000);
+    // Run frames until the condition holds, for as long as StepUntil, and throw when it does not.
+    void Await(const std::string& what, const std::function<bool()>& condition);
+    Ref<SubForm> AwaitWindow(int type);
     // Pushes a window over the top screen, and runs until it has been updated and drawn.
     void Open(const Ref<SubForm>& window);
 

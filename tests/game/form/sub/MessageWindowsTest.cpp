@@ -134,7 +134,7 @@ TEST_F(MessageWindows, AWaitHoldsTheTopForItsUpdatesAndThenCloses) {
     const Ref<SubForm> wait = SubForm::MakeWait(10);
     play.Open(wait);
     EXPECT_TRUE(wait->IsAlive());
-    play.StepUntil([&] { return !wait->IsAlive(); }, 10);
+    play.StepUntilWithinFrames([&] { return !wait->IsAlive(); }, 10);
     EXPECT_FALSE(wait->IsAlive());
 }
 

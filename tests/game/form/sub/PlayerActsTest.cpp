@@ -556,8 +556,7 @@ TEST(FirstMinutes, ANewVillageKeepsItsNamesGenderMoneyAndBuildingsThroughASaveAn
             play.PressLeftSoftKey();
         }
         const Ref<SubForm> save = play.AwaitWindow(SubForm::TYPE_SAVE);
-        play.Await(
-            "the save", [&] { return save->text_ == u"ゲームセーブ完了"; }, 10);
+        play.Await("the save", [&] { return save->text_ == u"ゲームセーブ完了"; });
         play.PressSelect();
         saves.Write("money", std::to_string(GameHarness::Money()));
         saves.Write("shop", std::to_string(shop->id_));
