@@ -73,7 +73,7 @@ bool IsPlayersOwn(const SubForm& window) {
         S::TYPE_DEVELMP_OPEN_PARAM, S::TYPE_DEVELMP_GETRECIPE, S::TYPE_DEVELMP_CREATE, S::TYPE_AS_RANKUP_TOWN_ANIME,
         S::TYPE_AS_EVENT_ANIME, S::TYPE_AS_EVENT_AFTER, S::TYPE_CHARA_JOBCHANGE_ANIME, S::TYPE_CHARA_PRESENT_ANIME,
         S::TYPE_CHARA_PUTUP_BONUS, S::TYPE_CHARA_EQUIP_EFFECT, S::TYPE_CHARA_ITEM_EFFECT, S::TYPE_TENANT_ANIME1,
-        S::TYPE_TENANT_ANIME2, S::TYPE_TENANT_LVUP_ANIME};
+        S::TYPE_TENANT_ANIME2, S::TYPE_TENANT_LVUP_ANIME, S::TYPE_MEDAL_CELEMONY};
     return std::ranges::find(OWN, window.type_) != std::end(OWN);
 }
 
@@ -238,12 +238,20 @@ void GameHarness::DismissWhile(const std::function<bool(const SubForm&)>& goOn) 
         } else {
             const bool canGoBack =
                 top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU] && !IsAwardQuestion(*top);
-            if (!IsPlayersOwn(*top) && top != lastBox_) ++boxesClosed;
-            lastBox_ = top;
+            CountBox(top);
             if (!onWindow || !onWindow(*top)) PressKey(canGoBack ? Key::S : Key::Return);
         }
     }
     GiveUp("the windows to close");
+}
+
+// A box that comes back on top after the windows of the player's answer to it is the same box.
+void GameHarness::CountBox(const Ref<SubForm>& window) {
+    if (IsPlayersOwn(*window) || IsAwardQuestion(*window)) return;
+    if (std::ranges::find(lastBoxes_, window) != lastBoxes_.end()) return;
+    ++boxesClosed;
+    std::ranges::rotate(lastBoxes_, lastBoxes_.end() - 1);
+    lastBoxes_.front() = window;
 }
 
 void GameHarness::DismissTalks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -103,7 +104,9 @@ public:
 
 private:
     void OpenSlot(int slot, bool automatic);
-    Ref<SubForm> lastBox_;  // held, so that a new box never takes its place in memory
+    void CountBox(const Ref<SubForm>& window);
+    // The boxes counted last, held so that a new one never takes their place in memory.
+    std::array<Ref<SubForm>, 8> lastBoxes_{};
 };
 
 // Runs `session` in a process of its own and waits for it; its failures fail the test. With one TempDir as the
