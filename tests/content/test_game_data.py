@@ -77,7 +77,7 @@ MISTAKES_ON_A_LINE = [
     ("tables/popularBonus.txt", set_cell("15500", "script", "visitor aurelia"), "most villages never reach this popularity"),
     ("tables/popularBonus.txt", append("99999 | gift_item apple"), "no adventurer here"),
     ("story/village.txt", set_event("MEDAL_GET1", "speaker: Thanks!", "money 5"), 'must end in a talk by "speaker"'),
-    ("story/village.txt", set_event("ITEM_NONE", "lina: None.", "minister: Quite."), "exactly one window"),
+    ("story/village.txt", set_event("ITEM_NONE", "lina: None.", "minister: Quite."), "one window at most"),
     ("story/village.txt", set_event("TP_LOCKOFF", "money 5"), "must hold the command unfreeze_gauge"),
     ("story/village.txt", set_event("NONE_MONEY", "when year 2", "lina: No."), 'must have no "when"'),
     ("story/village.txt", set_event("NONE_MONEY", "lina: Ask <1>.", blamed=1), "nothing to put in place of <1>"),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/cfg/Config.h"
 #include "framework/compat/JLocale.h"
 
@@ -65,6 +67,20 @@ TEST(Language, FallsBackOnTheBuiltInTables) {
         {u"<co=0070FF><0>さん</co><br>を承認しました。", u"<co=0070FF><0></co><br>added."},
     });
     EXPECT_EQ(Language::TranslateSoftLabel(u"決定"), u"Confirm");
+}
+
+// The settings window names its rows and their choices side by side, and greys out a choice that is still locked.
+TEST(Language, TheSettingsNameEachRowAndChoiceOnceAndSayWhenFastOpens) {
+    Config::LANGUAGE = Language::ENGLISH;
+    std::set<String> seen;
+    for (const char16_t* key : {u"画面", u"ｽﾋﾟｰﾄﾞ", u"BGM", u"効果音", u"画面回転", u"描画優先", u"速度優先", u"高速",
+                                u"普通", u"自動", u"固定"}) {
+        EXPECT_TRUE(seen.insert(Language::TranslateText(key)).second) << Language::TranslateText(key);
+    }
+    const String fast = Language::TranslateText(u"高速");
+    EXPECT_TRUE(Language::TranslateText(u"ｹﾞｰﾑをｸﾘｱすると変更できます").Contains(fast));
+    EXPECT_TRUE(
+        Language::TranslateText(u"速度優先にすると一部の演出や").Contains(Language::TranslateText(u"速度優先")));
 }
 
 TEST(Language, EveryBuiltInKeyHasEnglishWithItsPlaceholders) {

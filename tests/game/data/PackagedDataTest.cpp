@@ -172,6 +172,22 @@ TEST_F(PackagedData, EveryTalkFitsItsBoxWithoutShrinking) {
     }
 }
 
+// Once its boss has been fought, a boss quest's name carries the count of the bouts; the list shows it without one.
+TEST_F(PackagedData, ABossQuestsNameReadsWellWithTheCountOfItsBouts) {
+    int bosses = 0;
+    for (const Ref<QuestData>& quest : app.questData_) {
+        if (!quest || !quest->Check(QuestData::FLAG_QUEST_BOSS)) continue;
+        ++bosses;
+        MonsterData& boss = *app.monsterData_[quest->monster_bossData_];
+        boss.dieCnt_total_ = 1;
+        const String shown = quest->GetName(true);
+        EXPECT_EQ(shown, Concat(quest->name_, 1));
+        EXPECT_TRUE(shown.EndsWith(u"\u00a01")) << shown;
+        EXPECT_FALSE(shown.EndsWith(u" \u00a01")) << shown;
+    }
+    EXPECT_GT(bosses, 0);
+}
+
 TEST_F(PackagedData, TheVillageKeepsOneGateAndOneEntranceAsItGrows) {
     for (int size = 0; size < Map::TOWN_ADDRESS.Length(); ++size) {
         SCOPED_TRACE(size);

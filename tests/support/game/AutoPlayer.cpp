@@ -418,8 +418,10 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     const int start = GameHarness::TicksSinceYearZero();
     for (int played = 1; played <= years; ++played) {
         const int end = start + played * WEEKS_A_YEAR * GameHarness::TICKS_PER_WEEK;
+        const int boxes = play_.boxesClosed;
         while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
         Year year = Tally(played);
+        year.boxes = play_.boxesClosed - boxes;
         const Seen now = Look(seen_);
         year.news = News(seen_, now);
         seen_ = now;
@@ -628,7 +630,8 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
            std::to_string(year.acts.equipment) + " stocked " + std::to_string(year.acts.stocked) + " jobs " +
            std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
-           std::to_string(year.acts.potMade) + " new " + std::to_string(year.news.size()) + DescribeNews(year.news);
+           std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " new " +
+           std::to_string(year.news.size()) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {

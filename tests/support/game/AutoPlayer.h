@@ -49,6 +49,7 @@ public:
         int bosses = 0;  // beaten
         int bossQuests = 0;
         int large = 0;  // facilities of four cells that stand
+        int boxes = 0;  // closed in this year: GameHarness::boxesClosed
         Acts acts;
         // What the year brought that the village had not had before: adventurers, jobs, facilities or their plans,
         // bosses beaten, ranks, village events and recipes, each as its kind and name.

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -48,6 +49,32 @@ bool IsRunning(const Ref<FormBase>& screen) {
 bool IsTalk(const SubForm& window) {
     return window.type_ == SubForm::TYPE_TALK || window.type_ == SubForm::TYPE_EVENT ||
            window.type_ == SubForm::TYPE_NEWS || window.type_ == SubForm::TYPE_WAIT;
+}
+
+// A window that the player opened, or that plays out what the player asked for: no box that the game put in the way.
+bool IsPlayersOwn(const SubForm& window) {
+    using S = SubForm;
+    static constexpr int OWN[] = {
+        // menus, lists and the windows of what is chosen in them
+        S::TYPE_MAIN_MENU, S::TYPE_ADVENTURE_MENU, S::TYPE_DEVELOP_MENU, S::TYPE_SHOPPING_MENU, S::TYPE_ACTION_MENU,
+        S::TYPE_SETTING_MENU, S::TYPE_INFO_MENU, S::TYPE_SYSTEM_MENU, S::TYPE_CONFIG, S::TYPE_MANUAL, S::TYPE_SAVE,
+        S::TYPE_SAVE_MENU, S::TYPE_BUILD, S::TYPE_QUEST_SELECT, S::TYPE_QUEST_GATHERLIST,
+        S::TYPE_QUEST_GATHERLIST_SELECTING, S::TYPE_QUEST_GATHERLIST_ADD, S::TYPE_QUEST_INFO, S::TYPE_INFO_TOWN,
+        S::TYPE_INFO_MEMBERLIST, S::TYPE_INFO_INCOME, S::TYPE_INFO_ITEM, S::TYPE_INFO_EQUIP, S::TYPE_INFO_TENANT,
+        S::TYPE_MEMBER_PRESENT, S::TYPE_DEVELMP_TOP, S::TYPE_DEVELMP_ITEMSELECT, S::TYPE_DEVELMP_RECIPESELECT,
+        S::TYPE_AS_RANKUP_TOWN, S::TYPE_AS_EVENT_SELECT, S::TYPE_AS_EVENT_INFO, S::TYPE_CHARA_INFO,
+        S::TYPE_CHARA_JOBCHANGE_LIST, S::TYPE_CHARA_JOBCHANGE_INFO, S::TYPE_CHARA_PRESENT_ITEMSELECT,
+        S::TYPE_CHARA_PRESENT_ITEMSELECT_INFO, S::TYPE_EQUIP_INFO, S::TYPE_EQUIP_INFO_FROM_TENANT,
+        S::TYPE_EQUIP_INFO_FROM_PRESENT, S::TYPE_TENANT_INFO, S::TYPE_TENANT_ITEMSELECT, S::TYPE_TENANT_SERVICE,
+        S::TYPE_TENANT_EQUIPLIST, S::TYPE_TENANT_RESIDENT_LIST, S::TYPE_SHOPPING_TOP, S::TYPE_SHOPPING_ITEMSELECT,
+        S::TYPE_SHOPPING_TENANT, S::TYPE_SHOPPING_ACT_AFTER, S::TYPE_NEWGAME, S::TYPE_MONSTER_INFO,
+        // what plays out an act
+        S::TYPE_QUEST_GATHER, S::TYPE_QUEST_GATHERANIME, S::TYPE_QUEST_START, S::TYPE_DEVELMP_ANIME1,
+        S::TYPE_DEVELMP_OPEN_PARAM, S::TYPE_DEVELMP_GETRECIPE, S::TYPE_DEVELMP_CREATE, S::TYPE_AS_RANKUP_TOWN_ANIME,
+        S::TYPE_AS_EVENT_ANIME, S::TYPE_AS_EVENT_AFTER, S::TYPE_CHARA_JOBCHANGE_ANIME, S::TYPE_CHARA_PRESENT_ANIME,
+        S::TYPE_CHARA_PUTUP_BONUS, S::TYPE_CHARA_EQUIP_EFFECT, S::TYPE_CHARA_ITEM_EFFECT, S::TYPE_TENANT_ANIME1,
+        S::TYPE_TENANT_ANIME2, S::TYPE_TENANT_LVUP_ANIME, S::TYPE_MEDAL_CELEMONY};
+    return std::ranges::find(OWN, window.type_) != std::end(OWN);
 }
 
 // The medal ceremony ends only when every medal has been given, so the question whether to give one is answered yes.
@@ -207,13 +234,23 @@ void GameHarness::DismissWhile(const std::function<bool(const SubForm&)>& goOn) 
         if (!top || !goOn(*top)) return;
         if (!top->IsAlive()) {
             Step();
-        } else if (!onWindow || !onWindow(*top)) {
+        } else {
             const bool canGoBack =
                 top->rightSoftLabel_ == AppData::softLabels_[AppData::SOFT_MODORU] && !IsAwardQuestion(*top);
-            PressKey(canGoBack ? Key::S : Key::Return);
+            CountBox(top);
+            if (!onWindow || !onWindow(*top)) PressKey(canGoBack ? Key::S : Key::Return);
         }
     }
     GiveUp("the windows to close");
+}
+
+// A box that comes back on top after the windows of the player's answer to it is the same box.
+void GameHarness::CountBox(const Ref<SubForm>& window) {
+    if (IsPlayersOwn(*window) || IsAwardQuestion(*window)) return;
+    if (std::ranges::find(lastBoxes_, window) != lastBoxes_.end()) return;
+    ++boxesClosed;
+    std::ranges::rotate(lastBoxes_, lastBoxes_.end() - 1);
+    lastBoxes_.front() = window;
 }
 
 void GameHarness::DismissTalks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -93,6 +94,9 @@ public:
 
     // Offered each window that is about to be dismissed, once a press. True says that it has dealt with the window.
     std::function<bool(SubForm&)> onWindow;
+    // The windows closed so far that the game opened of its own accord: talks, news, messages and what it shows of the
+    // village, which a player must read and close to go on.
+    int boxesClosed = 0;
     Main game;
 
     // Closes the windows on top for as long as `goOn` says so of the top one.
@@ -100,6 +104,9 @@ public:
 
 private:
     void OpenSlot(int slot, bool automatic);
+    void CountBox(const Ref<SubForm>& window);
+    // The boxes counted last, held so that a new one never takes their place in memory.
+    std::array<Ref<SubForm>, 8> lastBoxes_{};
 };
 
 // Runs `session` in a process of its own and waits for it; its failures fail the test. With one TempDir as the

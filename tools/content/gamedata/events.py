@@ -12,13 +12,13 @@ def series(name, count):
     return [name, *(f"{name}+{offset}" for offset in range(1, count))]
 
 
-# The code puts an adventurer or a monster on the window that these end with.
+# The code puts an adventurer or a monster on the window that these end with, when they open one.
 END_IN_TALK = """
     MEDAL_GET1 MEDAL_GET2 QUEST_JOIN_ADD CHARA_COME QUESTDISCOVER_DUNGEON QUESTDISCOVER_MONSTER QUESTDISCOVER_BOSS
     DESTRUCT_MYHOME1 BOSS_2LAPS BOSS_LAPS_LAST MANYMONSTER_ADD_RETURN DUNGEON_ONLY_TRESURE1 DUNGEON_ONLY_TRESURE2
     DUNGEON_ONLY_MONSTER1 DUNGEON_ONLY_MONSTER2""".split()
 
-# Started while a window opens or closes, when several windows would come up in reverse order.
+# Started while a window opens or closes, when several windows would come up in reverse order: one at most.
 ONE_WINDOW = """
     ED_HIGHSCORE_1 ED_HIGHSCORE_2 ED_2 SHOP_NONE ITEM_NONE RESIDENT_NONE TENANT_NONE DUNGEON_NUM0 RANKUP_MAX ASEVENT_NUM0
     QUEST_JOIN_NOT FIRST_PRESENT FIRST_PRESENTSELECT FIRST_ASEVENT FIRST_MPOT FIRST_CHARAINFO""".split()
@@ -102,7 +102,7 @@ def check(game):
     for event in story.events.values():
         check_no_loop(event)
         steps = event.steps
-        if event in given_speaker:
+        if event in given_speaker and steps:
             require(event, steps and steps[-1].name == TALK and steps[-1].speaker == "speaker", 'must end in a talk by "speaker"')
             require(event, all(step.name != "delay" for step in steps), "must not wait before its talk")
             steps = steps[:-1]
@@ -114,7 +114,7 @@ def check(game):
     for row, steps in story.row_steps.items():
         check_placeholders(steps, 1 if row.table.noun == "reward" else 0)
     for event in named(story, ONE_WINDOW):
-        require(event, count_windows(event) == 1, "must open exactly one window")
+        require(event, count_windows(event) <= 1, "must open one window at most")
     for event in named(story, NO_WINDOW):
         require(event, count_windows(event) == 0, "must open no window")
     for event, commands in zip(named(story, DUTIES), DUTIES.values()):

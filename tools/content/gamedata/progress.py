@@ -41,10 +41,17 @@ def hunt_cells(row, game):
     return [[], 0, 0, minions, leader.id, row.number("count", 1)]
 
 
+def quest_name(row):
+    """The game writes the number of a boss's bout right after its quest's name, so that name ends in a space: a no-break
+    one, since the game trims ordinary spaces off a cell."""
+    name = text.cell(row, "name", text.QUEST_NAME)
+    return text.Words(f"{name}\u00a0") if row.has("boss") else name
+
+
 def quest_record(row, game):
     dungeon = is_dungeon(row)
     return [
-        row.id, text.cell(row, "name", text.QUEST_NAME), text.cell(row, "found", text.CAPTION), DUNGEON if dungeon else HUNT,
+        row.id, quest_name(row), text.cell(row, "found", text.CAPTION), DUNGEON if dungeon else HUNT,
         row.choice("backdrop", BACKDROPS) if dungeon else 0, row.number("rank", 0, TOP_RANK), row.number("cost"),
         *(dungeon_cells if dungeon else hunt_cells)(row, game), "", row.number("fame"), row.number("danger"),
         row.flags(DUNGEON_FLAGS if dungeon else HUNT_FLAGS),

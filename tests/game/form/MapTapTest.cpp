@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "game/data/TenantData.h"
+#include "game/surface/GameView.h"
+#include "game/world/Camera.h"
+#include "game/world/Tenant.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+class MapTap : public testing::Test {
+protected:
+    MapTap() {
+        play.StartNewGame();
+        play.DismissWindows();
+    }
+
+    static Ref<Tenant> Inn() {
+        for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+            if (GameHarness::App().tenantData_[tenant->tenantDataId_]->type_ == TenantData::TYPE_TENANT) return tenant;
+        }
+        return nullptr;
+    }
+
+    // Where a point of the world's screen lies in the game view, at the present zoom.
+    static Int2 InView(Int2 screen) {
+        const GameView& view = GameView::GetInstance();
+        const int scale = GameHarness::Screen().scale_;
+        return {view.GetGameWidth() / 2 + (screen[0] - ToInt(Camera::pos.x_)) * scale / 100,
+                view.GetGameHeight() / 2 + (ToInt(Camera::pos.y_) - screen[1]) * scale / 100};
+    }
+
+    GameHarness play;
+};
+
+// A click is a press and a release that may come in one frame. It chooses a facility by the ground that it stands on.
+TEST_F(MapTap, AClickOnTheGroundOfAShopOpensIt) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    const Int2 base = InView(Camera::ConvertAddressToScreen(shop->baseAddress_));
+    const GameView& view = GameView::GetInstance();
+    const auto pixels = [&](int origin, int units) {
+        return static_cast<float>(origin) + (static_cast<float>(units) + 0.5f) * view.GetScaleRatio() / 100;
+    };
+    play.Input().MoveMouse({pixels(view.GetX(), base[0]), pixels(view.GetY(), base[1])});
+    play.Input().SetMouseButton(platform::MouseButton::Left, true);
+    play.Input().SetMouseButton(platform::MouseButton::Left, false);
+    play.Step(3);
+    play.DismissTalks();
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
+}  // namespace
