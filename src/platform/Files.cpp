@@ -163,8 +163,8 @@ void HoldDataFolder(const std::string& folder) {
     try {
         OpenFile lock(path, O_RDWR | O_CREAT | O_NOFOLLOW);
         if (!lock.TryLock()) {
-            throw std::runtime_error("another copy of the game is running on the data folder " + folder +
-                                     "; close it first, or choose another folder with --data-dir");
+            throw DataFolderHeld("another copy of the game is running on the data folder " + folder +
+                                 "; close it first, or choose another folder with --data-dir");
         }
         if (heldDataLock >= 0) close(heldDataLock);
         heldDataLock = lock.Release();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,12 @@ void SetDataFolder(const std::string& path);
 // Creates the data folder and holds it for this game, as HoldDataFolder does. When nothing can be written there,
 // throws std::runtime_error with a line for the player.
 void RequireDataFolder();
-// One data folder is one game: throws std::runtime_error with a line for the player while another game holds it.
-// The hold ends with the program, however it ends, or when another folder is held.
+// Another game holds the data folder.
+struct DataFolderHeld : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// One data folder is one game: throws DataFolderHeld, with a line for the player, while another game holds it. The
+// hold ends with the program, however it ends, or when another folder is held.
 void HoldDataFolder(const std::string& folder);
 
 // $HOME, unless it is unset, empty or relative: then there is no home to speak of.

@@ -68,6 +68,8 @@ void AppData::CheckRecordKind(int record, const Bytes& payload) {
 
 namespace {
 
+constexpr const char16_t* UNREAD_LABEL = u"unread";
+
 // A record that the disk or its rights kept from being read is not damaged, and may read another time. A link in the
 // place of a record is no record at all.
 bool IsReadRefusal(const std::exception& e) {
@@ -167,8 +169,10 @@ void AppData::RebuildSummary(const RecordStore& store, int slot, bool automatic)
             unreadRecords_ |= 1 << record;
             saveNotices_.Add(
                 {u"読めないセーブ：\n<0>\n<1>\n壊れてはいないので、そのまま置いてあります。"
-                 u"読めるようになれば、また選べます。",
-                 Concat(location, u'\t', ExceptionMessage(e))});
+                 u"読めるようになれば、また選べます。\n"
+                 u"このスロットで新しいゲームを始めると、先に<2>としてそばに移します。",
+                 Concat(location, u'\t', ExceptionMessage(e), u'\t', RecordStore::GetFileName(RS_SYSTEM, record), u'-',
+                        UNREAD_LABEL)});
             return;
         }
         Swallow(e);
@@ -200,17 +204,18 @@ String AppData::SetAsideOrHold(const RecordStore& store, int record) {
     return u"";
 }
 
-// An unread record may be whole: it is kept aside under a name of its own.
+// An unread record may be whole. A game is kept aside under a name of its own before a new one takes its slot; the
+// system save stays as it is, and the list of saves is made again at each start until it reads.
 void AppData::KeepHeldRecordAside(int record) {
     const int bit = 1 << record;
     if ((heldRecords_ & bit) != 0) {
         RecordStore(RS_SYSTEM).SetAside(record);
         heldRecords_ &= ~bit;
     }
-    if ((unreadRecords_ & bit) != 0) {
-        RecordStore(RS_SYSTEM).SetAside(record, u"unread");
-        unreadRecords_ &= ~bit;
-    }
+    if ((unreadRecords_ & bit) == 0) return;
+    if (record == RSSYS_SYSSAVE) throw IOException(u"the system save could not be read, and stays as it is");
+    RecordStore(RS_SYSTEM).SetAside(record, UNREAD_LABEL);
+    unreadRecords_ &= ~bit;
 }
 
 void AppData::SaveSystem() {

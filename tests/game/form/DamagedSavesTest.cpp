@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/text/Language.h"
@@ -263,12 +265,12 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
-// Runs `session` as a user other than the owner of the files, when this is root: root reads whatever it likes.
-void AsAnotherUser(const TempDir& data, const std::function<void()>& session) {
+// Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.
+void AsAnotherUser(const TempDir& data, const std::vector<std::string>& locked, const std::function<void()>& session) {
     InOwnProcess([&] {
         if (geteuid() == 0) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
-                if (entry.path().filename() == "0003") continue;
+                if (std::ranges::count(locked, entry.path().filename().string()) > 0) continue;
                 ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
             }
             ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
@@ -279,43 +281,59 @@ void AsAnotherUser(const TempDir& data, const std::function<void()>& session) {
     });
 }
 
+void AllowReading(const TempDir& data, const std::string& name, bool allow) {
+    namespace fs = std::filesystem;
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(data.Path("saves/" + name), allow ? readable : fs::perms::none);
+}
+
+std::string Unreadable(const TempDir& data, const std::string& name) {
+    return data.Path("saves/" + name) + "\ncannot open " + data.Path("saves/" + name) + ": Permission denied\n";
+}
+
 // Restored with sudo, a save belongs to root: it is whole, but the player may not read it. It is not damaged, so it
 // stays where it is, the player learns why, and once its owner is mended the title offers it again.
 TEST(DamagedSaves, ASaveThatMayNotBeReadStaysWhereItIsAndComesBackOnceItReads) {
-    const TempDir data;
-    const std::string summary = MakeTwoGames(data);
-    std::filesystem::remove(data.Path("saves/0000"));
-    const std::string record = data.Read("saves/0003");
-    std::filesystem::permissions(data.Path("saves/0003"), std::filesystem::perms::owner_read);
-    if (geteuid() != 0) std::filesystem::permissions(data.Path("saves/0003"), std::filesystem::perms::none);
+    for (const bool systemToo : {false, true}) {
+        SCOPED_TRACE(systemToo ? "the system save may not be read either" : "the system save is missing");
+        const TempDir data;
+        const std::string summary = MakeTwoGames(data);
+        if (!systemToo) std::filesystem::remove(data.Path("saves/0000"));
+        const Files before = SavedFiles(data);
+        std::vector<std::string> locked = {"0003"};
+        if (systemToo) locked.emplace_back("0000");
+        for (const std::string& name : locked) AllowReading(data, name, false);
 
-    AsAnotherUser(data, [&] {
-        GameHarness play({.dataFolder = data.Path()});
-        play.BootToTitle();
-        play.Step(2);
-        ASSERT_EQ(play.dialogs.messages.size(), 1u);
-        EXPECT_EQ(play.dialogs.messages[0].text,
-                  "A saved game could not be read:\n" + data.Path("saves/0003") + "\ncannot open " +
-                      data.Path("saves/0003") +
-                      ": Permission denied\nIt is not damaged, so it stays where it is, and the title offers it again "
-                      "once it can be read.");
-        EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], -1);
-        EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
-        play.Quit();
-    });
-    EXPECT_FALSE(std::filesystem::exists(data.Path("saves/0003-damaged")));
-
-    std::filesystem::permissions(data.Path("saves/0003"), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_write |
-                                                              std::filesystem::perms::others_read);
-    EXPECT_TRUE(data.Read("saves/0003") == record);
-    AsAnotherUser(data, [&] {
-        GameHarness play({.dataFolder = data.Path()});
-        play.BootToTitle();
-        play.Step(2);
-        EXPECT_TRUE(play.dialogs.messages.empty());
-        EXPECT_EQ(Summary(*play.App().sysSave_), summary);
-    });
+        AsAnotherUser(data, locked, [&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            const std::string game =
+                "A saved game could not be read:\n" + Unreadable(data, "0003") +
+                "It is not damaged, so it stays where it is, and the title offers it again once it can be read.\nA "
+                "new game in its slot first moves it beside, as 0003-unread.";
+            const std::string system = "The system save could not be read:\n" + Unreadable(data, "0000") +
+                                       "It is not damaged, so it stays where it is.\nThe list of saves was made "
+                                       "from the saved games that could be read.\n\n";
+            EXPECT_EQ(play.dialogs.messages[0].text, (systemToo ? system : "") + game);
+            EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], -1);
+            EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+            play.App().SaveSystem();
+            play.Quit();
+        });
+        for (const std::string& name : locked) AllowReading(data, name, true);
+        Files after = SavedFiles(data);
+        if (!systemToo) after.erase("0000");
+        EXPECT_TRUE(after == before) << "nothing was renamed or written over";
+        AsAnotherUser(data, locked, [&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        });
+    }
 }
 
 // The cursor of the slot starts on its empty row for a save by hand, and the new game's first automatic save would
