@@ -163,6 +163,7 @@ public:
     // Gives a slot that the system save calls empty the summary of a record that is there nonetheless.
     void RestoreUnwrittenSummaries(const RecordStore& store);
     void RebuildSummary(const RecordStore& store, int slot, bool automatic);
+    bool FollowRecord(const RecordStore& store, int slot, bool automatic);
     void KeepUnusableSystemSave(const RecordStore& store, const std::exception& e);
     // A damaged record that the disk would not let be kept aside stays where it is, held: returns the name it was kept
     // under, or an empty one when it is held.

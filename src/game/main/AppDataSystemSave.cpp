@@ -137,18 +137,45 @@ void AppData::RebuildSystemSave(const RecordStore& store) {
 }
 
 // A deleted game leaves no record, so a record beside a slot that the system save calls empty is one whose summary
-// was never written: the game was cut off between the two writes of a save.
+// was never written: the game was cut off between the two writes of a save. A summary that differs from a record that
+// reads is one that such a cut left behind, from the game before.
 void AppData::RestoreUnwrittenSummaries(const RecordStore& store) {
     bool restored = false;
     for (const int slot : {0, 1}) {
         for (const bool automatic : {false, true}) {
             const int& date = sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot];
-            if (date != -1) continue;
+            if (date != -1) {
+                restored = FollowRecord(store, slot, automatic) || restored;
+                continue;
+            }
             RebuildSummary(store, slot, automatic);
             restored = restored || date != -1;
         }
     }
     if (restored) SaveSystem();
+}
+
+// True when the summary changed. A record that does not read is left to the load, which tells the player.
+bool AppData::FollowRecord(const RecordStore& store, int slot, bool automatic) {
+    const int dateIndex = (automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot;
+    const int nameIndex = (automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot;
+    const int moneyIndex = (automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot;
+    const int date = sysSave_->ints[dateIndex];
+    const String name = sysSave_->strs[nameIndex];
+    const String money = sysSave_->strs[moneyIndex];
+    try {
+        const Bytes payload = store.ReadRecord(GameRecordOf(slot, automatic));
+        if (payload.Length() == 0) return false;
+        CheckRecordKind(GameRecordOf(slot, automatic), payload);
+        Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+        save.Load(payload);
+        UpdateSummary(save, slot, automatic);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        return false;
+    }
+    return sysSave_->ints[dateIndex] != date || sysSave_->strs[nameIndex] != name ||
+           sysSave_->strs[moneyIndex] != money;
 }
 
 // A record that is there but cannot be used is kept aside, since the title would show its slot as empty and a new

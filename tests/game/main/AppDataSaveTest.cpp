@@ -139,7 +139,7 @@ TEST_F(SystemSaveTest, AMissingOneIsMadeAgainFromTheGames) {
 }
 
 // A game cut off after its record was in place and before the system save was written again: the summary comes from
-// the record, since a deleted game leaves none.
+// the record, since a deleted game leaves none, and a summary of the game before gives way to it.
 TEST_F(SystemSaveTest, ARecordBesideASlotThatSaysNoneGetsItsSummaryBack) {
     const RecordStore store(AppData::RS_SYSTEM);
     app.InitSystemSaveData();
@@ -156,6 +156,16 @@ TEST_F(SystemSaveTest, ARecordBesideASlotThatSaysNoneGetsItsSummaryBack) {
     TavroPlugin::RemovePreference(u"0004");
     EXPECT_TRUE(app.LoadSystem());
     EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300) << "the summary was stored";
+
+    // Cut when the slot held an earlier game: its summary gives way to the record's.
+    store.WriteRecord(AppData::RSSYS_AUTO2, GameRecord(u"Brookend"));
+    app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE] = 10402;
+    app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME] = u"Oldmere";
+    app.SaveSystem();
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Brookend");
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
 }
 
 // Ten damaged copies take every name to keep an eleventh aside: it stays, and the intact system save is no damage.
