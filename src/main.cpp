@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -54,6 +55,13 @@ int main(int argc, char** argv) {
         if (!options) return EXIT_SUCCESS;
         Prepare(*options);
         return Play(*options);
+    } catch (const platform::files::DataFolderHeld& error) {
+        // Started from the desktop, the second copy has no terminal to say it in.
+        std::cerr << "gloamvale: " << error.what() << '\n';
+        std::string text = error.what();
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        platform::Window::ShowStartError(text + ".");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "gloamvale: " << error.what() << '\n';
         return EXIT_FAILURE;

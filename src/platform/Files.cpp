@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace platform::files {
 namespace {
@@ -20,9 +22,17 @@ namespace fs = std::filesystem;
 
 // The writers of one folder take turns with this name, so that killed ones leave at most one file behind.
 constexpr const char* PARTIAL_NAME = ".partial~";
+// Held by the game that uses a data folder, for as long as it runs; the system frees it however the game ends.
+constexpr const char* RUNNING_NAME = "running.lock";
+
+// The threads of this game take turns here; the folder's lock is then only ever held by another program.
+std::mutex writing;
 
 std::string chosenDataFolder;
 std::string chosenAssetFolder;
+// The data folder that this game holds, and the descriptor of its lock, which stays open to the end.
+std::string heldDataFolder;
+int heldDataLock = -1;
 
 [[noreturn]] void Fail(const char* action, const fs::path& path) {
     const int code = errno;
@@ -34,14 +44,24 @@ public:
     OpenFile(fs::path path, int flags) : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
         if (fd_ < 0) Fail("open", path_);
     }
-    ~OpenFile() { close(fd_); }
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    // Held until the file is closed. A file system without locks goes without.
-    void Lock() const {
-        while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) continue;
+    // Held until the file is closed. A file system without locks goes without. Another program's lock is not
+    // waited for, since the caller may be drawing frames: false says that one is held.
+    bool TryLock() const {
+        while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) return false;
+            if (errno != EINTR) return true;
+        }
+        return true;
     }
+
+    // Gives the descriptor up to the caller, who closes it.
+    int Release() { return std::exchange(fd_, -1); }
 
     std::vector<uint8_t> ReadAll() const {
         std::vector<uint8_t> content;
@@ -134,6 +154,26 @@ void RequireDataFolder() {
         throw std::runtime_error("cannot write to the data folder " + folder + " (" + error.code().message() +
                                  "); make it writable, or choose another with --data-dir");
     }
+    HoldDataFolder(folder);
+}
+
+// Two games on one folder would each write the list of saves as they knew it, and hide the other's games.
+void HoldDataFolder(const std::string& folder) {
+    if (folder == heldDataFolder) return;
+    const fs::path path = fs::path(folder) / RUNNING_NAME;
+    try {
+        OpenFile lock(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+        if (!lock.TryLock()) {
+            throw DataFolderHeld("another copy of the game is running on the data folder " + folder +
+                                 "; close it first, or choose another folder with --data-dir");
+        }
+        if (heldDataLock >= 0) close(heldDataLock);
+        heldDataLock = lock.Release();
+        heldDataFolder = folder;
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot write to the data folder " + folder + " (" + error.code().message() +
+                                 "); make it writable, or choose another with --data-dir");
+    }
 }
 
 std::string AssetFolder() {
@@ -173,8 +213,12 @@ void Write(const std::string& path, std::span<const uint8_t> content) {
     const fs::path folderPath = FolderOf(path);
     const fs::path partialPath = folderPath / PARTIAL_NAME;
     CreateFolders(folderPath);
+    const std::scoped_lock turn(writing);
     const OpenFile folder = OpenFolder(folderPath);
-    folder.Lock();
+    if (!folder.TryLock()) {
+        throw std::system_error(EWOULDBLOCK, std::generic_category(),
+                                "cannot write " + path + ": another program holds the folder locked");
+    }
     try {
         const OpenFile partial(partialPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         partial.WriteAll(content);
@@ -204,8 +248,10 @@ int64_t Size(const std::string& path) {
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> names;
     if (!IsFolder(folder)) return names;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().filename() != PARTIAL_NAME) {
+    // Links are not followed, and a folder that may not be read is passed over.
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        if (entry.symlink_status().type() == fs::file_type::regular && entry.path().filename() != PARTIAL_NAME) {
             names.push_back(entry.path().lexically_relative(folder));
         }
     }

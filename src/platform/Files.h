@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,16 @@ namespace platform::files {
 // unless another was set. With none of them, throws std::runtime_error with a line for the player.
 std::string DataFolder();
 void SetDataFolder(const std::string& path);
-// Creates the data folder. When nothing can be written there, throws std::runtime_error with a line for the player.
+// Creates the data folder and holds it for this game, as HoldDataFolder does. When nothing can be written there,
+// throws std::runtime_error with a line for the player.
 void RequireDataFolder();
+// Another game holds the data folder.
+struct DataFolderHeld : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// One data folder is one game: throws DataFolderHeld, with a line for the player, while another game holds it. The
+// hold ends with the program, however it ends, or when another folder is held.
+void HoldDataFolder(const std::string& folder);
 
 // $HOME, unless it is unset, empty or relative: then there is no home to speak of.
 std::optional<std::string> HomeFolder();
@@ -33,14 +42,15 @@ std::optional<std::string> FindAsset(const std::string& name);
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path);
 // Creates missing folders, and returns once the content is on the disk. Whatever happens meanwhile, the file holds
-// its old content or the new one.
+// its old content or the new one. While another program holds the folder locked, throws at once with EWOULDBLOCK.
 void Write(const std::string& path, std::span<const uint8_t> content);
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 // -1 when there is no such file.
 int64_t Size(const std::string& path);
-// Every file in and below the folder, relative to it and sorted. The leftovers of cut-off writes are not listed.
+// Every plain file in and below the folder, relative to it and sorted; links are neither listed nor followed. The
+// leftovers of cut-off writes are not listed.
 std::vector<std::string> List(const std::string& folder);
 
 void CreateFolders(const std::string& path);

@@ -100,6 +100,10 @@ void BindAndClear(GLuint framebuffer, WindowSize size) {
 
 }  // namespace
 
+void Window::ShowStartError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gloamvale", text.c_str(), nullptr);
+}
+
 Window::Window(WindowSize size) {
     if (current) throw std::logic_error("there is a window already");
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Input.h"
@@ -44,6 +45,9 @@ public:
     // Throws std::logic_error when there is no window.
     static Window& Current();
     static bool Exists();
+    // Tells the player of a reason not to open the window at all, in a box of the desktop's, until it is closed.
+    // Without a display it does nothing.
+    static void ShowStartError(const std::string& text);
 
     // The size of the game's picture in pixels: the drawable size, unless SetResolution asked for less.
     int Width() const { return resolution_.width; }

@@ -1,11 +1,14 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -116,6 +119,85 @@ TEST(Files, UnusableFoldersAreExplained) {
     files::SetDataFolder(data.Path("new/below"));
     files::RequireDataFolder();
     EXPECT_TRUE(files::IsFolder(data.Path("new/below")));
+}
+
+// Another process that holds `path` locked with flock until it is killed; the lock is held once this returns.
+pid_t HoldLocked(const std::string& path) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = open(path.c_str(), O_RDONLY);
+        flock(fd, LOCK_EX);
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        for (;;) pause();
+    }
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    return holder;
+}
+
+void End(pid_t process) {
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
+// The frame loop saves; a lock that another program holds on the folder must not stop it.
+TEST(Files, AWriteIntoAFolderThatAnotherProgramLocksFailsAtOnceAndKeepsTheOldContent) {
+    const TempDir dir;
+    dir.Write("save", "old");
+    const pid_t holder = HoldLocked(dir.Path());
+    // Should the write wait, it would go on once the holder ends, and succeed.
+    const std::jthread ender([holder] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        kill(holder, SIGKILL);
+    });
+    EXPECT_THAT([&] { files::Write(dir.Path("save"), Version(1)); },
+                ThrowsMessage<std::system_error>(HasSubstr("another program holds the folder locked")));
+    EXPECT_EQ(dir.Read("save"), "old");
+    End(holder);
+    files::Write(dir.Path("save"), Version(1));
+    EXPECT_TRUE(files::Read(dir.Path("save")) == Version(1));
+}
+
+// One data folder is one game. The system frees the hold however the first game ends, a kill included.
+TEST(Files, ASecondGameOnADataFolderIsToldSoUntilTheFirstHasEnded) {
+    const TempDataDir data;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        files::RequireDataFolder();
+        const char byte = 1;
+        (void)!write(ready[1], &byte, 1);
+        for (;;) pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    EXPECT_THAT(files::RequireDataFolder,
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr("another copy of the game is running on the data folder " + data.Path())));
+    End(first);
+    files::RequireDataFolder();
+    files::RequireDataFolder();  // held already by this game
+}
+
+// Links are the player's, or another program's; none is read, counted or followed, however it loops.
+TEST(Files, LinksInAFolderAreNeitherListedNorFollowed) {
+    const TempDataDir data;
+    blocks::Put("0003", Content{3});
+    namespace fs = std::filesystem;
+    fs::create_symlink("loop", data.Path("saves/loop"));
+    fs::create_symlink("b", data.Path("saves/a"));
+    fs::create_symlink("a", data.Path("saves/b"));
+    fs::create_symlink("0003", data.Path("saves/0009"));
+    fs::create_directory(data.Path("saves/closed"));
+    fs::create_symlink("..", data.Path("saves/closed/up"));
+    EXPECT_THAT(files::List(data.Path("saves")), ElementsAre("0003"));
+    EXPECT_THAT(blocks::Keys(), ElementsAre("0003"));
 }
 
 TEST(DevicePreferences, AnyKeyStaysInItsFolderAndEmptyValuesExist) {

@@ -161,15 +161,19 @@ void RecordStore::RemoveAllRecord() const {
     }
 }
 
-String RecordStore::SetAside(int rcId) const {
+String RecordStore::SetAside(int rcId, const String& label) const {
     const String name = GetFileName(rsId_, rcId);
     for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt) {
-        const String aside = attempt == 1 ? Concat(name, u"-damaged") : Concat(name, u"-damaged-", attempt);
+        const String aside = attempt == 1 ? Concat(name, u'-', label) : Concat(name, u'-', label, u'-', attempt);
         const bool renamed =
             usePreference_ ? TavroPlugin::RenamePreference(name, aside) : storage_->Rename(name, aside);
         if (renamed) return aside;
     }
     throw IOException(Concat(u"no free name to keep the save record ", name, u" aside"));
+}
+
+void RecordStore::RemoveRecord(int rcId) const {
+    if (!IsResourceView()) Remove(GetFileName(rsId_, rcId));
 }
 
 String RecordStore::GetLocation(const String& name) {

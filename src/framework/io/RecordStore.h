@@ -48,8 +48,11 @@ public:
 
     // Whether the name is one that GetFileName gives: a player's "0003-old" or "0003.bak" is not.
     static bool IsRecordName(const String& name);
-    // Gives a record that cannot be used a name that is no record's, so that nothing overwrites it. Returns that name.
-    String SetAside(int rcId) const;
+    // Gives a record that cannot be used a name that is no record's, "0003-damaged" or with another label, so that
+    // nothing overwrites it. Returns that name; throws IOException when every such name is taken.
+    String SetAside(int rcId, const String& label = u"damaged") const;
+    // Removes the record, when it is there.
+    void RemoveRecord(int rcId) const;
     // Where the player finds a record, or what SetAside named.
     static String GetLocation(const String& name);
 

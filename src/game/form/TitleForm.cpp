@@ -252,10 +252,18 @@ void TitleForm::TakeSlotMenuResult() {
     dialog_ = nullptr;
 }
 
-// The date alone says whether a record exists.
+// The record goes too, so that a record beside an empty slot is always one whose summary a cut save did not write;
+// the start gives that slot its summary again. A record that stays, should its removal fail, comes back then.
 void TitleForm::DeleteSelectedRecord() {
     apdat_->sysSave_->ints[GetDateIndex(selectSaveType_, selectSave_)] = -1;
     apdat_->SaveSystem();
+    try {
+        RecordStore(AppData::RS_SYSTEM)
+            .RemoveRecord(AppData::GameRecordOf(selectSave_, selectSaveType_ == SAVETYPE_SUSPEND));
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        ShowNotice(LT(u"セーブを消せませんでした（<0>）。次の起動でまた選べます。", ExceptionMessage(e)));
+    }
 }
 
 void TitleForm::NewGame() {

@@ -164,11 +164,16 @@ public:
     // Never throws. When the disk refuses the write, the stored record stays as it was and the game goes on.
     void SaveSystem();
     void RebuildSystemSave(const RecordStore& store);
+    // Gives a slot that the system save calls empty the summary of a record that is there nonetheless.
+    void RestoreUnwrittenSummaries(const RecordStore& store);
+    void RebuildSummary(const RecordStore& store, int slot, bool automatic);
+    bool FollowRecord(const RecordStore& store, int slot, bool automatic);
+    void KeepUnusableSystemSave(const RecordStore& store, const std::exception& e);
     // A damaged record that the disk would not let be kept aside stays where it is, held: returns the name it was kept
     // under, or an empty one when it is held.
     String SetAsideOrHold(const RecordStore& store, int record);
-    // Keeps a held record aside before anything is written in its place; throws while the disk refuses,
-    // so that nothing is.
+    // Keeps a held or unread record aside before anything is written in its place; throws while that fails, so that
+    // nothing is.
     void KeepHeldRecordAside(int record);
     void KeepUnloadableGame(int slot, bool automatic, const std::exception& e);
 
@@ -475,7 +480,9 @@ public:
     Ref<Property> sysSave_;
     // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
     Vector<std::pair<String, String>> saveNotices_;
-    int heldRecords_ = 0;  // a bit for each damaged record of the system store that is still in its place
+    int heldRecords_ = 0;    // a bit for each damaged record of the system store that is still in its place
+    int unreadRecords_ = 0;  // a bit for each record that the disk or its rights kept from being read at the start
+    String holdReason_;      // why the last record to be held could not be kept aside
     // A packaged file that could not be read, so that a failed game blames it and not the save; empty when none.
     String damagedData_;
     Ref<Property> save_;  // null until a game is started or loaded

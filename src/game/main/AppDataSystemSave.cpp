@@ -7,6 +7,7 @@
 #include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/Log.h"
+#include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
 #include "game/main/AppData.h"
 
@@ -65,96 +66,183 @@ void AppData::CheckRecordKind(int record, const Bytes& payload) {
     if (slot != 0 && slot != 1) throw FormatException(Concat(u"the system save names the save slot ", slot));
 }
 
+namespace {
+
+constexpr const char16_t* UNREAD_LABEL = u"unread";
+
+// A record that the disk or its rights kept from being read is not damaged, and may read another time. A link in the
+// place of a record is no record at all.
+bool IsReadRefusal(const std::exception& e) {
+    if (dynamic_cast<const NotPermitException*>(&e)) return true;
+    const auto* error = dynamic_cast<const std::system_error*>(&e);
+    return error && error->code() != std::errc::too_many_symbolic_link_levels;
+}
+
+}  // namespace
+
 bool AppData::LoadSystem() {
     const RecordStore store(RS_SYSTEM);
     if (store.GetNumRecords() == 0) return false;
 
     saveNotices_.Clear();
     InitSystemSaveData();
+    Bytes payload;
     try {
-        const Bytes payload = store.ReadRecord(RSSYS_SYSSAVE);
-        // Empty or missing after a first start that did not get as far as writing it, or when the player removed it.
-        if (payload.Length() == 0) {
-            RebuildSystemSave(store);
-            return true;
-        }
+        payload = store.ReadRecord(RSSYS_SYSSAVE);
         CheckRecordKind(RSSYS_SYSSAVE, payload);
-        sysSave_->Load(payload);
+        if (payload.Length() > 0) sysSave_->Load(payload);
     } catch (const std::exception& e) {
-        Log::Info(e);
-        Swallow(e);
-        const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
-        const std::exception_ptr damage = std::current_exception();
-        String aside;
-        try {
-            aside = SetAsideOrHold(store, RSSYS_SYSSAVE);
-        } catch (const IOException& full) {  // every aside name is taken: the start ends with the damage
-            Log::Info(full);
-            Swallow(full);
-            std::rethrow_exception(damage);
-        }
-        if (aside.IsEmpty()) {
-            saveNotices_.Add(
-                {u"システムセーブが壊れていました：\n<0>"
-                 u"\nディスクに書けないため、そばに残すことも書き直すこともできません"
-                 u"でした。\nセーブの一覧は読めたゲームから作りました。",
-                 location});
-        } else {
-            saveNotices_.Add(
-                {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
-                 Concat(location, u'\t', aside)});
-        }
+        KeepUnusableSystemSave(store, e);
         InitSystemSaveData();
         RebuildSystemSave(store);
+        return true;
     }
+    // Empty or missing after a first start that did not get as far as writing it, or when the player removed it.
+    if (payload.Length() == 0) RebuildSystemSave(store);
+    else RestoreUnwrittenSummaries(store);
     return true;
 }
 
-// The summaries come from the records themselves. One that is there but cannot be read is kept aside, since the
-// title would show its slot as empty.
+// Only a system save that read and did not hold together is called damaged; the list of saves is then made again.
+void AppData::KeepUnusableSystemSave(const RecordStore& store, const std::exception& e) {
+    Log::Info(e);
+    const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
+    if (IsReadRefusal(e)) {
+        unreadRecords_ |= 1 << RSSYS_SYSSAVE;
+        saveNotices_.Add(
+            {u"システムセーブを読めませんでした：\n<0>\n<1>\n壊れてはいないので、そのまま置いてあります。"
+             u"\nセーブの一覧は読めたゲームから作りました。",
+             Concat(location, u'\t', ExceptionMessage(e))});
+        return;
+    }
+    Swallow(e);
+    if (const String aside = SetAsideOrHold(store, RSSYS_SYSSAVE); aside.IsEmpty()) {
+        saveNotices_.Add(
+            {u"システムセーブが壊れていました：\n<0>\nそばに残せませんでした（<1>）。そのまま置いてあります。"
+             u"\nセーブの一覧は読めたゲームから作りました。",
+             Concat(location, u'\t', holdReason_)});
+    } else {
+        saveNotices_.Add(
+            {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
+             Concat(location, u'\t', aside)});
+    }
+}
+
+// The summaries come from the records themselves.
 void AppData::RebuildSystemSave(const RecordStore& store) {
     for (const int slot : {0, 1}) {
-        for (const bool automatic : {false, true}) {
-            const int record = GameRecordOf(slot, automatic);
-            try {
-                const Bytes payload = store.ReadRecord(record);
-                if (payload.Length() == 0) continue;
-                CheckRecordKind(record, payload);
-                Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
-                save.Load(payload);
-                UpdateSummary(save, slot, automatic);
-            } catch (const std::exception& e) {
-                Log::Info(e);
-                Swallow(e);
-                const String name = RecordStore::GetFileName(RS_SYSTEM, record);
-                if (const String aside = SetAsideOrHold(store, record); aside.IsEmpty()) {
-                    saveNotices_.Add({u"読めないセーブ：\n<0>\nディスクに書けないため、そばに残せませんでした。",
-                                      RecordStore::GetLocation(name)});
-                } else {
-                    saveNotices_.Add({u"読めないセーブ：\n<0>\nそばに<1>として残しました。",
-                                      Concat(RecordStore::GetLocation(name), u'\t', aside)});
-                }
-            }
-        }
+        for (const bool automatic : {false, true}) RebuildSummary(store, slot, automatic);
     }
     SaveSystem();
 }
 
+// A deleted game leaves no record, so a record beside a slot that the system save calls empty is one whose summary
+// was never written: the game was cut off between the two writes of a save. A summary that differs from a record that
+// reads is one that such a cut left behind, from the game before.
+void AppData::RestoreUnwrittenSummaries(const RecordStore& store) {
+    bool restored = false;
+    for (const int slot : {0, 1}) {
+        for (const bool automatic : {false, true}) {
+            const int& date = sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot];
+            if (date != -1) {
+                restored = FollowRecord(store, slot, automatic) || restored;
+                continue;
+            }
+            RebuildSummary(store, slot, automatic);
+            restored = restored || date != -1;
+        }
+    }
+    if (restored) SaveSystem();
+}
+
+// True when the summary changed. A record that does not read is left to the load, which tells the player.
+bool AppData::FollowRecord(const RecordStore& store, int slot, bool automatic) {
+    const int dateIndex = (automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot;
+    const int nameIndex = (automatic ? SYSSAVES_AUTO1_NAME : SYSSAVES_SAVE1_NAME) + slot;
+    const int moneyIndex = (automatic ? SYSSAVES_AUTO1_MONEY : SYSSAVES_SAVE1_MONEY) + slot;
+    const int date = sysSave_->ints[dateIndex];
+    const String name = sysSave_->strs[nameIndex];
+    const String money = sysSave_->strs[moneyIndex];
+    try {
+        const Bytes payload = store.ReadRecord(GameRecordOf(slot, automatic));
+        if (payload.Length() == 0) return false;
+        CheckRecordKind(GameRecordOf(slot, automatic), payload);
+        Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+        save.Load(payload);
+        UpdateSummary(save, slot, automatic);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        return false;
+    }
+    return sysSave_->ints[dateIndex] != date || sysSave_->strs[nameIndex] != name ||
+           sysSave_->strs[moneyIndex] != money;
+}
+
+// A record that is there but cannot be used is kept aside, since the title would show its slot as empty and a new
+// game there would write over it. One that could not be read stays, for another start to offer.
+void AppData::RebuildSummary(const RecordStore& store, int slot, bool automatic) {
+    const int record = GameRecordOf(slot, automatic);
+    const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record));
+    try {
+        const Bytes payload = store.ReadRecord(record);
+        if (payload.Length() == 0) return;
+        CheckRecordKind(record, payload);
+        Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+        save.Load(payload);
+        UpdateSummary(save, slot, automatic);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        if (IsReadRefusal(e)) {
+            unreadRecords_ |= 1 << record;
+            saveNotices_.Add(
+                {u"読めないセーブ：\n<0>\n<1>\n壊れてはいないので、そのまま置いてあります。"
+                 u"読めるようになれば、また選べます。\n"
+                 u"このスロットで新しいゲームを始めると、先に<2>としてそばに移します。",
+                 Concat(location, u'\t', ExceptionMessage(e), u'\t', RecordStore::GetFileName(RS_SYSTEM, record), u'-',
+                        UNREAD_LABEL)});
+            return;
+        }
+        Swallow(e);
+        if (const String aside = SetAsideOrHold(store, record); aside.IsEmpty()) {
+            saveNotices_.Add({u"壊れたセーブ：\n<0>\nそばに残せませんでした（<1>）。そのまま置いてあります。",
+                              Concat(location, u'\t', holdReason_)});
+        } else {
+            saveNotices_.Add({u"壊れたセーブ：\n<0>\nそばに<1>として残しました。", Concat(location, u'\t', aside)});
+        }
+    }
+}
+
+// Whatever keeps the record from being renamed, a refusing disk in either mode of the store or a lack of free names,
+// leaves it where it is.
 String AppData::SetAsideOrHold(const RecordStore& store, int record) {
     try {
         return store.SetAside(record);
-    } catch (const std::system_error& e) {  // the disk refuses; with every name taken the start still ends
+    } catch (const std::system_error& e) {
         Log::Info(e);
+        holdReason_ = ExceptionMessage(e);
+    } catch (const NotPermitException& e) {
+        Log::Info(e);
+        holdReason_ = ExceptionMessage(e);
+    } catch (const IOException& e) {
+        Log::Info(e);
+        holdReason_ = ExceptionMessage(e);
     }
     heldRecords_ |= 1 << record;
     return u"";
 }
 
+// An unread record may be whole. A game is kept aside under a name of its own before a new one takes its slot; the
+// system save stays as it is, and the list of saves is made again at each start until it reads.
 void AppData::KeepHeldRecordAside(int record) {
     const int bit = 1 << record;
-    if ((heldRecords_ & bit) == 0) return;
-    RecordStore(RS_SYSTEM).SetAside(record);
-    heldRecords_ &= ~bit;
+    if ((heldRecords_ & bit) != 0) {
+        RecordStore(RS_SYSTEM).SetAside(record);
+        heldRecords_ &= ~bit;
+    }
+    if ((unreadRecords_ & bit) == 0) return;
+    if (record == RSSYS_SYSSAVE) throw IOException(u"the system save could not be read, and stays as it is");
+    RecordStore(RS_SYSTEM).SetAside(record, UNREAD_LABEL);
+    unreadRecords_ &= ~bit;
 }
 
 void AppData::SaveSystem() {
@@ -169,6 +257,8 @@ void AppData::SaveSystem() {
         // A full or read-only disk: the record keeps its old content, and what changed reaches it with the next write.
         Log::Info(e);
     } catch (const IOException& e) {
+        Log::Info(e);
+    } catch (const NotPermitException& e) {  // the same refusal in the store's plain-file mode
         Log::Info(e);
     } catch (const std::exception& e) {
         Log::Info(e);

@@ -1,9 +1,12 @@
 // What the player sees of a save that has been damaged on the disk, and what stays of the others.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/text/Language.h"
@@ -18,6 +21,7 @@
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
+using platform::Key;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -29,7 +33,7 @@ using Files = std::map<std::string, std::string>;
 Files SavedFiles(const TempDir& data) {
     Files files;
     for (const auto& entry : std::filesystem::directory_iterator(data.Path("saves"))) {
-        if (entry.is_directory()) continue;
+        if (entry.symlink_status().type() != std::filesystem::file_type::regular) continue;
         const std::string name = entry.path().filename();
         files[name] = data.Read("saves/" + name);
     }
@@ -226,6 +230,10 @@ TEST(DamagedSaves, StrayFilesInTheSaveFolderAreLeftAlone) {
     for (const char* name : {"0003-old", "0abc", "09999999999", "0003 (copy)", "0003~", "0003.bak", "00030"}) {
         data.Write(std::string("saves/") + name, std::string(40, '\7'));
     }
+    // Links that lead nowhere, in a circle or to themselves.
+    std::filesystem::create_symlink("loop", data.Path("saves/loop"));
+    std::filesystem::create_symlink("there", data.Path("saves/here"));
+    std::filesystem::create_symlink("here", data.Path("saves/there"));
     const Files before = SavedFiles(data);
 
     InOwnProcess([&] {
@@ -236,6 +244,168 @@ TEST(DamagedSaves, StrayFilesInTheSaveFolderAreLeftAlone) {
         play.Quit();
     });
     EXPECT_EQ(SavedFiles(data), before);
+}
+
+// Killed after a new game's first automatic save was in place and before the list of saves was written again: the
+// record is whole, and its slot offers it.
+TEST(DamagedSaves, AFirstSaveCutBeforeTheListOfSavesIsOfferedAndLoads) {
+    const TempDir data;
+    const std::string summary = MakeTwoGames(data);
+    const std::string list = data.Read("saves/0000");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame(1);
+        play.PlayWeeks(1);
+        play.Quit();
+    });
+    ASSERT_TRUE(std::filesystem::exists(data.Path("saves/0004")));
+    data.Write("saves/0000", list);
+
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        EXPECT_TRUE(play.dialogs.messages.empty());
+        EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], -1);
+        EXPECT_EQ(play.App().sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Fernwick");
+        play.ContinueGame(1, true);
+        play.Await("the village", [&] { return play.Screen().IsAlive(); });
+        play.Quit();
+    });
+}
+
+// A deleted game takes its record with it, so that the next start does not take it for a cut save.
+TEST(DamagedSaves, ADeletedGameStaysDeleted) {
+    const TempDir data;
+    MakeTwoGames(data);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.OpenSlot(0, false);
+        play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
+        play.PressKey(Key::DownArrow);
+        play.PressKey(Key::DownArrow);
+        play.PressSelect();
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        play.PressKey(Key::LeftArrow);  // from No to Yes
+        play.PressSelect();
+        play.Await("the deletion", [&] { return play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] == -1; });
+        play.Quit();
+    });
+    EXPECT_FALSE(std::filesystem::exists(data.Path("saves/0001")));
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+        EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], -1);
+    });
+}
+
+// Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.
+void AsAnotherUser(const TempDir& data, const std::vector<std::string>& locked, const std::function<void()>& session) {
+    InOwnProcess([&] {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+                if (std::ranges::count(locked, entry.path().filename().string()) > 0) continue;
+                ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+            }
+            ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
+            ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        }
+        session();
+    });
+}
+
+void AllowReading(const TempDir& data, const std::string& name, bool allow) {
+    namespace fs = std::filesystem;
+    const fs::perms readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(data.Path("saves/" + name), allow ? readable : fs::perms::none);
+}
+
+std::string Unreadable(const TempDir& data, const std::string& name) {
+    return data.Path("saves/" + name) + "\ncannot open " + data.Path("saves/" + name) + ": Permission denied\n";
+}
+
+// Restored with sudo, a save belongs to root: it is whole, but the player may not read it. It is not damaged, so it
+// stays where it is, the player learns why, and once its owner is mended the title offers it again.
+TEST(DamagedSaves, ASaveThatMayNotBeReadStaysWhereItIsAndComesBackOnceItReads) {
+    for (const bool systemToo : {false, true}) {
+        SCOPED_TRACE(systemToo ? "the system save may not be read either" : "the system save is missing");
+        const TempDir data;
+        const std::string summary = MakeTwoGames(data);
+        if (!systemToo) std::filesystem::remove(data.Path("saves/0000"));
+        const Files before = SavedFiles(data);
+        std::vector<std::string> locked = {"0003"};
+        if (systemToo) locked.emplace_back("0000");
+        for (const std::string& name : locked) AllowReading(data, name, false);
+
+        AsAnotherUser(data, locked, [&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            const std::string game =
+                "A saved game could not be read:\n" + Unreadable(data, "0003") +
+                "It is not damaged, so it stays where it is, and the title offers it again once it can be read.\nA "
+                "new game in its slot first moves it beside, as 0003-unread.";
+            const std::string system = "The system save could not be read:\n" + Unreadable(data, "0000") +
+                                       "It is not damaged, so it stays where it is.\nThe list of saves was made "
+                                       "from the saved games that could be read.\n\n";
+            EXPECT_EQ(play.dialogs.messages[0].text, (systemToo ? system : "") + game);
+            EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], -1);
+            EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+            play.App().SaveSystem();
+            play.Quit();
+        });
+        for (const std::string& name : locked) AllowReading(data, name, true);
+        Files after = SavedFiles(data);
+        if (!systemToo) after.erase("0000");
+        EXPECT_TRUE(after == before) << "nothing was renamed or written over";
+        AsAnotherUser(data, locked, [&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+        });
+    }
+}
+
+// The cursor of the slot starts on its empty row for a save by hand, and the new game's first automatic save would
+// take the place of the slot's: Begin! asks first, with the answer that keeps it marked.
+TEST(DamagedSaves, ANewGameAsksBeforeItsAutomaticSaveReplacesAnotherGames) {
+    const TempDir data;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(2);
+        play.Quit();
+    });
+    const std::string earlier = data.Read("saves/0003");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.OpenNewGameWindow(0);
+        play.PressKey(Key::UpArrow);
+        play.PressSelect();  // no answer given: the dialog is closed
+        play.Step(2);
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_EQ(play.dialogs.messages[0].text,
+                  "Slot 1 holds the automatic save of Fernwick.\nThe new game's first automatic save will take its "
+                  "place.\nBegin all the same?");
+        EXPECT_EQ(play.dialogs.messages[0].preselected, 1);
+        EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_NEWGAME)) << play.Screens();
+        play.PressRightSoftKey();
+        play.Step(2);
+        play.Quit();
+    });
+    EXPECT_TRUE(data.Read("saves/0003") == earlier);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame(0);  // and now the player agrees
+        EXPECT_EQ(play.dialogs.messages.size(), 1u);
+        play.PlayWeeks(1);
+        EXPECT_TRUE(data.Read("saves/0003") != earlier);
+    });
 }
 
 // A damaged packaged map is the game's data to install again, not the save's fault; the save stays as it was.

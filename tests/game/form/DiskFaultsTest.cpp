@@ -322,7 +322,8 @@ TEST(DiskFaults, ADamagedSystemSaveOnAReadOnlyDiskStaysAsItIsAndTheGamesStayReac
         EXPECT_EQ(play.dialogs.messages[0].title, "Saves");
         EXPECT_THAT(play.dialogs.messages[0].text,
                     StartsWith("The system save was damaged:\n" + data.Path("saves/0000") +
-                               "\nThe disk takes no writes, so it could not be kept aside or rewritten"));
+                               "\nIt could not be kept aside (cannot rename " + data.Path("saves/0000") +
+                               ": Read-only file system), so it stays as it is."));
         EXPECT_FALSE(play.game.HasFailed());
         EXPECT_EQ(std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE]) + " " +
                       std::to_string(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE]),

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <tuple>
 
 #include "framework/io/HttpObject.h"
@@ -11,7 +12,9 @@
 #include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/form/FormManager.h"
+#include "platform/Files.h"
 #include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using platform::Key;
@@ -297,8 +300,9 @@ TEST_F(SpFormDownloadTest, AContainerThatEndsTooSoonIsAFailure) {
     EXPECT_THAT(TakeSwallowedErrors(), testing::IsEmpty());
 }
 
-// After a start that could not read the system save, nor keep it aside, "#" held, the screen stands alone and asks
-// through the device. Sending all records fails on the damaged one, and so does each retry.
+// After a start that failed on the game's damaged data, with a system save that could not be read nor kept aside, "#"
+// held, the screen stands alone and asks through the device. Sending all records fails on the damaged one, and so
+// does each retry.
 TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     LoopbackServer server;
     server.UseForAllServices();
@@ -307,6 +311,10 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     data.Write("saves/0000", std::string(40, '\7'));
     data.Write("saves/0000-damaged", "");
     for (int i = 2; i <= 9; ++i) data.Write("saves/0000-damaged-" + std::to_string(i), "");
+    const std::string game = platform::files::AssetFolder();
+    const TempAssetDir assets;
+    std::filesystem::copy(game, assets.Path(), std::filesystem::copy_options::recursive);
+    assets.Write("load.dat", std::string(40, '\7'));
     GameHarness play({.dataFolder = data.Path()});
     play.Input().SetKey(Key::Hash, true);
     play.Await("the support screen", [] { return dynamic_cast<SpForm*>(GameHarness::TopScreen().Get()); });
@@ -315,7 +323,7 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     const Ref<SpForm> support = RefOf(dynamic_cast<SpForm&>(*GameHarness::TopScreen()));
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0000 is damaged")));
     ASSERT_TRUE(support->text_);
-    EXPECT_THAT(support->text_->ToUtf8(), StartsWith("IllegalFileException: the save record 0000 is damaged"));
+    EXPECT_THAT(support->text_->ToUtf8(), StartsWith("OverflowException: array length"));  // of the bad load.dat
 
     play.PressKey(Key::DownArrow);  // the first save slot, empty
     ASSERT_EQ(support->select_, SAVE1);

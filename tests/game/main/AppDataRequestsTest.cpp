@@ -63,6 +63,7 @@ TEST_F(RequestTest, EventsAreIndexedByTheirIds) {
 TEST_F(RequestTest, ARedownloadForgetsOnlyTheDownloads) {
     RecordStore::SetResourceFiles(AppData::RSFILENAMESS[AppData::RS_RESOURCE]);
     RecordStore::WriteRecord(0, 1, {7});
+    app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] = 300;  // the title knows the record
     app.sysSave_->ints[AppData::SYSSAVEI_FLAG] = 3;
     app.sysSave_->ints[AppData::SYSSAVEI_DLCNT] = 8;
     app.ResourceReDownload();

@@ -1,8 +1,14 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "SmallMapFixture.h"
+#include "framework/cfg/Config.h"
+#include "framework/io/Storage.h"
 #include "framework/native/TavroPlugin.h"
 #include "framework/util/IllegalFileException.h"
 #include "game/agent/Character2.h"
@@ -133,6 +139,103 @@ TEST_F(SystemSaveTest, AMissingOneIsMadeAgainFromTheGames) {
         EXPECT_TRUE(app.saveNotices_.IsEmpty());
         EXPECT_GT(TavroPlugin::GetPreference(u"0000").Length(), 0);
     }
+}
+
+// A game cut off after its record was in place and before the system save was written again: the summary comes from
+// the record, since a deleted game leaves none, and a summary of the game before gives way to it.
+TEST_F(SystemSaveTest, ARecordBesideASlotThatSaysNoneGetsItsSummaryBack) {
+    const RecordStore store(AppData::RS_SYSTEM);
+    app.InitSystemSaveData();
+    app.SetHighScore(77);
+    app.SaveSystem();
+    store.WriteRecord(AppData::RSSYS_AUTO2, GameRecord(u"Brookend"));
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Brookend");
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+    EXPECT_EQ(app.GetHighScore(), 77);
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
+    app.sysSave_ = nullptr;
+    TavroPlugin::RemovePreference(u"0004");
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300) << "the summary was stored";
+
+    // Cut when the slot held an earlier game: its summary gives way to the record's.
+    store.WriteRecord(AppData::RSSYS_AUTO2, GameRecord(u"Brookend"));
+    app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE] = 10402;
+    app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME] = u"Oldmere";
+    app.SaveSystem();
+    EXPECT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_AUTO2_DATE], 300);
+    EXPECT_EQ(app.sysSave_->strs[AppData::SYSSAVES_AUTO2_NAME], u"Brookend");
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
+}
+
+// Ten damaged copies take every name to keep an eleventh aside: it stays, and the intact system save is no damage.
+TEST_F(SystemSaveTest, ARebuildThatCannotKeepARecordAsideLeavesItAndSaysSo) {
+    const RecordStore store(AppData::RS_SYSTEM);
+    for (const char* system : {"empty", "intact"}) {
+        SCOPED_TRACE(system);
+        store.RemoveAllRecord();
+        app.InitSystemSaveData();
+        app.SaveSystem();
+        if (system == std::string("empty")) TavroPlugin::PutPreference(u"0000", Bytes(0));
+        const Bytes intact = TavroPlugin::GetPreference(u"0000");
+        const Bytes damaged = FromHex("00 00 00 00 00 00 00 01 05");
+        TavroPlugin::PutPreference(u"0003", damaged);
+        TavroPlugin::PutPreference(u"0003-damaged", damaged);
+        for (int i = 2; i <= 9; ++i) TavroPlugin::PutPreference(Concat(u"0003-damaged-", i), damaged);
+
+        EXPECT_TRUE(app.LoadSystem());
+        EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(testing::HasSubstr("0003 is damaged")));
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0003")), ToHex(damaged));
+        EXPECT_FALSE(TavroPlugin::GetPreference(u"0000-damaged"));
+        if (system == std::string("intact")) {
+            EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0000")), ToHex(intact));
+        }
+        ASSERT_EQ(app.saveNotices_.Size(), 1);
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("saves/0003\tno free name"));
+        // Nothing is written in its place.
+        EXPECT_THROW(app.KeepHeldRecordAside(AppData::RSSYS_AUTO1), IOException);
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0003")), ToHex(damaged));
+    }
+}
+
+// In the store's plain-file mode a disk that refuses the rename says so by another exception than in preference
+// mode; either way the damaged record stays where it is and the start goes on.
+TEST_F(SystemSaveTest, ARecordThatARefusingDiskKeepsFromBeingSetAsideStaysInEitherMode) {
+    if (geteuid() == 0 && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))) {
+        GTEST_SKIP() << "no read-only disk can be made here";
+    }
+    Config::MOBILE_EDITOR = true;  // the records are files of their own folder
+    RecordStore::SetPreferenceMode(true);
+    RecordStore::Setup();
+    const RecordStore store(AppData::RS_SYSTEM);
+    store.WriteRecord(AppData::RSSYS_SAVE1, GameRecord(u"Brookend"));
+    const std::string folder = Storage::GetFolder(Storage::MEDIA_RECORDS).ToUtf8();
+    std::string stored;
+    {
+        std::ifstream in(folder + "/0001", std::ios::binary);
+        stored.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    stored[12] ^= 1;
+    std::ofstream(folder + "/0001", std::ios::binary) << stored;
+    if (geteuid() == 0) {
+        ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0);
+        ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    } else {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+    }
+
+    EXPECT_TRUE(app.LoadSystem());
+    TakeSwallowedErrors();
+    ASSERT_EQ(app.saveNotices_.Size(), 1);
+    EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("0001\t"));
+    EXPECT_TRUE(store.ExistRecord(AppData::RSSYS_SAVE1));
+    EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+    if (geteuid() == 0) umount2(folder.c_str(), 0);
+    else std::filesystem::permissions(folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(SystemSaveTest, AFailedWriteLeavesTheStoredRecord) {

@@ -146,6 +146,8 @@ void GameHarness::OpenNewGameWindow(int slot) {
 void GameHarness::StartNewGame(int slot) {
     OpenNewGameWindow(slot);
     PressKey(Key::UpArrow);  // round to the start button
+    // The player agrees that the new game's automatic saves take the place of the slot's.
+    if (App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + slot] != -1) dialogs.PressButton(0);
     PressSelect();
     Await("the village", [] { return Screen().IsAlive(); });
 }

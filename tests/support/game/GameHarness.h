@@ -101,8 +101,7 @@ public:
 
     // Closes the windows on top for as long as `goOn` says so of the top one.
     void DismissWhile(const std::function<bool(const SubForm&)>& goOn);
-
-private:
+    // Picks a slot's kind on the title and presses select on it.
     void OpenSlot(int slot, bool automatic);
     void CountBox(const Ref<SubForm>& window);
     // The boxes counted last, held so that a new one never takes their place in memory.

@@ -1,7 +1,10 @@
 // The window in which the player names the village and its first adventurer, and starts the game.
 #include "framework/app/Canvas.h"
+#include "framework/app/Dialog.h"
 #include "framework/cfg/Config.h"
+#include "framework/text/Language.h"
 #include "framework/util/Log.h"
+#include "framework/util/Property.h"
 #include "game/agent/AgentPoses.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
@@ -84,8 +87,24 @@ void ChooseGender(SubForm& form, CharacterData& adventurer) {
     }
 }
 
+constexpr int ANSWER_KEEP = 1;  // the button marked first: an answer without thought loses nothing
+
+// The new game's first automatic save takes the place of the slot's, which is another game's.
+bool MayReplaceAutomaticSave(const AppData& apdat, int slot) {
+    const Property& system = *apdat.sysSave_;
+    if (system.ints[AppData::SYSSAVEI_AUTO1_DATE + slot] == -1) return true;
+    Dialog dialog(Dialog::TYPE_YES_NO, u"はじめから");
+    dialog.SetText(
+        Language::LT(u"スロット<0>には「<1>」の自動セーブがあります。\n"
+                     u"新しいゲームの最初の自動セーブがそれに置き換わります。\nはじめますか？",
+                     Concat(slot + 1, u'\t', system.strs[AppData::SYSSAVES_AUTO1_NAME + slot])));
+    dialog.SetPreselected(ANSWER_KEEP);
+    return dialog.Show() == Dialog::BUTTON_YES;
+}
+
 void StartGame(SubForm& form) {
     AppData& apdat = *form.apdat_;
+    if (!MayReplaceAutomaticSave(apdat, apdat.frmTitle_->selectSave_)) return;
     try {
         apdat.NewGame(apdat.frmTitle_->selectSave_, apdat.frmTitle_->newGameName_);
         form.formMan_->ChangeCurrentForm(apdat.frmGame_);
