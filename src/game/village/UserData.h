@@ -24,7 +24,9 @@ class WindowItem;
 using WindowList = Vector<WindowItem>;
 
 // The player's village: its points, ranks, quests, records and magic pot, the tick that moves its world, and the panels
-// that show it. Main thread only. Each group of operations below has a source file of its own.
+// that show it. Main thread only. Each group of operations below has a source file of its own; those that draw a
+// screen's bars and lists or work its screen stack are screen code, defined in form/ (UserDataBottomBar.cpp,
+// UserDataDungeonBar.cpp, UserDataScreens.cpp, sub/UserDataPresentList.cpp).
 class UserData : public UserDataTables {
 public:
     // Left and top as offsets from the agent, width and depth: x runs right from the left, z down from the top.
