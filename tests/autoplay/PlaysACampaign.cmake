@@ -1,8 +1,9 @@
 # Plays a whole campaign through its ending and into a second new game, which must start from what the ending handed
 # on. autoplay fails by itself on a swallowed error, a stall, a missing final score, a lost carry-over and a year that
 # brought nothing new. The first rank must come within two years and the last not before the eighth; money must never
-# run out; by the end the village must have reached the last rank, whose terms ask for facilities of four cells, have
-# beaten every boss, and the magic pot must have made something.
+# run out; the last boss must not fall before the eleventh year; by the end the village must have reached the last
+# rank, whose terms ask for facilities of four cells, have beaten every boss and spent its money rather than hoard it,
+# and the magic pot must have made something.
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${AUTOPLAY} --campaign --seed 1 --years 1 --data-dir ${DATA} RESULT_VARIABLE result
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -20,12 +21,15 @@ endforeach()
 # The first game's lines, one a year.
 string(REGEX MATCHALL "(^|\n)year [0-9]+ [^\n]*" years "${out}")
 foreach(year ${years})
-  if(NOT year MATCHES "year ([0-9]+) .* lowest (-?[0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) .* new [1-9]")
+  if(NOT year MATCHES "year ([0-9]+) money ([0-9]+) lowest (-?[0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) .* new [1-9]")
     message(FATAL_ERROR "a year's line does not read as one: '${year}'")
   endif()
   set(played ${CMAKE_MATCH_1})
-  set(lowest ${CMAKE_MATCH_2})
-  set(rank ${CMAKE_MATCH_3})
+  set(money ${CMAKE_MATCH_2})
+  set(lowest ${CMAKE_MATCH_3})
+  set(rank ${CMAKE_MATCH_4})
+  set(bosses ${CMAKE_MATCH_5})
+  set(bossQuests ${CMAKE_MATCH_6})
   if(lowest LESS 0)
     message(FATAL_ERROR "the village's money fell to ${lowest} by year ${played}")
   endif()
@@ -35,8 +39,14 @@ foreach(year ${years})
   if(played LESS 8 AND rank GREATER_EQUAL 5)
     message(FATAL_ERROR "the village reached the last rank in year ${played}, before the eighth")
   endif()
-  if(played EQUAL 15 AND NOT CMAKE_MATCH_4 EQUAL CMAKE_MATCH_5)
-    message(FATAL_ERROR "the campaign reached its ending with ${CMAKE_MATCH_4} of ${CMAKE_MATCH_5} bosses beaten")
+  if(played LESS 11 AND bosses EQUAL bossQuests)
+    message(FATAL_ERROR "the last boss fell in year ${played}, before the eleventh")
+  endif()
+  if(played EQUAL 15 AND NOT bosses EQUAL bossQuests)
+    message(FATAL_ERROR "the campaign reached its ending with ${bosses} of ${bossQuests} bosses beaten")
+  endif()
+  if(played EQUAL 15 AND money GREATER 250000)
+    message(FATAL_ERROR "the village ended its last year hoarding ${money}")
   endif()
 endforeach()
 list(LENGTH years count)

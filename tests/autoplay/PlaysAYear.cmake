@@ -1,5 +1,5 @@
 # Plays a year with a fixed seed in a fresh folder: the player must end well, have built shops and roads, have housed
-# an adventurer, and have given presents, bought equipment and changed a job.
+# an adventurer, and have given presents, bought equipment, stocked a shop and changed a job.
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${AUTOPLAY} --seed 7 --years 1 --data-dir ${DATA} RESULT_VARIABLE result OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
@@ -13,6 +13,6 @@ endif()
 if(NOT out MATCHES "year 1 .* homes [1-9]")
   message(FATAL_ERROR "the year housed nobody")
 endif()
-if(NOT out MATCHES "year 1 .* presents [1-9][0-9]* equipment [1-9][0-9]* jobs [1-9]")
-  message(FATAL_ERROR "the year gave no present, bought no equipment or changed no job")
+if(NOT out MATCHES "year 1 .* presents [1-9][0-9]* equipment [1-9][0-9]* stocked [1-9][0-9]* jobs [1-9]")
+  message(FATAL_ERROR "the year gave no present, bought no equipment, stocked no shop or changed no job")
 endif()

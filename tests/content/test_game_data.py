@@ -72,7 +72,9 @@ MISTAKES_ON_A_LINE = [
     ("tables/weapon.txt", set_cell("wyrm_lance", "rank", "9"), '"wyrm_lance" can never be unlocked'),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6"), "exactly 4 terms"),
     ("tables/rankUpTerm.txt", set_cell("hamlet", "terms", "shops 6 homes 1 quests 1 build castle"), "cannot be had before"),
+    ("tables/magicPot.txt", set_cell("daybreaker", "knowledge", "600"), "a pot fed each week knows only 528 by the last year"),
     ("tables/popularBonus.txt", append("50 | award_medal"), "popularity must rise"),
+    ("tables/popularBonus.txt", set_cell("15500", "script", "visitor aurelia"), "most villages never reach this popularity"),
     ("tables/popularBonus.txt", append("99999 | gift_item apple"), "no adventurer here"),
     ("story/village.txt", set_event("MEDAL_GET1", "speaker: Thanks!", "money 5"), 'must end in a talk by "speaker"'),
     ("story/village.txt", set_event("ITEM_NONE", "lina: None.", "minister: Quite."), "exactly one window"),
@@ -101,6 +103,7 @@ OMISSIONS = [
     ("story/village.txt", set_event("NONE_MONEY"), "the game starts [event NONE_MONEY], but no file here has it"),
     ("tables/questData.txt", set_cell("turnip_uprising", "rank", "1"), "the game needs a boss of rank 0"),
     ("tables/job.txt", set_cell("cleric", "mastery", "luck 1"), "a job whose mastery is healing"),
+    ("tables/asEventData.txt", set_cell("magic_pot", "rank", "5"), "a pot fed each week knows only 144 by the last year"),
     ("map/game.txt", substitute(r"^arrival.*", ""), "two arrival points"),
 ]
 

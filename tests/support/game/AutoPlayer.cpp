@@ -1,6 +1,7 @@
 #include "support/game/AutoPlayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -203,18 +204,44 @@ Cells KeptForLarge(const TenantData& building) {
     return kept;
 }
 
-// The kind of shop that the village has fewest of among those it can afford, the cheaper first.
+// What the facilities of each kind that stand have earned this year, less their costs, and how many stand.
+struct Earnings {
+    int64_t income = 0;
+    int placed = 0;
+};
+
+std::map<int, Earnings> EarningsByKind() {
+    std::map<int, Earnings> earnings;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        Earnings& kind = earnings[tenant->tenantDataId_];
+        kind.income += tenant->GetRecordIncome();
+        ++kind.placed;
+    }
+    return earnings;
+}
+
+// The kind of shop to build among those the village can afford: one that it has yet to try, the dearer first, since
+// a dearer shop asks more of each visitor; else the kind whose shops earn most each, while that is anything at all.
 Ref<TenantData> ChooseShop(int64_t budget) {
-    std::map<int, int> placed;
-    for (const Ref<Tenant>& tenant : Village().tenantList_) ++placed[tenant->tenantDataId_];
+    const std::map<int, Earnings> earnings = EarningsByKind();
+    const auto placed = [&](const TenantData& kind) {
+        const auto found = earnings.find(kind.id_);
+        return found == earnings.end() ? Earnings{} : found->second;
+    };
+    const auto worth = [&](const TenantData& kind) -> std::pair<bool, int64_t> {
+        const Earnings stands = placed(kind);
+        if (stands.placed == 0) return {true, kind.GetBuildCost()};
+        return {false, stands.income / stands.placed};
+    };
     Ref<TenantData> best;
     for (const Ref<TenantData>& kind : App().tenantData_) {
         if (kind->type_ != TenantData::TYPE_TENANT || kind->state_ != TenantData::STATE_HAVE ||
             !kind->Check(TenantData::FLAG_BUILDABLE) || kind->GetBuildCost() > budget) {
             continue;
         }
-        const auto rank = [&](const TenantData& k) { return std::pair{placed[k.id_], k.GetBuildCost()}; };
-        if (!best || rank(*kind) < rank(*best)) best = kind;
+        const std::pair<bool, int64_t> value = worth(*kind);
+        if (!value.first && value.second <= 0) continue;
+        if (!best || value > worth(*best)) best = kind;
     }
     return best;
 }
@@ -281,10 +308,11 @@ int64_t HomeReserve() {
 
 // The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
 // costs once the hamlet stands, and a month's before, while the shops are still to bring the income; and beside them
-// the least reserve, for the upkeep and salaries that a new facility or adventurer adds before the month is settled.
+// the least reserve and half a month more, for the upkeep and salaries that new facilities, adventurers and jobs add
+// before the month is settled.
 int64_t Kept() {
     const int64_t months = Village().nowRank_ > 0 ? AutoPlayer::MONTHS_KEPT : 1;
-    return SHOP_RESERVE + months * MonthlyCosts();
+    return SHOP_RESERVE + months * MonthlyCosts() + MonthlyCosts() / 2;
 }
 
 // The money that building shops leaves alone: what is kept, the price of the rank's facility once its plans are
@@ -336,16 +364,16 @@ int ItemFit(const TenantData& kind, const ItemData& item) {
     }
 }
 
-// The shop kind that stands most often, whose gifts therefore help most.
-Ref<TenantData> MostCommonShopKind() {
-    std::map<int, int> placed;
-    Ref<TenantData> best;
-    for (const Ref<Tenant>& tenant : Village().tenantList_) {
-        const Ref<TenantData> kind = tenant->GetTenantData();
-        if (kind->type_ != TenantData::TYPE_TENANT || SellsEquipment(kind->distinctionIndex_)) continue;
-        if (!best || ++placed[kind->id_] > placed[best->id_]) best = kind;
+// At most what the party that a quest gathers asks of the village: the dearest adventurers, as many as may go.
+int64_t PartyCost() {
+    std::vector<int64_t> costs;
+    for (const Ref<CharacterData>& adventurer : App().characterData_) {
+        if (adventurer->state_ != BaseData::STATE_UNFINDED) costs.push_back(adventurer->questJoinCost_);
     }
-    return best;
+    std::ranges::sort(costs, std::greater<>());
+    int64_t total = 0;
+    for (size_t i = 0; i < costs.size() && i < static_cast<size_t>(QuestData::JOIN_MAX); ++i) total += costs[i];
+    return total;
 }
 
 // An event that gives the village more room, on offer and not yet held.
@@ -368,6 +396,10 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
 
 int64_t AutoPlayer::SpareMoney() {
     return GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
+}
+
+int64_t AutoPlayer::FreeMoney() {
+    return GameHarness::Money() - Kept();
 }
 
 int AutoPlayer::SpareTownPoints() {
@@ -424,6 +456,7 @@ void AutoPlayer::TakeActs() {
     RankUp();
     BuyRankFacility();
     HoldEvent();
+    BuySparePlans();
     TakeQuest();
     MendRoad();
     PlanLargeLot();
@@ -434,8 +467,8 @@ void AutoPlayer::TakeActs() {
     BuyEquipment();
     BuyItem();
     UsePot();
-    GivePresent();
     StockShop();
+    GivePresent();
     for (int i = 0; i < SHOPS_A_TURN && BuildShop(); ++i) {
     }
 }
@@ -593,9 +626,9 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.homes) + " levels " + std::to_string(year.levels) + " bosses " +
            std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests) + " large " +
            std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
-           std::to_string(year.acts.equipment) + " jobs " + std::to_string(year.acts.jobs) + " pot " +
-           std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " new " +
-           std::to_string(year.news.size()) + DescribeNews(year.news);
+           std::to_string(year.acts.equipment) + " stocked " + std::to_string(year.acts.stocked) + " jobs " +
+           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
+           std::to_string(year.acts.potMade) + " new " + std::to_string(year.news.size()) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -628,7 +661,10 @@ bool AutoPlayer::Answer(SubForm& window) {
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
     if (window.type_ != SubForm::TYPE_QUEST_CONTINUE || window.page_ != QUESTION) return false;
-    const int answer = GameHarness::Money() - Kept() >= window.value1_ ? GO_ON : COME_HOME;
+    // Going on costs what the whole party asks again, as the game reckons it.
+    int64_t cost = 0;
+    for (const int id : Village().joinQuestList_) cost += App().characterData_[id]->questJoinCost_;
+    const int answer = GameHarness::Money() - Kept() >= std::max<int64_t>(cost, window.value1_) ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
     return true;
@@ -748,7 +784,7 @@ bool AutoPlayer::TakeQuest() {
     }
     PickRow(*board, *row);
     if (Reach(SubForm::TYPE_QUEST_GATHER) && GameHarness::TopWindow()->quest_ &&
-        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ <= GameHarness::Money() - Kept()) {
+        GameHarness::TopWindow()->quest_->GetQuestData()->cost_ + PartyCost() <= GameHarness::Money() - Kept()) {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_QUEST_GATHERLIST) && !village.joinQuestList_.IsEmpty()) {
             play_.PressRightSoftKey();
@@ -766,8 +802,8 @@ bool AutoPlayer::TakeQuest() {
     return static_cast<bool>(village.selectQuest_);
 }
 
-// The quest with the most fame and treasure that the village can pay for. A boss that beat the party last time is
-// left alone for a while, so that the adventurers can grow.
+// The quest with the most fame and treasure that the village can pay for, party and all. A boss that beat the party
+// last time is left alone for a while, so that the adventurers can grow.
 std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     if (lastQuest_) {
         const QuestData& last = *App().questData_[lastQuest_->questDataId];
@@ -782,7 +818,7 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     for (int row = 0; row < board.ary1.Size(); ++row) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
-        if (kind.cost_ > GameHarness::Money() - Kept()) continue;
+        if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
@@ -823,9 +859,23 @@ bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
 }
 
 bool AutoPlayer::BuyRankFacility() {
-    UserData& village = Village();
     const Ref<TenantData> kind = RankFacility();
-    if (!kind || !OnSale(*kind) || village.townPoint_ < kind->buyCost_) return false;
+    return kind && OnSale(*kind) && Village().townPoint_ >= kind->buyCost_ && BuyPlans(*kind);
+}
+
+bool AutoPlayer::BuySparePlans() {
+    const int spare = SpareTownPoints();
+    Ref<TenantData> cheapest;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        if (OnSale(*kind) && kind->Check(TenantData::FLAG_BUILDABLE) && kind->buyCost_ <= spare &&
+            (!cheapest || kind->buyCost_ < cheapest->buyCost_)) {
+            cheapest = kind;
+        }
+    }
+    return cheapest && BuyPlans(*cheapest);
+}
+
+bool AutoPlayer::BuyPlans(const TenantData& kind) {
     if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_SHOP}) || !Reach(SubForm::TYPE_SHOPPING_TOP)) {
         BackToVillage();
         return false;
@@ -836,14 +886,14 @@ bool AutoPlayer::BuyRankFacility() {
     if (Reach(SubForm::TYPE_SHOPPING_TENANT)) {
         const Ref<SubForm> list = GameHarness::TopWindow();
         int row = 0;
-        while (row < list->ary1.Size() && list->ary1[row].As<TenantData>()->id_ != kind->id_) ++row;
+        while (row < list->ary1.Size() && list->ary1[row].As<TenantData>()->id_ != kind.id_) ++row;
         if (row < list->ary1.Size()) {
             while (list->select_ != row) play_.PressKey(Key::DownArrow);
             play_.PressSelect();
         }
     }
     BackToVillage();
-    return kind->state_ == TenantData::STATE_HAVE;
+    return kind.state_ == TenantData::STATE_HAVE;
 }
 
 bool AutoPlayer::BuildRankFacility() {
@@ -935,7 +985,9 @@ bool AutoPlayer::StockShop() {
         for (const Ref<ItemData>& item : App().itemData_) {
             if (owned(*item)) fit = std::max(fit, ItemFit(kind, *item));
         }
-        if (fit > bestFit) {
+        const bool lessGiven =
+            shop && tenant->strenBonusData[Tenant::TSTRENBONUS_ITEM] < shop->strenBonusData[Tenant::TSTRENBONUS_ITEM];
+        if (fit >= FIT_SUITS && (fit > bestFit || (fit == bestFit && lessGiven))) {
             shop = tenant;
             bestFit = fit;
         }
@@ -958,18 +1010,21 @@ bool AutoPlayer::StockShop() {
         }
     }
     BackToVillage();
-    return shop->strenBonusData[Tenant::TSTRENBONUS_ITEM] != given;
+    if (shop->strenBonusData[Tenant::TSTRENBONUS_ITEM] == given) return false;
+    ++acts_.stocked;
+    return true;
 }
 
 bool AutoPlayer::BuyItem() {
     // Items are a luxury: bought only with money well beyond what building keeps back.
-    const int64_t spare = GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
-    const Ref<TenantData> shopKind = MostCommonShopKind();
-    if (!shopKind || spare <= 0) return false;
-    const auto wanted = [&](const ItemData& item) {
-        return item.restNum_ > 0 && item.price_ <= spare && ItemFit(*shopKind, item) >= FIT_SUITS;
-    };
-    if (std::ranges::none_of(App().itemData_, [&](const Ref<ItemData>& item) { return wanted(*item); })) return false;
+    const int64_t spare = SpareMoney();
+    if (spare <= 0) return false;
+    return BuyFirst([&](const ItemData& item) { return item.price_ <= spare && ShopsTakeWell(item); });
+}
+
+bool AutoPlayer::BuyFirst(const std::function<bool(const ItemData&)>& wanted) {
+    const auto onSale = [&](const ItemData& item) { return item.restNum_ > 0 && wanted(item); };
+    if (std::ranges::none_of(App().itemData_, [&](const Ref<ItemData>& item) { return onSale(*item); })) return false;
     if (!OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_SHOP}) || !Reach(SubForm::TYPE_SHOPPING_TOP)) {
         BackToVillage();
         return false;
@@ -979,7 +1034,7 @@ bool AutoPlayer::BuyItem() {
     if (Reach(SubForm::TYPE_SHOPPING_ITEMSELECT)) {
         const Ref<SubForm> list = GameHarness::TopWindow();
         for (int row = 0; row < list->ary1.Size(); ++row) {
-            if (!wanted(*list->ary1[row].As<ItemData>())) continue;
+            if (!onSale(*list->ary1[row].As<ItemData>())) continue;
             PickRow(*list, row);
             break;
         }

@@ -12,11 +12,13 @@ class ItemData;
 class MagicPotRecipe;
 
 // A player that plays a new game on its own. It reads the village to decide, and acts only through the keys and taps
-// that a person would use: it lays roads and builds the shops it can afford beside them, keeping a few months of costs
-// in hand, sends a party on each quest that the board offers, holds village events while the town points last, buys and
-// builds the facility that the rank asks for, lays house plots and moves the adventurers who wish for a home into them,
-// gives the adventurers presents that they like and better weapons and armour, changes their jobs for better ones, uses
-// the magic pot, and ranks the village up once the terms are met. What does not come to pass in time throws
+// that a person would use: it lays roads and builds the shops it can afford beside them, first the kinds it has yet to
+// try and then those that earn most, keeping a few months of costs in hand, sends a party on each quest that the board
+// offers, holds village events while the town points last, buys and builds the facility that the rank asks for and
+// buys other plans with the town points to spare, lays house plots and moves the adventurers who wish for a home into
+// them, stocks the shops with items that suit them, gives the adventurers presents that they like and better weapons
+// and armour, changes their jobs for better ones, feeds the magic pot each week and makes what it knows, and ranks the
+// village up once the terms are met. What does not come to pass in time throws
 // std::runtime_error.
 class AutoPlayer {
 public:
@@ -24,6 +26,7 @@ public:
     struct Acts {
         int presents = 0;   // items given
         int equipment = 0;  // weapons and armour bought as presents
+        int stocked = 0;    // items given to shops
         int jobs = 0;       // changes of job
         int potDrops = 0;   // items fed to the magic pot
         int potMade = 0;    // what the pot has made by a recipe
@@ -114,23 +117,28 @@ private:
     bool TakeQuest();
     bool BuildShop();
     bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
+    bool BuySparePlans();    // the cheapest plans on sale, with the town points that nothing else needs
+    bool BuyPlans(const TenantData& kind);
     bool BuildRankFacility();
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
     bool LayPlot(int64_t reserve);
     bool LevelUpShop();   // looks in on a shop that has had the customers for its next level
     bool StockShop();     // gives the shop that suits them best one of the items owned
-    bool BuyItem();       // one that the commonest kind of shop takes well, with money to spare
+    bool BuyItem();       // one that some shop takes well, with money to spare
     bool GivePresent();   // an item held to the least content of those who like it
     bool BuyEquipment();  // a weapon or armour of a higher rank for an adventurer, with money to spare
     bool ChangeJob();     // to an open job with better rates that the adventurer has yet to master
     bool UsePot();        // makes what a known recipe can pay for, or feeds the pot an item
+    bool BuyPotFood();    // the cheapest item that brings the pot something, when the village holds none
     bool MakeInPot(const MagicPotRecipe& recipe);
     bool ReachPot();
+    bool BuyFirst(const std::function<bool(const ItemData&)>& wanted);  // the first on the shop's list
     bool OpenPresentsFor(int adventurerId, int page);  // the present window of the adventurer, at that page
     bool OpenJobsFor(int adventurerId);                // the list of the jobs open to the adventurer
     Ref<ItemData> MaterialToDrop() const;
     static bool ShopsTakeWell(const ItemData& item);  // some kind of shop that stands
     static int64_t SpareMoney();                      // beyond several times what building keeps back
+    static int64_t FreeMoney();                       // beyond the months of costs kept in hand
     static int SpareTownPoints();                     // beyond what the rank's facility and the village's growth need
     bool Build(const TenantData& kind, int64_t reserve);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`

@@ -1,5 +1,7 @@
 // The player's use of the magic pot: it makes what a known recipe allows, and feeds the pot the items that no shop
 // takes well and no adventurer likes, or of which the village holds many.
+#include <algorithm>
+
 #include "game/data/CharacterData.h"
 #include "game/data/EquipmentData.h"
 #include "game/data/ItemData.h"
@@ -21,8 +23,8 @@ enum { BUTTON_DROP, BUTTON_RECIPES };
 constexpr int LIKED = 2;
 // Of an item held this many times, one may go into the pot whoever wants it.
 constexpr int SURPLUS = 3;
-// The pot is fed whatever the village holds once in this many weeks.
-constexpr int POT_FEED_WEEKS = 4;
+// The pot digests one item a week, so it is fed whatever the village holds each week.
+constexpr int POT_FEED_WEEKS = 1;
 // The frame from which the recipe window takes the decide key.
 constexpr int RECIPE_ANSWER_FRAME = 7;
 constexpr int MAX_POT_FRAMES = 1200;
@@ -88,8 +90,9 @@ int Strength(const ItemData& item) {
 Ref<ItemData> AutoPlayer::MaterialToDrop() const {
     const auto& pot = Village().mpotParam_;
     if (pot[UserData::MPOTP_MATERIAL] >= UserData::MPOTP_CAPACITY[pot[UserData::MPOTP_POTLV]]) return nullptr;
-    const bool hungry =
-        !lastFed_ || GameHarness::TicksSinceYearZero() - *lastFed_ >= POT_FEED_WEEKS * GameHarness::TICKS_PER_WEEK;
+    // By the calendar's weeks, since a turn may begin a few ticks before a whole week has passed since the last.
+    const auto week = [](int ticks) { return ticks / GameHarness::TICKS_PER_WEEK; };
+    const bool hungry = !lastFed_ || week(GameHarness::TicksSinceYearZero()) - week(*lastFed_) >= POT_FEED_WEEKS;
     Ref<ItemData> chosen;
     for (const Ref<ItemData>& item : App().itemData_) {
         if (item->haveNum_ <= 0) continue;
@@ -99,9 +102,24 @@ Ref<ItemData> AutoPlayer::MaterialToDrop() const {
     return chosen;
 }
 
+bool AutoPlayer::BuyPotFood() {
+    const auto& pot = Village().mpotParam_;
+    if (pot[UserData::MPOTP_MATERIAL] >= UserData::MPOTP_CAPACITY[pot[UserData::MPOTP_POTLV]] || MaterialToDrop()) {
+        return false;
+    }
+    const int64_t spare = FreeMoney();
+    int64_t cheapest = spare + 1;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        if (item->restNum_ > 0 && Strength(*item) > 0) cheapest = std::min<int64_t>(cheapest, item->price_);
+    }
+    return cheapest <= spare &&
+           BuyFirst([&](const ItemData& item) { return item.price_ == cheapest && Strength(item) > 0; });
+}
+
 bool AutoPlayer::UsePot() {
     UserData& village = Village();
     if (!village.ChEventFlg(UserData::EVENTFLG_MPOT)) return false;
+    BuyPotFood();
     // The pot brews only while someone looks in, so the player does once its brew is ready.
     if (!RecipeToMake() && !MaterialToDrop() && village.IsOpenMPotDevelWindow() == 0) return false;
     if (!OpenMenus({SubForm::MENU_DEVELOP}) || !ReachPot()) {

@@ -17,6 +17,13 @@ SELL, POT, RECOVER, SPELL = range(6, 10)
 PLAIN_EFFECTS = {"sell": SELL, "cheer": SELL, "pot": POT}
 PRODUCTS = ["item", *EQUIPMENT, "facility"]
 LISTED_RECIPE = 2
+# The pot digests one item a week and learns one point of knowledge for each. It opens with the village event that
+# introduces it, which comes with a rank; a player reaches each rank within two years of the last, and the game ends
+# fourteen years after it starts. What the last recipe makes should still have a year to serve.
+CAMPAIGN_YEARS = 14
+WEEKS_A_YEAR = 48
+YEARS_A_RANK = 2
+YEARS_TO_SPARE = 1
 
 
 def found_in_chests(row):
@@ -101,3 +108,18 @@ def check(game):
     game.tables["armour"].require_one(lambda row: row["kind"] != "body", "a helmet or a shield")
     game.tables["item"].require_one(lambda row: row.has("quest") and row.number("rank") == 1,
                                     'an item of rank 1 with the flag "quest" for the first dungeon')
+    check_pot_knowledge(game)
+
+
+def pot_weeks(game):
+    """The weeks in which a pot fed each week learns, from its opening to a year before the ending."""
+    opening = next((row for row in game.tables["village event"] if row["effect"] == "open_pot"), None)
+    rank = opening.number("rank", 1, TOP_RANK, empty=0) if opening else 0
+    return (CAMPAIGN_YEARS - YEARS_A_RANK * rank - YEARS_TO_SPARE) * WEEKS_A_YEAR
+
+
+def check_pot_knowledge(game):
+    weeks = pot_weeks(game)
+    for row in game.tables["recipe"]:
+        row.require(row.number("knowledge") <= weeks,
+                    f"a pot fed each week knows only {weeks} by the last year, too little for this recipe")

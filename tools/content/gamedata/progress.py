@@ -1,5 +1,6 @@
 """What moves a game along: quests, village events, the terms of each rank and the rewards for popularity."""
 from . import text
+from .script import COMMANDS
 from .table import choose, parse_number
 from .vocabulary import ABILITIES, TOP_RANK
 
@@ -14,6 +15,9 @@ WORKS = {"expand": 3, "grow_pot": 5, "open_pot": 6}
 OFFERED_EVENTS = 27
 TERMS = ["income", "shops", "homes", "build", "quests", "popularity", "events"]
 MOST_REWARDS = 1000  # a delayed script is saved as 1000 + its reward's row
+# The popularity that every village played with care reaches by the ending. A reward that brings an adventurer, a job, a
+# facility or a village event must lie within it, or most games never see it.
+POPULARITY_BY_THE_END = 9800
 
 
 def is_dungeon(row):
@@ -74,7 +78,15 @@ def reward_record(row, game):
     popularity = row.number("popularity", 1)
     row.require(row.id < MOST_REWARDS, f"there can be only {MOST_REWARDS} rewards")
     row.require(row.id == 0 or row.table.rows[row.id - 1].number("popularity") < popularity, "popularity must rise from row to row")
-    return [row.id, f"Popularity {popularity}", popularity, -1, -1, game.story.compile_cell(row, "script"), 0]
+    script = game.story.compile_cell(row, "script")
+    row.require(popularity <= POPULARITY_BY_THE_END or not brings_news(row["script"]),
+                f"most villages never reach this popularity: only {POPULARITY_BY_THE_END} by the end")
+    return [row.id, f"Popularity {popularity}", popularity, -1, -1, script, 0]
+
+
+def brings_news(script):
+    commands = (line.split()[0] for line in script.split(";") if line.strip())
+    return any(name in COMMANDS and COMMANDS[name].unlocks for name in commands)
 
 
 def check(game):
