@@ -6,7 +6,6 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/TenantData.h"
-#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
@@ -181,11 +180,11 @@ bool Character2::SetGoTenant(int goMode) {
     const Ref<Mapchip> start = CellRef(address_);
     const bool staysNear = goMode == GOMODE_FREE_OUT && !Map::IsInTown(address_);
 
-    GameScreenLink::StartRouteTimer();
+    RouteSearch::Start_chProcTime();
     const Cells& candidates = RouteSearch::GetInstance().RouteSearchMain(
         RefOf(*this), start, goMode, staysNear ? OUTING_COST_LIMIT : RouteSearch::UNREACHED);
     const Ref<Mapchip> goal = candidates.IsEmpty() ? nullptr : DecideNextPoint(candidates, goMode);
-    GameScreenLink::EndRouteTimer();
+    RouteSearch::End_chProcTime();
 
     if (!goal) {
         if (Config::DEBUG_CMD && Config::PRINT) Log::Info(u"■Character setGoTenant() 経路取得失敗");

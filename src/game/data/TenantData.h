@@ -234,7 +234,12 @@ public:
     static void BuildRoadFirstSelect(Int2 address) { firstSelectAddress = address; }
     static void DestructRoadFirstSelect(Int2 address) { firstSelectAddress = address; }
     static void MoveTenantFirstSelect(Int2 address) { firstSelectAddress = address; }
+    // Drawn by the game screen with its build cursor.
     static void Draw_roadDestructLine(Graphics& g, Int2 address_end);
+    // The straight line from `start` towards `end`: its last cell is `end` moved onto the row or the column of `start`,
+    // whichever keeps the line longer (a tie gives the column); its cells, on the map or not, run in ascending order.
+    static Int2 RoadLineEnd(Int2 start, Int2 end);
+    static Vector<Int2> RoadLineCells(Int2 start, Int2 end);
 
     // Changing the map. Money, popularity and residents are the caller's business.
 

@@ -2,13 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "framework/image/ResourceManager.h"
 #include "game/data/CharacterData.h"
 #include "game/data/TenantData.h"
-#include "game/form/GameForm.h"
 #include "game/main/AppData.h"
+#include "game/village/GameScreenLink.h"
 #include "game/village/UserData.h"
-#include "game/world/Camera.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
@@ -16,26 +14,9 @@
 namespace {
 
 constexpr int HELP_MESSAGE_FRAMES = 20;
-constexpr int DEMOLITION_MARKER_FRAME = 7;
 
 // Who the building being moved is, between its removal and its rebuilding.
 Tenant copyMoveTenant;
-
-// `end` moved onto the row or the column of `start`, whichever keeps the line longer. A tie gives the column.
-Int2 Straighten(Int2 start, Int2 end) {
-    const bool horizontal = std::abs(start[1] - end[1]) < std::abs(start[0] - end[0]);
-    return horizontal ? Int2{end[0], start[1]} : Int2{start[0], end[1]};
-}
-
-// In ascending order, whether they lie on the map or not.
-Vector<Int2> LineCells(Int2 start, Int2 end) {
-    const Int2 last = Straighten(start, end);
-    Vector<Int2> cells;
-    for (int y = std::min(start[1], last[1]); y <= std::max(start[1], last[1]); ++y) {
-        for (int x = std::min(start[0], last[0]); x <= std::max(start[0], last[0]); ++x) cells.AddElement({x, y});
-    }
-    return cells;
-}
 
 bool CanPave(const Mapchip& cell) {
     return cell.state_ != Mapchip::STATE_TENANT && cell.state_ != Mapchip::STATE_MAPCHIPOBJ &&
@@ -65,6 +46,20 @@ void CopyIdentity(const Tenant& from, Tenant& to) {
 
 }  // namespace
 
+Int2 TenantData::RoadLineEnd(Int2 start, Int2 end) {
+    const bool horizontal = std::abs(start[1] - end[1]) < std::abs(start[0] - end[0]);
+    return horizontal ? Int2{end[0], start[1]} : Int2{start[0], end[1]};
+}
+
+Vector<Int2> TenantData::RoadLineCells(Int2 start, Int2 end) {
+    const Int2 last = RoadLineEnd(start, end);
+    Vector<Int2> cells;
+    for (int y = std::min(start[1], last[1]); y <= std::max(start[1], last[1]); ++y) {
+        for (int x = std::min(start[0], last[0]); x <= std::max(start[0], last[0]); ++x) cells.AddElement({x, y});
+    }
+    return cells;
+}
+
 void TenantData::ChangeTBMode(int nextMode) {
     tenantBuildMode = nextMode;
     SetHelpMsgInit();
@@ -82,17 +77,6 @@ void TenantData::SetHelpMsg(const String& helpMsg) {
 
 void TenantData::UpdateHelpMsg() {
     if (tbmode_helpMsgCnt >= 1 && --tbmode_helpMsgCnt == 0) SetHelpMsgInit();
-}
-
-void TenantData::Draw_roadDestructLine(Graphics& g, Int2 address_end) {
-    const ResourceManager& pack = *apdat_->resCom2_;
-    for (const Int2& address : LineCells(firstSelectAddress, address_end)) {
-        const Int2 view = Camera::ConvertScreenToCamera(Map::MAPCHIP_SPOS[address[1]][address[0]]);
-        AppData::DrawSeb(g, view[0], view[1], pack.seb[AppData::RESCOM2_SEB_FRAME],
-                         pack.img[AppData::RESCOM2_IMG_FRAME], DEMOLITION_MARKER_FRAME);
-    }
-    const Int2 last = Straighten(firstSelectAddress, address_end);
-    apdat_->frmGame_->Draw_buildSelectEffect(g, last[0], last[1]);
 }
 
 Ref<Tenant> TenantData::Build(Int2 address, int tenantDataId, int inversion, bool mapRefresh, bool processBuild) {
@@ -125,7 +109,7 @@ void TenantData::BuildBackObj(Int2 address, int tenantDataId, bool mapRefresh) {
 
 int TenantData::BuildRoad(Int2 address_end, int tenantDataId, bool mapRefresh, bool isOutOK) {
     int laid = 0;
-    for (const Int2& address : LineCells(firstSelectAddress, address_end)) {
+    for (const Int2& address : RoadLineCells(firstSelectAddress, address_end)) {
         const bool allowed = Map::InMap(address) && (isOutOK || Map::IsInTown(address));
         if (!allowed || !CanPave(Map::CellAt(address))) continue;
         Map::CellAt(address).BuildRoad(tenantDataId);
@@ -137,7 +121,7 @@ int TenantData::BuildRoad(Int2 address_end, int tenantDataId, bool mapRefresh, b
 
 int TenantData::DestructRoad(Int2 address_end) {
     int removed = 0;
-    for (const Int2& address : LineCells(firstSelectAddress, address_end)) {
+    for (const Int2& address : RoadLineCells(firstSelectAddress, address_end)) {
         const bool allowed = Map::InMap(address) && Map::IsInTown(address);
         if (!allowed || Map::CellAt(address).state_ != Mapchip::STATE_ROAD) continue;
         Map::CellAt(address).DestructRoad();
@@ -154,7 +138,7 @@ void TenantData::DestructTenant(Int2 address, bool effect) {
     for (const Ref<Mapchip>& cell : tenant->mapchips_) cell->DestructTenant(effect);
     udat_->tenantList_.RemoveElement(tenant);
     RefreshMap();
-    apdat_->frmGame_->SetAllDraw();
+    GameScreen().SetAllDraw();
     UpdateTenantAroundBonus(effect);
 }
 

@@ -71,7 +71,7 @@ bool GameForm::Init() {
     MyFormBase::Init();
     udat_ = &UserData::GetInstance();
     questList_.RemoveAllElements();
-    manyAppearHumanCnt_ = 0;
+    udat_->manyAppearHumanCnt_ = 0;
     questIndex_ = 0;
     menu_ = New<SubForm>(SubForm::TYPE_MAIN_MENU, 0, 25);
     canvas_->DecideKeyState();

@@ -37,8 +37,7 @@ public:
     static constexpr int SCR_SCENE = 2;
     static constexpr int SCR_SPECIAL = 3;
 
-    static constexpr int MANYAPPEARHUMAN_TIME = 500;  // ticks
-    static constexpr int PINCH_SACLE_PADDING = 40;    // the pinch values over which the zoom rests at 100 %
+    static constexpr int PINCH_SACLE_PADDING = 40;  // the pinch values over which the zoom rests at 100 %
     static constexpr int PINCH_VALUE_MAX = 240;
     static constexpr int BOTTOM_INFO_BAR = 22;
     static constexpr FixedArray<int, 4> MENU_BACK = {168, 255, 214, 127};  // RGBA of the veil under a menu
@@ -98,15 +97,9 @@ public:
     // Advances the calendar by `add` game seconds, and runs what is due at the turn of a week, month or year.
     void ProgressTime(int add, int frameCount);
 
-    // The quest board, the monsters' ground and the arrivals.
+    // The quest board.
     void AddQuest();
     void StartDungeonStart(int startIndex);  // opens the board on the map
-    void UpdateEnemyAppearData() override;
-    void StartManyAppearHuman();
-    static void Start_chProcTime();  // the two ends of a timed route search
-    static void End_chProcTime();
-    bool TakeManyAppearHumanTick() override;
-    bool IsManyAppearHuman() const override;
 
     // The script queue. A command is its SCR_ code, then its arguments.
     void AddCommandWait(int wait);
@@ -172,11 +165,8 @@ public:
     inline static int SHOW_DRAWNUM = 0;
     inline static int SHOW_DEBUGDRAW = 0;
     inline static int SHOW_DEBUGDRAW2 = 0;
-    inline static int64_t pri_calTIme = 0;
-    inline static int64_t calTime = 0;
     int64_t proc_time = 0;
     int64_t draw_time = 0;
-    int test_manyAppearHuman = 0;
     int errFunc_ = 0;  // for the crash text: 1 in the ticks, 2 in the drawing, -1 outside both
     int errLine_ = 0;
 
@@ -187,7 +177,6 @@ public:
     Ref<SubForm> subForm_;  // the question whether a quest goes on, until Update has read its answer
     Ref<SubForm> menu_;     // the main menu, pushed again and again
     Vector<Array<int>> script_;
-    int manyAppearHumanCnt_ = 0;  // ticks left in which many adventurers arrive
     bool flg_allDraw = false;
 
     Vector<Ref<Quest>> questList_;  // the board as it was when it opened

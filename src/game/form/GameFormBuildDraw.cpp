@@ -99,6 +99,15 @@ void GameForm::DrawRoadPlan(Graphics& g) {
     Draw_buildSelectEffect(g, buildEffectAddress[0], buildEffectAddress[1]);
 }
 
+// The cells that a demolition from TenantData::firstSelectAddress would clear of road, whether they hold road or not.
+void TenantData::Draw_roadDestructLine(Graphics& g, Int2 address_end) {
+    for (const Int2& address : RoadLineCells(firstSelectAddress, address_end)) {
+        DrawMarker(g, ViewPosition(address), MARKER_ROAD);
+    }
+    const Int2 last = RoadLineEnd(firstSelectAddress, address_end);
+    apdat_->frmGame_->Draw_buildSelectEffect(g, last[0], last[1]);
+}
+
 // A copy of the cursor that grows and fades, over and over.
 void GameForm::Draw_buildSelectEffect(Graphics& g, int xi, int yi) {
     if (!Map::InMap(xi, yi)) return;

@@ -163,7 +163,7 @@ void GameForm::DrawReadOuts(Graphics& g) const {
         show(JRuntime::GetRuntime().TotalMemory() / 1024, 10, 210);
     }
     if (SHOW_ROUTETIME == 1) show(RouteSearch::cal_procTime, 10, 195);
-    if (SHOW_PROCTIME == 1) show(calTime, 10, 195);
+    if (SHOW_PROCTIME == 1) show(RouteSearch::calTime, 10, 195);
     if (SHOW_PDTIME == 1 && timings) {
         show(proc_time, 5, 40);
         show(draw_time, 5, 55);

@@ -1,6 +1,4 @@
-// New quests and how they are announced, the quest board, and the ground that belongs to the monsters.
-#include "framework/compat/JSystem.h"
-#include "framework/util/BitUtil.h"
+// New quests and how they are announced, and the quest board.
 #include "framework/util/Property.h"
 #include "game/data/CharacterData.h"
 #include "game/data/MonsterData.h"
@@ -8,9 +6,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/village/RecordSearch.h"
-#include "game/world/MAA.h"
-#include "game/world/Map.h"
-#include "game/world/Mapchip.h"
+#include "game/world/GameUtil.h"
 #include "game/world/Quest.h"
 #include "game/world/WorldAccess.h"
 
@@ -132,49 +128,6 @@ void GameForm::StartDungeonStart(int startIndex) {
     questList_ = App().quests_;
     questIndex_ = startIndex < questList_.Size() ? startIndex : 0;
     ChangeState(STATE_DUNGEON_MOVE);
-}
-
-void GameForm::UpdateEnemyAppearData() {
-    ForEachCell(App().mapchip_, [](Mapchip& cell) { cell.flag_ = BitUtil::Off(cell.flag_, Mapchip::FLG_ENEMYAREA); });
-    for (const Ref<MAA>& nest : App().monsterAppearAreas_) {
-        if (nest->state_ != MAA::STATE_NORMAL && nest->state_ != MAA::STATE_QUEST) continue;
-        for (const Int2& offset : GameUtil::DIRECT_RECT) {
-            const Int2 address = {nest->address_[0] + offset[0], nest->address_[1] + offset[1]};
-            if (Map::IsInMap(address) && !Map::IsInTownFence(address))
-                Map::CellAt(address).flag_ |= Mapchip::FLG_ENEMYAREA;
-        }
-    }
-}
-
-void GameForm::StartManyAppearHuman() {
-    manyAppearHumanCnt_ = MANYAPPEARHUMAN_TIME;
-    Village().appear_rate = 0;
-}
-
-void GameForm::Start_chProcTime() {
-    pri_calTIme = JSystem::CurrentTimeMillis();
-}
-
-void GameForm::End_chProcTime() {
-    calTime = JSystem::CurrentTimeMillis() - pri_calTIme;
-}
-
-void GameScreenLink::StartRouteTimer() {
-    GameForm::Start_chProcTime();
-}
-
-void GameScreenLink::EndRouteTimer() {
-    GameForm::End_chProcTime();
-}
-
-bool GameForm::TakeManyAppearHumanTick() {
-    if (manyAppearHumanCnt_ <= 0) return false;
-    --manyAppearHumanCnt_;
-    return true;
-}
-
-bool GameForm::IsManyAppearHuman() const {
-    return manyAppearHumanCnt_ > 0 || test_manyAppearHuman == 1;
 }
 
 GameScreenLink& GameScreen() {

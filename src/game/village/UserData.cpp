@@ -1,11 +1,8 @@
 #include "game/village/UserData.h"
 
-#include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "game/draw/ScreenText.h"
-#include "game/form/FormManager.h"
-#include "game/main/AppData.h"
 #include "game/world/Quest.h"
 
 UserData::UserData() {
@@ -19,13 +16,6 @@ UserData& UserData::GetInstance() {
         instance->Init();
     }
     return *instance;
-}
-
-void UserData::Init() {
-    apdat_ = &AppData::GetInstance();
-    canvas_ = &Canvas::GetInstance();
-    formMan_ = &FormManager::GetInstance();
-    Reset();
 }
 
 void UserData::Reset() {

@@ -24,7 +24,9 @@ class WindowItem;
 using WindowList = Vector<WindowItem>;
 
 // The player's village: its points, ranks, quests, records and magic pot, the tick that moves its world, and the panels
-// that show it. Main thread only. Each group of operations below has a source file of its own.
+// that show it. Main thread only. Each group of operations below has a source file of its own; those that draw a
+// screen's bars and lists or work its screen stack are screen code, defined in form/ (UserDataBottomBar.cpp,
+// UserDataDungeonBar.cpp, UserDataScreens.cpp, sub/UserDataPresentList.cpp).
 class UserData : public UserDataTables {
 public:
     // Left and top as offsets from the agent, width and depth: x runs right from the left, z down from the top.
@@ -74,7 +76,11 @@ public:
 
     // Arrivals. `charaIndex` is the new agent's unique id; the caller adds the agent to its list.
     void Update_appear();
-    static int GetAppearCharaId();  // -1 when nobody can come
+    // A rush of arrivals: the next adventurer comes at once, and the others quickly for MANYAPPEARHUMAN_TIME ticks.
+    void StartManyAppearHuman();
+    bool TakeManyAppearHumanTick();  // counts the rush down by one tick; false when none is on
+    bool IsManyAppearHuman() const;  // a rush is on, or the debug screen forces one
+    static int GetAppearCharaId();   // -1 when nobody can come
     static Ref<Character2> AppearHuman(int charaIndex, int characterDataId);
     static Ref<Character2> AppearMonster(int charaIndex, int monsterDataId, Int2 appear_address);
     static void SetInitPosData(Int2 appearAddress, const Ref<Character2>& chara);
@@ -281,6 +287,7 @@ public:
     FixedArray<Table<int, RECORD_ID_END, 2>, 12> records_;  // [month][RECORD_ID_][income, expense]
     int monthSellTop = 0;                                   // the best monthly income
     int appear_rate = 0;                                    // ticks until the next adventurer comes
+    int manyAppearHumanCnt_ = 0;                            // ticks left of a rush; the game screen's Init ends it
     Table<int, TPPLAY_STOCK_NUM, TPPLAY_ID_END> tpplay_stock;
     int downNum_ = 0;
     int itemDiscoverNum_ = 0;
@@ -331,7 +338,9 @@ public:
 
     // Tuning values and the switches of the debug screen.
     inline static int HUMAN_MAX = 20;
-    inline static int HUMAN_MAX2 = 20;  // while many adventurers arrive
+    inline static int HUMAN_MAX2 = 20;                // while many adventurers arrive
+    static constexpr int MANYAPPEARHUMAN_TIME = 500;  // ticks
+    int test_manyAppearHuman = 0;                     // 1 keeps arrivals at the rush's short intervals
     inline static int MONSTER_MAX = 4;
     FixedArray<int, 2> APPEAR_RATE2 = {5, 20};     // least and most ticks between arrivals while many arrive
     FixedArray<int, 2> APPEAR_RATE3 = {100, 250};  // and at other times

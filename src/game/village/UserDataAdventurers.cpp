@@ -4,13 +4,10 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/TenantData.h"
-#include "game/form/FormManager.h"
-#include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
-#include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Tenant.h"
 
@@ -121,17 +118,4 @@ void UserData::Update_residentFlg(bool popUp) {
 Ref<Character2> UserData::GetCharaInTownFromCharaInfoWindow(const Ref<CharacterData>& charaData) {
     return FindFirst(apdat_->humans_,
                      [&](const Character2& human) { return human.GetCharacterData()->id_ == charaData->id_; });
-}
-
-bool UserData::ProcChaseCommandFromInfoWindow(const Ref<CharacterData>& charaData) {
-    const Ref<Character2> human = GetCharaInTownFromCharaInfoWindow(charaData);
-    if (!human) {
-        apdat_->ExecEvent(AppData::EVENT_CHARA_NOT_INTOWN, charaData->GetName());
-        return false;
-    }
-    formMan_->ChangeCurrentForm(apdat_->frmGame_, false);
-    apdat_->frmGame_->ChangeState(GameForm::STATE_CHASE_CHARA);
-    apdat_->camera->state_ = Camera::STATE_CHASE;
-    apdat_->camera->subPlayer_ = human;
-    return true;
 }

@@ -6,7 +6,6 @@
 #include "game/data/MonsterData.h"
 #include "game/draw/PanelKit.h"
 #include "game/main/AppData.h"
-#include "game/village/GameScreenLink.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
@@ -39,13 +38,12 @@ float DrawScatter() {
 }  // namespace
 
 void UserData::Update_appear() {
-    GameScreenLink& screen = GameScreen();
-    if (!screen.TakeManyAppearHumanTick() && apdat_->humans_.Size() >= HUMAN_MAX) return;
+    if (!TakeManyAppearHumanTick() && apdat_->humans_.Size() >= HUMAN_MAX) return;
     if (apdat_->humans_.Size() >= HUMAN_MAX2) return;
 
     if (appear_rate > 0) --appear_rate;
     if (appear_rate > 0) return;
-    const bool rush = screen.IsManyAppearHuman();
+    const bool rush = IsManyAppearHuman();
     const FixedArray<int, 2>& interval = rush ? APPEAR_RATE2 : APPEAR_RATE3;
     appear_rate = interval[0] + GameUtil::Random(interval[1] - interval[0]);
 
@@ -63,6 +61,21 @@ void UserData::Update_appear() {
     if (!apdat_->CheckAlreadyEvent(AppData::EVENT_NEWS_FIRST_MAGIC) && KnowsMagic(*human->GetCharacterData())) {
         apdat_->ExecEvent(AppData::EVENT_NEWS_FIRST_MAGIC);
     }
+}
+
+void UserData::StartManyAppearHuman() {
+    manyAppearHumanCnt_ = MANYAPPEARHUMAN_TIME;
+    appear_rate = 0;
+}
+
+bool UserData::TakeManyAppearHumanTick() {
+    if (manyAppearHumanCnt_ <= 0) return false;
+    --manyAppearHumanCnt_;
+    return true;
+}
+
+bool UserData::IsManyAppearHuman() const {
+    return manyAppearHumanCnt_ > 0 || test_manyAppearHuman == 1;
 }
 
 // One of those who have been away the longest.

@@ -8,7 +8,6 @@
 #include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
 #include "game/main/AppData.h"
-#include "game/village/GameScreenLink.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
@@ -104,7 +103,7 @@ void QuitHunt(const Ref<MAA>& nest) {
         nest->Dissolution();
         nest->state_ = MAA::STATE_DISAPPEAR;
         nest->stateCnt_ = 0;
-        GameScreen().UpdateEnemyAppearData();
+        MAA::UpdateEnemyAppearData();
     }
     Quest::EndSelectQuest();
     if (nest) UserData::apdat_->PlayBgmMain();

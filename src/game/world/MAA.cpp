@@ -3,16 +3,17 @@
 
 #include <algorithm>
 
+#include "framework/util/BitUtil.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
-#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/ListSteps.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/Mapchip.h"
 #include "game/world/Quest.h"
 #include "game/world/SaveFields.h"
 #include "game/world/WorldAccess.h"
@@ -142,6 +143,18 @@ void MAA::Detach() {
     maaGroup_->monsterList_.RemoveAllElements();
 }
 
+void MAA::UpdateEnemyAppearData() {
+    ForEachCell(App().mapchip_, [](Mapchip& cell) { cell.flag_ = BitUtil::Off(cell.flag_, Mapchip::FLG_ENEMYAREA); });
+    for (const Ref<MAA>& nest : App().monsterAppearAreas_) {
+        if (nest->state_ != STATE_NORMAL && nest->state_ != STATE_QUEST) continue;
+        for (const Int2& offset : GameUtil::DIRECT_RECT) {
+            const Int2 address = {nest->address_[0] + offset[0], nest->address_[1] + offset[1]};
+            if (Map::IsInMap(address) && !Map::IsInTownFence(address))
+                Map::CellAt(address).flag_ |= Mapchip::FLG_ENEMYAREA;
+        }
+    }
+}
+
 void MAA::ChangeState(int nextState) {
     state_ = nextState;
     stateCnt_ = 0;
@@ -150,7 +163,7 @@ void MAA::ChangeState(int nextState) {
 // The cells around a working nest are marked as the monsters' ground.
 void MAA::ChangeStateOnMap(int nextState) {
     ChangeState(nextState);
-    GameScreen().UpdateEnemyAppearData();
+    UpdateEnemyAppearData();
 }
 
 bool MAA::Update() {

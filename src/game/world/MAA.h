@@ -50,6 +50,9 @@ public:
     // Adds a beaten monster's experience to its nest's reward.
     static void AddMyExp(const Ref<Character2>& monster);
     static int GetUniqueId();
+    // Marks again the monsters' ground (Mapchip::FLG_ENEMYAREA): the cells around every nest in STATE_NORMAL or
+    // STATE_QUEST that lie on the map and outside the town's fence. A nest calls it whenever it opens or changes state.
+    static void UpdateEnemyAppearData();
 
     MAA() { Init(); }
     void Init();

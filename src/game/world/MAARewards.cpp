@@ -7,7 +7,6 @@
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/form/sub/SubForm.h"
-#include "game/village/GameScreenLink.h"
 #include "game/world/GameUtil.h"
 #include "game/world/MAA.h"
 #include "game/world/Quest.h"
@@ -68,7 +67,7 @@ void MAA::RewardClearing() {
         wait += 4;
     }
     ExecEventOnce(AppData::EVENT_FIRST_BATTLE_END);
-    GameScreen().UpdateEnemyAppearData();
+    UpdateEnemyAppearData();
 }
 
 void MAA::WinQuest() {

@@ -233,3 +233,11 @@ void RouteSearch::SetTenantRoute() {
     }
     if (anyCutOff) ExecEventOnce(AppData::EVENT_FIRST_NOTGOTHROUGH);
 }
+
+void RouteSearch::Start_chProcTime() {
+    pri_calTIme = JSystem::CurrentTimeMillis();
+}
+
+void RouteSearch::End_chProcTime() {
+    calTime = JSystem::CurrentTimeMillis() - pri_calTIme;
+}

@@ -27,6 +27,11 @@ public:
     static inline int64_t proc_time1 = 0;
     static inline int64_t proc_time2 = 0;
     static inline int64_t cal_procTime = 0;
+    // The clock around an agent's whole choice of a destination, which Start_chProcTime and End_chProcTime bracket.
+    static inline int64_t pri_calTIme = 0;
+    static inline int64_t calTime = 0;
+    static void Start_chProcTime();
+    static void End_chProcTime();
     // How far the last SetRouteData came.
     static inline int error_line = 0;
     static inline int loop_cnt = 0;

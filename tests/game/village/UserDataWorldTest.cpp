@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/compat/JRandom.h"
 #include "framework/compat/Swallow.h"
 #include "game/form/GameScreenFixture.h"
@@ -201,6 +203,33 @@ TEST_F(VillageWorld, AnEndingCarriesFacilityLevelsAndJobsIntoTheNextVillage) {
     EXPECT_EQ(shop->lv_, TenantData::TENANTLV_MIN);
     EXPECT_EQ(app.jobData_[ARCHER]->state_, 2);
     EXPECT_EQ(app.humans_.Size(), 0) << "the new game went on";
+}
+
+// The arrivals count a rush down, and keep to its short intervals while it lasts or the debug screen forces it.
+TEST_F(VillageWorld, ARushOfArrivalsShortensTheirIntervalsUntilItRunsOut) {
+    village.StartManyAppearHuman();
+    EXPECT_EQ(village.manyAppearHumanCnt_, UserData::MANYAPPEARHUMAN_TIME);
+    EXPECT_EQ(village.appear_rate, 0) << "the first of the rush comes at once";
+
+    struct Case {
+        const char* what;
+        int ticksLeft, forced;
+        bool shortInterval;
+    };
+    for (const Case c : {Case{"a rush", 20, 0, true},
+                         {"its last tick", 1, 0, false},
+                         {"forced", 0, 1, true},
+                         {"no rush", 0, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        village.manyAppearHumanCnt_ = c.ticksLeft;
+        village.test_manyAppearHuman = c.forced;
+        village.appear_rate = 1;
+        village.Update_appear();
+        EXPECT_EQ(village.manyAppearHumanCnt_, std::max(c.ticksLeft - 1, 0));
+        const FixedArray<int, 2>& interval = c.shortInterval ? village.APPEAR_RATE2 : village.APPEAR_RATE3;
+        EXPECT_GE(village.appear_rate, interval[0]);
+        EXPECT_LT(village.appear_rate, interval[1]);
+    }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void DiscoverAll(const Array<Ref<Record>>& table) {
 // Raises the cap on adventurers, and has them arrive in quick succession.
 inline void CrowdVillage() {
     UserData::HUMAN_MAX = 30;
-    App().frmGame_->test_manyAppearHuman = 1;
+    Village().test_manyAppearHuman = 1;
 }
 
 // The next quest of a QuestData::TYPE_; null when the map has no place for it.
