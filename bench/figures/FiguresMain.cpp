@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -361,11 +362,12 @@ int MeasureVillage(const char* self) {
     play.DismissWindows();
 
     platform::gpu::SetRasterising(false);
-    ProcessorFloor processorFloor;
+    // Its ring goes before the months of play, where the peak of the memory comes.
+    auto processorFloor = std::make_unique<ProcessorFloor>();
     FrameTimes cpu;
     double cpuFrameFloors = 0;  // the seconds of the floors beside the frames
     for (int i = 0; i < TIMED_FRAMES; ++i) {
-        cpuFrameFloors += processorFloor.Seconds(FLOORS_BESIDE_A_FRAME);
+        cpuFrameFloors += processorFloor->Seconds(FLOORS_BESIDE_A_FRAME);
         const FrameTimes frame = TimeVillageFrames(play, 1);
         cpu.mean += frame.mean / TIMED_FRAMES;
         cpu.cpu += frame.cpu / TIMED_FRAMES;
@@ -422,7 +424,7 @@ int MeasureVillage(const char* self) {
     int ticks = 0;
     while (ticks < SIMULATED_TICKS) {
         play.DismissWindows();
-        const double floor = processorFloor.Seconds(FLOORS_IN_A_SAMPLE);
+        const double floor = processorFloor->Seconds(FLOORS_IN_A_SAMPLE);
         fastestFloor = std::min(fastestFloor, floor);
         const double cpuBefore = ThreadCpuSeconds();
         const Clock::time_point before = Clock::now();
@@ -452,6 +454,7 @@ int MeasureVillage(const char* self) {
 
     platform::gpu::SetRasterising(true);
     const int syncsBefore = fsyncCount;
+    processorFloor.reset();
     const PlayedFrames played = PlayTimed(play, PLAYED_MONTHS * AppData::ONE_DAY_WEEK * GameHarness::TICKS_PER_WEEK);
     std::printf(
         "%d months of play with pixels: %d frames, the worst %.3f ms apart from the disk; %d of them waited "
