@@ -51,14 +51,26 @@ struct SaveWriter {
     void Short(int value) const { StreamUtil::WriteShort(os, value); }
     void Int(int value) const { StreamUtil::WriteInt(os, value); }
     void Bool(bool value) const { StreamUtil::WriteBoolean(os, value); }
+    void ByJob(const Array<int>& values) const {
+        for (const int value : values) Short(value);
+    }
 };
 
 struct SaveReader {
     InputStream& stream;
+    int savedJobs;  // -1 for as many as the record has
     void Text(String& value) const { value = StreamUtil::ReadString(stream); }
     void Short(int& value) const { value = StreamUtil::ReadShort(stream); }
     void Int(int& value) const { value = StreamUtil::ReadInt(stream); }
     void Bool(bool& value) const { value = StreamUtil::ReadBoolean(stream); }
+    // A save from before the job table grew has fewer; the jobs that it lacks keep what the new game gave them.
+    void ByJob(const Array<int>& values) const {
+        const int count = savedJobs != -1 ? savedJobs : values ? values.Length() : 0;
+        for (int job = 0; job < count; ++job) {
+            const int value = StreamUtil::ReadShort(stream);
+            if (job < values.Length()) values[job] = value;
+        }
+    }
 };
 
 // The arrays carry no counts: their lengths come from the data tables.
@@ -88,11 +100,11 @@ void TransferState(auto save, auto& chara) {
     save.Int(chara.monsterDieExp_);
     save.Short(chara.monsterDieNum_);
     save.Int(chara.exp_);
-    for (auto& level : chara.lv_) save.Short(level);
+    save.ByJob(chara.lv_);
     save.Int(chara.stockExp_);
     save.Int(chara.stockExpCnt_);
     save.Bool(chara.stockExpLvUp_);
-    for (auto& changes : chara.jobChangeNum_) save.Short(changes);
+    save.ByJob(chara.jobChangeNum_);
 }
 
 }  // namespace
@@ -176,8 +188,8 @@ void CharacterData::Serialize(OutputStream& os) const {
     TransferState(SaveWriter{os}, *this);
 }
 
-void CharacterData::Deserialize(InputStream& stream) {
-    TransferState(SaveReader{stream}, *this);
+void CharacterData::Deserialize(InputStream& stream, int savedJobs) {
+    TransferState(SaveReader{stream, savedJobs}, *this);
     UpdateBattleParam();
 }
 

@@ -153,7 +153,8 @@ public:
     void NewGame();
     void ChangeState(int state);
     void Serialize(OutputStream& os) const;
-    void Deserialize(InputStream& stream);
+    // `savedJobs`: the number of jobs in the table that the save was written with; -1 for as many as the record has.
+    void Deserialize(InputStream& stream, int savedJobs = -1);
 
     String GetName() const;  // translated
     void SetName(const String& name) { name_ = name; }

@@ -286,6 +286,8 @@ void TitleForm::ContinueGame() {
         Swallow(e);
         // A new game keeps the first adventurer's name and gender, which the failed load may have overwritten.
         Init_newGameParam();
+        // Which record it was and where it is kept now.
+        if (!apdat_->saveNotices_.IsEmpty()) ShowSaveNotices();
         ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました")
                                                   : LT(DAMAGED_DATA, apdat_->damagedData_));
     }

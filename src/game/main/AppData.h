@@ -145,7 +145,11 @@ public:
     // Keeps a failed save in the error text of the system save, and returns what to tell the player: `message` with
     // saveLine_ for its placeholder, and the error.
     String NoteSaveFailure(const String& message, const std::exception& e);
+    // A record that fails to load is kept aside, and saveNotices_ tells the player; the map is left as a fresh start
+    // leaves it.
     void LoadGame(int slot, bool automatic = false);
+    // The bytes that a save would now write in that section.
+    Bytes SaveSection(int section);
     // Notes in the system save what the title screen shows of a saved game.
     void UpdateSummary(const Property& save, int slot, bool automatic);
     void InitSystemSaveData();
@@ -166,6 +170,7 @@ public:
     // Keeps a held record aside before anything is written in its place; throws while the disk refuses,
     // so that nothing is.
     void KeepHeldRecordAside(int record);
+    void KeepUnloadableGame(int slot, bool automatic, const std::exception& e);
 
     int64_t GetHighScore() const;
     void SetHighScore(int64_t score);
@@ -200,6 +205,8 @@ public:
     // The number under which a waiting script is saved, -1 when it has none; and back, null for no script.
     int GetDelayId(const EventScript& script) const;
     EventScript GetDelayScript(int delayId) const;
+    // False for a number in the range of a table that has no such row.
+    bool IsDelayIdOfTables(int delayId) const;
     void UpdatePassiveScript() {}
 
     // Pop-up messages. `id` picks the text from UserData::PUP_STR.

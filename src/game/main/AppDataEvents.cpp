@@ -120,6 +120,13 @@ int AppData::GetDelayId(const EventScript& script) const {
     return -1;
 }
 
+bool AppData::IsDelayIdOfTables(int delayId) const {
+    if (delayId < DELAY_ID_EVENT || delayId >= DELAY_ID_END) return true;  // names no script of a table
+    if (delayId >= DELAY_ID_TENANT) return delayId - DELAY_ID_TENANT < tenantData_.Length();
+    if (delayId >= DELAY_ID_BONUS) return delayId - DELAY_ID_BONUS < popularBonus_.Length();
+    return delayId < eventData_.Length();
+}
+
 EventScript AppData::GetDelayScript(int delayId) const {
     if (delayId < DELAY_ID_EVENT || delayId >= DELAY_ID_END) return nullptr;
     if (delayId >= DELAY_ID_TENANT) return tenantData_[delayId - DELAY_ID_TENANT]->execsScript_;

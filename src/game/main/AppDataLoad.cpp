@@ -24,7 +24,9 @@
 #include "game/form/GameForm.h"
 #include "game/form/TitleForm.h"
 #include "game/main/AppData.h"
+#include "game/main/LoadChecks.h"
 #include "game/main/LoadRepairs.h"
+#include "game/main/UnplayableSave.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
@@ -42,10 +44,39 @@ namespace {
 
 // The footprint of two cells gets its mirroring from the map, since it covers other cells when mirrored.
 constexpr int PATTERN_TWO_CELLS = 1;
+constexpr int JOB_ENTRY_BYTES = 3;  // a job's state and its new mark
+
+// What the title tells of a game that did not load: the slot, the kind of save, why, where it was, and where it is now.
+constexpr const char16_t* UNLOADABLE_ASIDE =
+    u"スロット<0>の<1>を読めませんでした。<2>\n<3>\n新しいゲームが上書きしないよう、そばに<4>として残しました。";
+constexpr const char16_t* UNLOADABLE_HELD =
+    u"スロット<0>の<1>を読めませんでした。<2>\n<3>\nディスクに書けないため、そばに残せませんでした。"
+    u"そのままにして、上書きしません。";
+
+// Our data adds rows only at a table's end. A save from before a table grew has fewer, and the rows that it lacks keep
+// what the new game gave them; one with more comes from a later version, which knows rows that this one does not.
+template <class Record, class Read>
+void ReadRows(InputStream& stream, const Array<Ref<Record>>& table, Read read) {
+    for (const Ref<Record>& record : table) {
+        if (stream.Available() == 0) return;
+        read(*record);
+    }
+    if (stream.Available() > 0) {
+        throw UnplayableSave(Concat(u"a table section of the save has more rows than the ", table.Length(), u" known"),
+                             UnplayableSave::LATER_VERSION);
+    }
+}
 
 template <class Record>
 void ReadTable(InputStream& stream, const Array<Ref<Record>>& table) {
-    for (const Ref<Record>& record : table) record->Deserialize(stream);
+    ReadRows(stream, table, [&](Record& record) { record.Deserialize(stream); });
+}
+
+// An adventurer's levels come one for each job of the table that the save was written with.
+void ReadAdventurers(InputStream& stream, AppData& game) {
+    const int savedJobs = game.save_->bins[AppData::SAVEB_JOB].Length() / JOB_ENTRY_BYTES;
+    ReadRows(stream, game.characterData_,
+             [&](CharacterData& adventurer) { adventurer.Deserialize(stream, savedJobs); });
 }
 
 template <class Element, class List>
@@ -65,7 +96,7 @@ void ReadSection(InputStream& stream, AppData& game, int section) {
         case AppData::SAVEB_ACCESSORY: return ReadTable(stream, game.accessoryData_);
         case AppData::SAVEB_ARMOUR: return ReadTable(stream, game.armourData_);
         case AppData::SAVEB_ASEVENT: return ReadTable(stream, game.asEventData_);
-        case AppData::SAVEB_CHARADATA: return ReadTable(stream, game.characterData_);
+        case AppData::SAVEB_CHARADATA: return ReadAdventurers(stream, game);
         case AppData::SAVEB_ITEM: return ReadTable(stream, game.itemData_);
         case AppData::SAVEB_JOB: return ReadTable(stream, game.jobData_);
         case AppData::SAVEB_MPOTRECIPE: return ReadTable(stream, game.magicPotRecipe_);
@@ -167,40 +198,104 @@ bool ReadSections(AppData& game) {
     return tenantsMatched;
 }
 
-// A load that fails part-way leaves facilities with whatever it had read of them, such as a wrong address or kind. They
-// leave the map, so that the next load or new game does not trip over them.
-void ForgetFacilities(Vector<Ref<Tenant>>& tenants) {
-    for (const Ref<Tenant>& tenant : tenants) {
-        for (const Ref<Mapchip>& cell : tenant->mapchips_) {
-            if (cell) cell->DestructTenant(false);
-        }
-    }
-    tenants.RemoveAllElements();
+// What a fresh start has on the map, as a save holds it: a load that fails leaves the map so, and the next new game or
+// load begins there.
+struct FreshMap {
+    Bytes bases;
+    Bytes cells;
+    Bytes tenants;
+    int townAddressIndex = 0;
+};
+
+FreshMap TakeFreshMap(AppData& game) {
+    return {game.SaveSection(AppData::SAVEB_TENANT_BASE), game.SaveSection(AppData::SAVEB_MAP),
+            game.SaveSection(AppData::SAVEB_TENANT), UserData::townAddressIndex};
+}
+
+// A load that fails part-way leaves facilities with whatever it had read of them, such as a wrong address or kind, some
+// of them on the map but in no list, and the roads of the save.
+void RestoreFreshMap(AppData& game, const FreshMap& fresh) {
+    UserData& village = *AppData::udat_;
+    ForEachCell(game.mapchip_, [](Mapchip& cell) {
+        if (cell.tenant_) cell.DestructTenant(false);
+    });
+    village.tenantList_.RemoveAllElements();
+    UserData::townAddressIndex = fresh.townAddressIndex;
+    ByteArrayInputStream cells(fresh.cells);
+    game.map_->Deserialize(cells);
+    ByteArrayInputStream tenants(fresh.tenants);
+    if (!ReadTenants(tenants, village.tenantList_)) throw InvalidOperationException(u"the fresh map did not come back");
+    ResolveLinks(village.tenantList_);
+    ByteArrayInputStream bases(fresh.bases);
+    ReadInversions(bases, village.tenantList_);
 }
 
 }  // namespace
 
 void AppData::LoadGame(int slot, bool automatic) {
+    NewGame(slot, frmTitle_->newGameName_);
+    const FreshMap fresh = TakeFreshMap(*this);
     try {
-        NewGame(slot, frmTitle_->newGameName_);
-
         const Bytes payload = RecordStore::ReadRecord(RS_SYSTEM, GameRecordOf(slot, automatic));
         save_ = New<Property>(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
         save_->Load(payload);
 
         eventNum_ = Array<int>(eventData_.Length());
         if (const Array<int>& counters = save_->pros[SAVEP_EVENT_NUM]->ints) {
+            if (counters.Length() > eventNum_.Length()) {
+                throw UnplayableSave(
+                    Concat(u"the save counts ", counters.Length(), u" events, the table has ", eventNum_.Length()),
+                    UnplayableSave::LATER_VERSION);
+            }
             JSystem::Arraycopy(counters, 0, eventNum_, 0, counters.Length());
         }
 
         const bool tenantLoadError = !ReadSections(*this);
         if (tenantLoadError) repairs::AfterFacilityError();
         repairs::AfterEveryLoad();
+        loadchecks::CheckPlayable(*this);
 
         frmGame_->SetAllDraw();
         canvas_->SetLinearFilterEnable(save_->ints[SAVEI_QUALITY] == 1);
-    } catch (...) {
-        ForgetFacilities(udat_->tenantList_);
+    } catch (const std::exception& e) {
+        try {
+            RestoreFreshMap(*this, fresh);
+        } catch (const std::exception& restore) {  // the player is still told of the load
+            Log::Info(restore);
+            Swallow(restore);
+        }
+        KeepUnloadableGame(slot, automatic, e);
         throw;
     }
+}
+
+// The record stays whole beside its place, so that no new game in the slot writes over it; the title says where.
+// When the game's own data is damaged, the record is not at fault and stays where it is.
+void AppData::KeepUnloadableGame(int slot, bool automatic, const std::exception& e) {
+    if (!damagedData_.IsEmpty()) return;
+    const RecordStore store(RS_SYSTEM);
+    const int record = GameRecordOf(slot, automatic);
+    if (store.GetRecordSize(record) <= 0) return;
+    const auto* refusal = dynamic_cast<const UnplayableSave*>(&e);
+    // Reading itself looks a value up in a table now and then.
+    const bool outside = dynamic_cast<const IndexOutOfRangeException*>(&e) != nullptr;
+    const String reason = refusal   ? refusal->reason_
+                          : outside ? String(UnplayableSave::OUT_OF_RANGE)
+                                    : String(u"セーブが壊れています。");
+    const String which = Concat(slot + 1, u'\t', (automatic ? u"自動セーブ" : u"手動セーブ"), u'\t', reason, u'\t',
+                                RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record)));
+    String aside;
+    try {
+        aside = SetAsideOrHold(store, record);
+    } catch (const IOException& full) {  // every aside name is taken: no save may write over it either
+        Log::Info(full);
+        heldRecords_ |= 1 << record;
+    }
+    if (aside.IsEmpty()) {
+        saveNotices_.Add({UNLOADABLE_HELD, which});
+        return;
+    }
+    saveNotices_.Add({UNLOADABLE_ASIDE, Concat(which, u'\t', aside)});
+    sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = -1;  // the slot has it no more
+    SaveSystem();
 }

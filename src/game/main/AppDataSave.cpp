@@ -192,6 +192,12 @@ String AppData::NoteSaveFailure(const String& message, const std::exception& e) 
     return text;
 }
 
+Bytes AppData::SaveSection(int section) {
+    ByteArrayOutputStream os;
+    WriteSection(os, *this, section);
+    return os.ToByteArray();
+}
+
 void AppData::UpdateSummary(const Property& save, int slot, bool automatic) {
     sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] =
         save.ints[SAVEI_YEAR] * 10000 + save.ints[SAVEI_MONTH] * 100 + save.ints[SAVEI_WEEK];

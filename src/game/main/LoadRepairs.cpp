@@ -73,6 +73,13 @@ void EndBrokenSelectedQuest() {
     Log::Info(u"■AppData loadGame() 選択中のﾀﾞﾝｼﾞｮﾝ選択がこわれてるので削除");
 }
 
+// A quest under way has a party, and the report of its end names two of them; without one it could never end.
+void EndSelectedQuestWithoutParty() {
+    if (!Village().selectQuest_ || !Village().joinQuestList_.IsEmpty()) return;
+    Quest::EndSelectQuest();
+    Log::Info(u"■AppData loadGame() the selected quest has no party, so it ends");
+}
+
 // Homes
 
 // Null for data without homes.
@@ -324,6 +331,9 @@ void repairs::AfterFacilityError() {
 void repairs::AfterEveryLoad() {
     RemoveOverlappingFacilities();
     RemoveQuestsWithoutDungeon();
+    // A dungeon that closes reports the treasures of its quest's dungeon.
+    EndBrokenSelectedQuest();
+    EndSelectedQuestWithoutParty();
     CountHomesInStock();
     App().ChTenantMapchip();
 }

@@ -5,7 +5,8 @@ namespace repairs {
 
 // Rebuilds as much as can be inferred when the saved facilities did not match those of the saved map.
 void AfterFacilityError();
-// Removes what cannot be: overlapping facilities, and dungeon quests without a dungeon.
+// Removes what cannot be: overlapping facilities, dungeon quests without a dungeon, and a selected quest that has no
+// party or no dungeon.
 void AfterEveryLoad();
 
 }  // namespace repairs

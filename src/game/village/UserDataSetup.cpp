@@ -207,12 +207,15 @@ Bytes PackColumn(const Array<Ref<Record>>& table, Field field) {
     return os.ToByteArray();
 }
 
-// An empty block means that no game has ended yet.
+// An empty block means that no game has ended yet. One written before the table grew lacks its last rows, which keep
+// what the new game gave them; the rows of a later version that this one does not know are left out.
 template <class Record, class Apply>
 void UnpackColumn(const Bytes& block, const Array<Ref<Record>>& table, Apply apply) {
-    if (block.Length() == 0) return;
     ByteArrayInputStream stream(block);
-    for (const Ref<Record>& record : table) apply(*record, StreamUtil::ReadShort(stream));
+    for (const Ref<Record>& record : table) {
+        if (stream.Available() < 2) return;
+        apply(*record, StreamUtil::ReadShort(stream));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
+#include "game/world/Mapchip.h"
+#include "game/world/Tenant.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
@@ -40,16 +42,34 @@ void FlipByte(const TempDir& data, const std::string& name, size_t at) {
     data.Write("saves/" + name, content);
 }
 
-TEST(DamagedSaves, AGameThatCannotBeReadIsReportedAndHarmsNoOtherRecord) {
+// The facilities of the village and the number of its roads.
+std::string VillageMap() {
+    std::string map;
+    for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+        map += std::to_string(tenant->tenantDataId_) + "@" + std::to_string(tenant->baseAddress_[0]) + "," +
+               std::to_string(tenant->baseAddress_[1]) + " ";
+    }
+    int roads = 0;
+    ForEachCell(GameHarness::App().mapchip_, [&](const Mapchip& cell) { roads += cell.state_ == Mapchip::STATE_ROAD; });
+    return map + "roads " + std::to_string(roads);
+}
+
+// The record is kept beside its place, and the player is told which it was and where it is now; a new game in its slot
+// stands on a fresh map, and writes over nothing.
+TEST(DamagedSaves, AGameThatCannotBeReadIsKeptAsideAndHarmsNoOtherRecord) {
     const TempDir data;
+    const TempDir results;
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.StartNewGame();
+        results.Write("fresh", VillageMap());
         play.PlayWeeks(1);
         play.Quit();
     });
     FlipByte(data, "0003", 30);
-    const Files before = SavedFiles(data);
+    Files before = SavedFiles(data);
+    const std::string damaged = before["0003"];
+    ASSERT_THAT(results.Read("fresh"), HasSubstr(" roads "));
 
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
@@ -58,13 +78,28 @@ TEST(DamagedSaves, AGameThatCannotBeReadIsReportedAndHarmsNoOtherRecord) {
         EXPECT_EQ(notice->text_, u"ロードに失敗しました");
         EXPECT_EQ(Language::TranslateText(notice->text_, true), u"Couldn't load the game.");
         EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0003 is damaged")));
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_EQ(play.dialogs.messages[0].text,
+                  "The automatic save of slot 1 could not be loaded. The save is damaged.\n" + data.Path("saves/0003") +
+                      "\nIt was kept beside it as 0003-damaged, so that no new game "
+                      "writes over it.");
 
         play.DismissWindows();
         EXPECT_EQ(play.TopScreen()->GetId(), AppData::FORMID_TITLE);
         EXPECT_FALSE(play.App().save_);
+        play.StartNewGame(0);
+        EXPECT_EQ(VillageMap(), results.Read("fresh"));
+        play.PlayWeeks(1);
+        EXPECT_FALSE(play.game.HasFailed());
         play.Quit();
     });
-    EXPECT_EQ(SavedFiles(data), before);
+    Files after = SavedFiles(data);
+    EXPECT_EQ(after["0003-damaged"], damaged);
+    for (const char* changed : {"0000", "0003", "0003-damaged"}) {
+        after.erase(changed);
+        before.erase(changed);
+    }
+    EXPECT_EQ(after, before);
 }
 
 std::string Summary(const Property& system) {

@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "SmallMapFixture.h"
 #include "framework/native/TavroPlugin.h"
 #include "framework/util/IllegalFileException.h"
 #include "game/agent/Character2.h"
 #include "game/data/QuestData.h"
+#include "game/main/UnplayableSave.h"
 #include "game/world/DelayEvent.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
@@ -12,6 +17,7 @@
 #include "game/world/SaveFields.h"
 #include "game/world/Tenant.h"
 #include "support/HexBytes.h"
+#include "support/game/OlderSaves.h"
 
 using testing::ElementsAre;
 
@@ -376,7 +382,167 @@ TEST_F(GameSaveTest, AgentsComeBackInOrderWithTheirLinks) {
 
 TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {
     EXPECT_THROW(Reload([](Property& save) { save.bins[AppData::SAVEB_JOB] = Bytes(11); }), EOFException);
-    EXPECT_THROW(Reload([](Property& save) { save.pros[0]->ints = Array<int>(999); }), Exception);
+    app.saveNotices_.Clear();
+    for (const auto& [what, change] : std::initializer_list<std::pair<const char*, std::function<void(Property&)>>>{
+             {"a row more of weapons", [](Property& save) { save.bins[AppData::SAVEB_WEAPON] = Bytes(5 * 5); }},
+             {"more event counters", [](Property& save) { save.pros[0]->ints = Array<int>(999); }},
+         }) {
+        SCOPED_TRACE(what);
+        try {
+            Reload(change);
+            ADD_FAILURE() << "loaded";
+        } catch (const UnplayableSave& refusal) {
+            EXPECT_EQ(refusal.reason_, UnplayableSave::LATER_VERSION);
+        }
+        // Kept as it is, beside its place, and the player is told.
+        EXPECT_FALSE(RecordStore(0).ExistRecord(AppData::RSSYS_SAVE1));
+        ASSERT_EQ(app.saveNotices_.Size(), 1);
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("\t0001-damaged-"));
+        app.saveNotices_.Clear();
+        EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+    }
+}
+
+// Each table of the save lacks its last row, and the adventurers their levels in the last job: the rows come as a new
+// game has them, and the game saves all of them again.
+TEST_F(GameSaveTest, ASaveFromBeforeTheTablesGrewLoads) {
+    ann->lv_[ARCHER] = 4;
+    ann->lv_[FARMER] = 6;
+    app.jobData_[ARCHER]->ChangeState(JobData::STATE_FINDED);
+    app.jobData_[FARMER]->ChangeState(JobData::STATE_FINDED);
+    app.weaponData_[0]->haveNum_ = 3;
+    app.weaponData_[3]->haveNum_ = 2;
+    app.characterData_[3]->ChangeState(CharacterData::STATE_FINDED);
+    app.ExecEvent(1);
+    app.SaveGame();
+    const Property whole = *app.save_;
+    DropLastRows(app, *app.save_);
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, app.save_->ToByteArray());
+    app.LoadGame(0);
+
+    EXPECT_EQ(ann->lv_[ARCHER], 4);
+    EXPECT_EQ(ann->lv_[FARMER], CharacterData::LV_MIN);
+    EXPECT_EQ(app.jobData_[ARCHER]->state_, JobData::STATE_FINDED);
+    EXPECT_EQ(app.jobData_[FARMER]->state_, BaseData::STATE_UNFINDED);
+    EXPECT_EQ(app.weaponData_[0]->haveNum_, 3);
+    EXPECT_EQ(app.weaponData_[3]->haveNum_, 0);
+    EXPECT_EQ(app.characterData_[3]->state_, BaseData::STATE_UNFINDED);
+    EXPECT_TRUE(app.CheckAlreadyEvent(1));
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
+
+    app.SaveGame();
+    for (int section = 0; section < AppData::SAVEB_END; ++section) {
+        EXPECT_EQ(Section(section).size(), ToHex(whole.bins[section]).size()) << section;
+    }
+}
+
+// As it is on the disk: sealed and scrambled.
+Bytes ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    return Bytes::CopyOf(
+        std::basic_string_view<uint8_t>(reinterpret_cast<const uint8_t*>(content.data()), content.size()));
+}
+
+Ref<Character2> AddAgent() {
+    const Ref<Character2> agent = New<Character2>();
+    agent->Init(Character2::OBJTYPE_HUMAN, 0, 0);
+    AppData::GetInstance().humans_.AddElement(agent);
+    return agent;
+}
+
+// A value that names no row would end the game at the next tick, so the load is refused and the record kept.
+TEST_F(GameSaveTest, RefusesValuesOutsideTheTables) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an adventurer's job", [&] { ann->jobId_ = 40; }},
+        {"an adventurer's weapon", [&] { ann->equipDataId_[CharacterData::EPID_WEAPOM] = 4; }},
+        {"an adventurer's armour", [&] { ann->equipDataId_[CharacterData::EPID_ARMOUR2] = -2; }},
+        {"an adventurer's level", [&] { ann->lv_[PORTER] = 0; }},
+        {"an adventurer's home",
+         [&] {
+             ann->myHouse_ = {99, 2, CharacterData::MYHOME_STATE_HAVE, 0};
+         }},
+        {"an agent's record", [&] { AddAgent()->charaDataId_ = 4; }},
+        {"an agent's job", [&] { AddAgent()->jobId_ = 4; }},
+        {"a delayed event past the events",
+         [&] { app.delayEvents_.Add(New<DelayEvent>(app.eventData_.Length(), 1, 5, -1, 2, u"A", nullptr)); }},
+        {"a delayed event past the bonuses",
+         [&] { app.delayEvents_.Add(New<DelayEvent>(1002, 1, 5, -1, 2, u"A", nullptr)); }},
+        {"a delayed event before its script",
+         [&] { app.delayEvents_.Add(New<DelayEvent>(1000, -1, 5, -1, 2, u"A", nullptr)); }},
+        {"a member of the party",
+         [&] {
+             village.joinQuestList_ = {0, 4};
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        app.NewGame(0, u"Elm");
+        ann->equipDataId_ = app.characterData_[0]->init_equipDataId_.Clone();
+        change();
+        app.SaveGame();
+        const Bytes stored = ReadFile(RecordStore::GetLocation(u"0001").ToUtf8());
+        EXPECT_ANY_THROW(app.LoadGame(0));
+        ASSERT_EQ(app.saveNotices_.Size(), 1);
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(),
+                    testing::HasSubstr(String(UnplayableSave::OUT_OF_RANGE).ToUtf8()));
+        app.saveNotices_.Clear();
+        EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 1)), "");
+        const std::string aside = RecordStore::GetLocation(u"0001-damaged").ToUtf8();
+        EXPECT_EQ(ToHex(ReadFile(aside)), ToHex(stored));
+        std::filesystem::remove(aside);
+    }
+}
+
+// A quest that could never end: it is no longer selected.
+TEST_F(GameSaveTest, EndsASelectedQuestWithoutPartyOrDungeon) {
+    app.questData_[0]->type_ = QuestData::TYPE_MONSTER;
+    village.selectQuest_ = Quest::GenerateQuest(app.questData_[0], {5, 13});
+    Reload();
+    EXPECT_FALSE(village.selectQuest_);
+
+    app.questData_[0]->type_ = QuestData::TYPE_DUNGEON;
+    village.selectQuest_ = Quest::GenerateQuest(app.questData_[0], {5, 13});
+    village.joinQuestList_ = {0, 1};
+    Reload();
+    EXPECT_FALSE(village.selectQuest_);
+    EXPECT_TRUE(app.saveNotices_.IsEmpty());
+}
+
+// Whichever step the load fails at, the next new game stands on the map that a fresh start lays.
+TEST_F(GameSaveTest, AFailedLoadLeavesTheMapOfAFreshStart) {
+    const auto newGameMap = [&] {
+        app.NewGame(1, u"Oak");
+        return std::vector{ToHex(app.SaveSection(AppData::SAVEB_TENANT_BASE)),
+                           ToHex(app.SaveSection(AppData::SAVEB_MAP)), ToHex(app.SaveSection(AppData::SAVEB_TENANT))};
+    };
+    const std::vector<std::string> fresh = newGameMap();
+    ASSERT_THAT(fresh[0], testing::Not(testing::StartsWith("00 00 00 00")));
+    Build(SHOP, {9, 8});
+    Build(HALL, {4, 4});
+    app.SaveGame();
+    const Property saved = *app.save_;
+
+    const std::pair<const char*, std::function<void(Property&)>> stages[] = {
+        {"no record", [](Property& save) { save.pros = nullptr; }},
+        {"in a base table", [](Property& save) { save.bins[AppData::SAVEB_JOB] = Bytes(2); }},
+        {"in the map",
+         [](Property& save) { save.bins[AppData::SAVEB_MAP] = FirstBytes(save.bins[AppData::SAVEB_MAP], 900); }},
+        {"in the facilities", [](Property& save) { save.bins[AppData::SAVEB_TENANT_BASE] = FromHex("00 00 00 05"); }},
+    };
+    for (const auto& [stage, damage] : stages) {
+        SCOPED_TRACE(stage);
+        LayFreshMap();
+        Property record = saved;
+        record.bins = saved.bins.Clone();
+        damage(record);
+        const Bytes payload = record.pros ? record.ToByteArray() : FromHex("01 02 03");
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, payload);
+        EXPECT_ANY_THROW(app.LoadGame(0));
+        app.saveNotices_.Clear();
+        EXPECT_EQ(newGameMap(), fresh);
+        EXPECT_EQ(FacilityAt(9, 8), -1);
+    }
 }
 
 TEST_F(GameSaveTest, EveryLoadDropsOverlapsAndQuestsWithoutADungeon) {

@@ -28,6 +28,12 @@ protected:
     static Ref<Tenant> Build(int facility, Int2 address, int inversion = 0) {
         return TenantData::Build(address, facility, inversion, true, false);
     }
+    // As the title lays it for the next game.
+    void LayFreshMap() {
+        Map::DropGrid();
+        app.map_ = New<Map>();
+        app.map_->LoadMap(MapFile());
+    }
     static int FacilityAt(int x, int y) {
         const Ref<Tenant> tenant = Map::CellAt(x, y).tenant_;
         return tenant ? tenant->tenantDataId_ : -1;

@@ -195,12 +195,11 @@ TEST_F(VillageWorld, AnEndingCarriesFacilityLevelsAndJobsIntoTheNextVillage) {
     EXPECT_EQ(shop->tenantParam_, shopAtThree);
     EXPECT_EQ(app.jobData_[ARCHER]->state_, 2);
 
-    // A table that has grown since: the records beyond the stored ones start afresh, and so do all jobs.
+    // A table that has grown since: the records beyond the stored ones start afresh, and the jobs still carry over.
     app.sysSave_->bins[AppData::SYSSAVEB_TENANT_LV] = Bytes::CopyOf(ArrayView(levels.begin(), 2 * SHOP));
     village.NewGame();
-    EXPECT_EQ(TakeSwallowedErrors().size(), 1u);
     EXPECT_EQ(shop->lv_, TenantData::TENANTLV_MIN);
-    EXPECT_NE(app.jobData_[ARCHER]->state_, 2);
+    EXPECT_EQ(app.jobData_[ARCHER]->state_, 2);
     EXPECT_EQ(app.humans_.Size(), 0) << "the new game went on";
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class AppData;
+
+// What a loaded game must hold before the game plays it: the values that name a row of a table, a cell of the map or a
+// step of a script. A save is read on trust, and one such value out of range would end the game at the next tick.
+namespace loadchecks {
+
+// Throws UnplayableSave, naming the first value out of range.
+void CheckPlayable(const AppData& game);
+
+}  // namespace loadchecks
