@@ -1,11 +1,19 @@
-// The yardstick of the drawing benchmarks: what this machine needs for the plainest frame, measured in the same run.
+// The yardsticks of the benchmarks and the figures, measured in the same run as what they measure: the plainest frame
+// for the drawing, and a fixed walk through memory for the work of one core.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <numeric>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "platform/Gpu.h"
 #include "platform/Shader.h"
@@ -67,3 +75,53 @@ inline void MeasureAgainstFloor(benchmark::State& state, platform::Window& windo
     state.counters["floors"] = frameTotal / floorTotal;
     state.counters["driver_threads"] = std::atoi(std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "0");
 }
+
+// The calling thread's processor time in seconds: what it waits for a core or for the disk does not count.
+inline double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The yardstick of the work of one core: a walk through a ring of 256 KB in an order that the processor cannot
+// foresee, with a little arithmetic at each step, as the simulation visits its objects by pointer and works on them.
+// The ring stays in a core's own cache, where the game's working set mostly is, so a machine that others load slows
+// the walk as it slows the game: a ring in the shared cache or in memory slowed more, and pure arithmetic less.
+class ProcessorFloor {
+public:
+    static constexpr int STEPS = 1000;  // of one floor
+
+    ProcessorFloor() : next_(RING_BYTES / sizeof(uint32_t)) {
+        // Sattolo's shuffle makes a single cycle through every slot.
+        std::iota(next_.begin(), next_.end(), uint32_t{0});
+        std::mt19937 random(7);
+        for (std::size_t i = next_.size() - 1; i > 0; --i) {
+            std::swap(next_[i], next_[std::uniform_int_distribution<std::size_t>(0, i - 1)(random)]);
+        }
+        Seconds(next_.size() / STEPS);  // into the cache
+    }
+
+    // Walks `floors` times, and returns the thread's processor seconds for one.
+    double Seconds(std::size_t floors) {
+        const double start = ThreadCpuSeconds();
+        uint32_t at = at_;
+        uint64_t mixed = mixed_;
+        for (std::size_t i = 0; i < floors * STEPS; ++i) {
+            at = next_[at];
+            mixed += at;
+            for (int r = 0; r < ROUNDS; ++r) mixed = (mixed ^ (mixed >> 29)) * 0xbf58476d1ce4e5b9ULL;
+        }
+        at_ = at;
+        mixed_ = mixed;
+        benchmark::DoNotOptimize(mixed_);
+        return (ThreadCpuSeconds() - start) / static_cast<double>(floors);
+    }
+
+private:
+    static constexpr std::size_t RING_BYTES = 256 << 10;
+    static constexpr int ROUNDS = 4;
+
+    std::vector<uint32_t> next_;
+    uint32_t at_ = 0;
+    uint64_t mixed_ = 0;
+};

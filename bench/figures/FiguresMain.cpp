@@ -1,12 +1,21 @@
 // The five figures that sum up the game's speed, measured at 480 x 800 on a village that the automatic player has
 // played for twelve years. Each goes to a line `name value`, followed by its goal, if it has one, and whether the run
-// met it; a missed goal comes with what the run saw of its cause. The lines before them say how the figures came about.
+// met it; a missed goal comes with what the run saw of its cause. The lines before them say how the figures came about
+// and which floor each divides by.
 //
-//   frame_over_floor   a whole frame with its pixels, as a multiple of the plainest frame in the same window
-//   frame_cpu_ms       a village frame, update and drawing, with rasterising off
-//   tick_us            the village's simulation alone, run flat out, per tick
-//   start_s            from launch to the title's first frame, with the pauses that the boot makes
-//   rss_over_floor_mb  the peak memory of the whole campaign above that of a bare window with a GL context
+// A machine that others load slows the game and whatever else runs on it, so the figures of time are ratios to a floor
+// measured in the same run, its samples taken in turn with the figure's own, so that a spike of load meets both alike:
+//
+//   frame_over_floor      a whole frame with its pixels, as a multiple of the plainest frame in the same window
+//   frame_cpu_over_floor  a village frame, update and drawing, with rasterising off, in processor floors
+//   tick_over_floor       the village's simulation alone, run flat out, per tick, in processor floors
+//   start_over_floor      the work from launch to the title's first frame, apart from the boot's fixed pauses, as a
+//                         multiple of the launch of a bare window to its first frame
+//   rss_over_floor_mb     the peak memory of the whole campaign above that of a bare window with a GL context
+//
+// A processor floor (ProcessorFloor) is a fixed walk through memory in the calling thread's processor time, which is
+// what a tick and a frame without rasterising are timed in too: the time that a thread waits for a core, or for the
+// disk, is the machine's and not the game's.
 #include <GLES3/gl3.h>
 #include <malloc.h>
 #include <spawn.h>
@@ -20,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -79,16 +89,22 @@ constexpr int YEARS = 12;
 constexpr platform::WindowSize SIZE = {480, 800};
 constexpr int TIMED_FRAMES = 600;
 constexpr int FLOOR_ROUNDS = 300;
+constexpr int LAUNCHES = 9;             // of the bare window and of the game, in turn
+constexpr int TICKS_IN_A_RUN = 100;     // between two samples of the processor floor
+constexpr int FLOORS_IN_A_SAMPLE = 50;  // beside a run of ticks
+constexpr int FLOORS_BESIDE_A_FRAME = 15;
 constexpr int SIMULATED_TICKS = 20'000;
 constexpr int UNFOCUSED_FRAMES = 300;
 constexpr int PLAYED_MONTHS = 3;
 constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
 constexpr double FRAME_LIMIT = 0.025;  // seconds that a village frame may take apart from the disk
 
-// The goals, each at most.
+// The goals, each at most. Those of the tick and the start were 25 us and 0.95 s on a quiet machine, where a processor
+// floor takes 10 us (the fastest samples on a busy one take 9 us) and the bare window is up in 0.08 s; of the start,
+// 0.72 s are the boot's pauses there.
 constexpr double FRAME_OVER_FLOOR_GOAL = 2.2;
-constexpr double TICK_US_GOAL = 25;
-constexpr double START_S_GOAL = 0.95;
+constexpr double TICK_OVER_FLOOR_GOAL = 25.0 / 10;
+constexpr double START_OVER_FLOOR_GOAL = (0.95 - 0.72) / 0.08;
 constexpr double RSS_OVER_FLOOR_GOAL = 30;
 constexpr double NO_GOAL = 0;
 
@@ -96,6 +112,13 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) throw std::runtime_error("no samples");
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 int64_t SinceEpochNanos() {
@@ -185,18 +208,22 @@ int MeasureStart() {
     return EXIT_SUCCESS;
 }
 
-// The child of rss_over_floor_mb: a window with a GL context that draws the plainest frame for a while.
+// The child of rss_over_floor_mb and the floor of start_over_floor: a window with a GL context that draws the plainest
+// frame for a while. It prints its peak memory, its heap and the moment of its first frame on the shared monotonic
+// clock.
 int MeasureBareWindow() {
     platform::Window window(SIZE);
-    for (int i = 0; i < 60; ++i) DrawFloorFrame(window);
-    std::fprintf(stderr, "bare window: heap %.1f MB\n", HeapMb());
-    std::printf("%.3f %.3f\n", MemoryMb("VmHWM"), HeapMb());
+    DrawFloorFrame(window);
+    const int64_t firstFrameNanos = SinceEpochNanos();
+    for (int i = 1; i < 60; ++i) DrawFloorFrame(window);
+    std::printf("%.3f %.3f %lld\n", MemoryMb("VmHWM"), HeapMb(), static_cast<long long>(firstFrameNanos));
     return EXIT_SUCCESS;
 }
 
 struct FrameTimes {
     double mean = 0;
     double worst = 0;
+    double cpu = 0;  // the mean of this thread's processor time
 };
 
 // Times village frames one by one, closing what opens between them untimed.
@@ -204,10 +231,12 @@ FrameTimes TimeVillageFrames(GameHarness& play, int frames) {
     FrameTimes times;
     for (int i = 0; i < frames; ++i) {
         if (GameHarness::TopWindow()) play.DismissWindows();
+        const double cpuBefore = ThreadCpuSeconds();
         const Clock::time_point before = Clock::now();
         play.Step();
         platform::gpu::Finish();
         const double seconds = Seconds(Clock::now() - before);
+        times.cpu += (ThreadCpuSeconds() - cpuBefore) / frames;
         times.mean += seconds / frames;
         times.worst = std::max(times.worst, seconds);
         play.clock.AwaitIdleWorkers();
@@ -280,20 +309,42 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
 
 int MeasureVillage(const char* self) {
     RunSelf(self, "--start");  // to warm the disk's cache, as for a player who has started the game before
-    std::istringstream bare(RunSelf(self, "--bare"));
-    double bareMb = 0;
-    double bareHeapMb = 0;
-    bare >> bareMb >> bareHeapMb;
-
-    const int64_t launchedNanos = SinceEpochNanos();
-    const std::string started = RunSelf(self, "--start");
-    const int64_t titleNanos = std::stoll(started.substr(0, started.find(' ')));
-    std::istringstream startWords(started.substr(started.find(' ') + 1));
-    double pauses = 0;
+    // The bare window and the game are launched in turn, and each figure is the median of its launches.
+    std::vector<double> bareLaunches;
+    std::vector<double> startWork;
+    std::vector<double> startPauses;
+    std::vector<double> bareMbs;
+    std::vector<double> bareHeapMbs;
     int startFrames = 0;
-    startWords >> pauses >> startFrames;
-    const double startSeconds = static_cast<double>(titleNanos - launchedNanos) / 1e9 + pauses;
-    std::printf("start: %.3f s of work to the title and %.3f s of the boot's pauses\n", startSeconds - pauses, pauses);
+    for (int i = 0; i < LAUNCHES; ++i) {
+        int64_t launchedNanos = SinceEpochNanos();
+        std::istringstream bare(RunSelf(self, "--bare"));
+        double mb = 0;
+        double heapMb = 0;
+        long long firstFrameNanos = 0;
+        bare >> mb >> heapMb >> firstFrameNanos;
+        bareMbs.push_back(mb);
+        bareHeapMbs.push_back(heapMb);
+        bareLaunches.push_back(static_cast<double>(firstFrameNanos - launchedNanos) / 1e9);
+
+        launchedNanos = SinceEpochNanos();
+        const std::string started = RunSelf(self, "--start");
+        const int64_t titleNanos = std::stoll(started.substr(0, started.find(' ')));
+        std::istringstream startWords(started.substr(started.find(' ') + 1));
+        double pauses = 0;
+        startWords >> pauses >> startFrames;
+        startWork.push_back(static_cast<double>(titleNanos - launchedNanos) / 1e9);
+        startPauses.push_back(pauses);
+    }
+    const double bareMb = Median(bareMbs);
+    const double bareHeapMb = Median(bareHeapMbs);
+    const double bareLaunch = Median(bareLaunches);
+    const double work = Median(startWork);
+    const double pauses = Median(startPauses);
+    std::printf(
+        "start: %.3f s of work to the title and %.3f s of the boot's pauses, %.3f s in all; the bare window is up in "
+        "%.3f s, %.3f s at the fastest (medians of %d launches)\n",
+        work, pauses, work + pauses, bareLaunch, *std::min_element(bareLaunches.begin(), bareLaunches.end()), LAUNCHES);
 
     GameHarness play({.seed = 1, .size = SIZE});
     AutoPlayer player(play);
@@ -311,46 +362,81 @@ int MeasureVillage(const char* self) {
     play.DismissWindows();
 
     platform::gpu::SetRasterising(false);
-    const FrameTimes cpu = TimeVillageFrames(play, TIMED_FRAMES);
-    std::printf("frames without rasterising: mean %.3f ms, worst %.3f ms\n", 1000 * cpu.mean, 1000 * cpu.worst);
+    // Its ring goes before the months of play, where the peak of the memory comes.
+    auto processorFloor = std::make_unique<ProcessorFloor>();
+    FrameTimes cpu;
+    double cpuFrameFloors = 0;  // the seconds of the floors beside the frames
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        cpuFrameFloors += processorFloor->Seconds(FLOORS_BESIDE_A_FRAME);
+        const FrameTimes frame = TimeVillageFrames(play, 1);
+        cpu.mean += frame.mean / TIMED_FRAMES;
+        cpu.cpu += frame.cpu / TIMED_FRAMES;
+        cpu.worst = std::max(cpu.worst, frame.worst);
+    }
+    const double cpuFrameFloor = cpuFrameFloors / TIMED_FRAMES;
+    std::printf(
+        "frames without rasterising: mean %.3f ms, worst %.3f ms; %.3f ms of processor time, against a floor of "
+        "%.2f us\n",
+        1000 * cpu.mean, 1000 * cpu.worst, 1000 * cpu.cpu, 1e6 * cpuFrameFloor);
 
     platform::gpu::SetRasterising(true);
     TimeVillageFrames(play, 10);  // shaders and caches
     std::printf(
         "memory once the village has its pixels: %.1f MB, peak so far %.1f MB, heap %.1f MB, textures %.1f MB\n",
         MemoryMb("VmRSS"), MemoryMb("VmHWM"), HeapMb(), static_cast<double>(liveTextureBytes) / 1048576);
-    double floorTotal = 0;
-    double frameTotal = 0;
+    // The floor's four threads and the frame's wait for each of its passes meet a busy machine's load in spikes; the
+    // medians of the two leave the spikes out.
+    std::vector<double> floorFrames;
+    std::vector<double> villageFrames;
+    std::vector<double> floorFramesCpu;
+    std::vector<double> villageFramesCpu;
     double worstFrame = 0;
     for (int i = 0; i < FLOOR_ROUNDS; ++i) {
+        double cpuBefore = ProcessCpuSeconds();
         const Clock::time_point floorStart = Clock::now();
         DrawFloorFrame(play.window);
-        floorTotal += Seconds(Clock::now() - floorStart);
+        floorFrames.push_back(Seconds(Clock::now() - floorStart));
+        floorFramesCpu.push_back(ProcessCpuSeconds() - cpuBefore);
+        cpuBefore = ProcessCpuSeconds();
         const FrameTimes frame = TimeVillageFrames(play, 1);
-        frameTotal += frame.mean;
+        villageFramesCpu.push_back(ProcessCpuSeconds() - cpuBefore);
+        villageFrames.push_back(frame.mean);
         worstFrame = std::max(worstFrame, frame.worst);
     }
-    std::printf("frames with pixels: mean %.3f ms, worst %.3f ms; floor %.3f ms\n", 1000 * frameTotal / FLOOR_ROUNDS,
-                1000 * worstFrame, 1000 * floorTotal / FLOOR_ROUNDS);
+    const double floorFrame = Median(floorFrames);
+    const double villageFrame = Median(villageFrames);
+    std::printf(
+        "frames with pixels: median %.3f ms, worst %.3f ms; floor %.3f ms; in the processor time of every thread, "
+        "%.3f ms against %.3f ms\n",
+        1000 * villageFrame, 1000 * worstFrame, 1000 * floorFrame, 1000 * Median(villageFramesCpu),
+        1000 * Median(floorFramesCpu));
 
     // The simulation without the frame around it: the ticks of the village screen, one after another as fast as they
-    // go. What they open is closed by frames, untimed.
+    // go, in runs with a sample of the processor floor before each. What they open is closed by frames, untimed.
     platform::gpu::SetRasterising(false);
     const double tickSyncedBefore = fsyncSeconds;
     const int tickSyncsBefore = fsyncCount;
     double tickTotal = 0;
+    double tickCpu = 0;
+    double tickFloors = 0;  // the seconds of a floor beside each tick
+    double fastestFloor = 1;
     double tickSyncedDuringSteps = 0;
     int ticks = 0;
     while (ticks < SIMULATED_TICKS) {
         play.DismissWindows();
+        const double floor = processorFloor->Seconds(FLOORS_IN_A_SAMPLE);
+        fastestFloor = std::min(fastestFloor, floor);
+        const double cpuBefore = ThreadCpuSeconds();
         const Clock::time_point before = Clock::now();
         int run = 0;
-        while (run < SIMULATED_TICKS - ticks && !GameHarness::TopWindow() &&
+        while (run < std::min(TICKS_IN_A_RUN, SIMULATED_TICKS - ticks) && !GameHarness::TopWindow() &&
                GameHarness::Screen().state_ == GameForm::STATE_MAIN) {
             ++run;
             if (GameHarness::Screen()._update(0)) break;
         }
         tickTotal += Seconds(Clock::now() - before);
+        tickCpu += ThreadCpuSeconds() - cpuBefore;
+        tickFloors += run * floor;
         ticks += run;
         const double syncedBeforeStep = fsyncSeconds;
         play.Step();
@@ -359,9 +445,16 @@ int MeasureVillage(const char* self) {
     }
     const double tickDisk = fsyncSeconds - tickSyncedBefore - tickSyncedDuringSteps;
     const int tickSyncs = fsyncCount - tickSyncsBefore;
+    std::printf(
+        "ticks: %.2f us of processor time each against a floor of %.2f us, %.2f us at the fastest; %.2f us each on the "
+        "clock, of which %.2f us "
+        "waited for the disk in %d syncs of the weekly saves\n",
+        1e6 * tickCpu / ticks, 1e6 * tickFloors / ticks, 1e6 * fastestFloor, 1e6 * tickTotal / ticks,
+        1e6 * tickDisk / ticks, tickSyncs);
 
     platform::gpu::SetRasterising(true);
     const int syncsBefore = fsyncCount;
+    processorFloor.reset();
     const PlayedFrames played = PlayTimed(play, PLAYED_MONTHS * AppData::ONE_DAY_WEEK * GameHarness::TICKS_PER_WEEK);
     std::printf(
         "%d months of play with pixels: %d frames, the worst %.3f ms apart from the disk; %d of them waited "
@@ -402,20 +495,27 @@ int MeasureVillage(const char* self) {
     PrintFigure("village_worst_frame_ms %.3f", 1000 * played.worstWithoutDisk, 1000 * FRAME_LIMIT,
                 "it showed " + played.worstScreens);
     PrintFigure("village_disk_wait_ms %.3f", 1000 * played.worstDiskWait);
+    std::printf(
+        "floors: frame_over_floor divides by the plainest frame, three blended quads over the window (%.3f ms); "
+        "frame_cpu_over_floor and tick_over_floor by a processor floor, %d steps of a walk through 256 KB in the "
+        "thread's processor time (%.2f us beside the frames, %.2f us beside the ticks); start_over_floor by the launch "
+        "of a bare window to its first frame (%.3f s)\n",
+        1000 * floorFrame, ProcessorFloor::STEPS, 1e6 * cpuFrameFloor, 1e6 * tickFloors / ticks, bareLaunch);
     std::snprintf(cause, sizeof cause,
                   "%.3f ms a frame against a floor of %.3f ms, of which %.3f ms are the frame's own work without "
                   "rasterising: the rest is the driver's rasterising",
-                  1000 * frameTotal / FLOOR_ROUNDS, 1000 * floorTotal / FLOOR_ROUNDS, 1000 * cpu.mean);
-    PrintFigure("frame_over_floor %.2f", frameTotal / floorTotal, FRAME_OVER_FLOOR_GOAL, cause);
-    PrintFigure("frame_cpu_ms %.3f", 1000 * cpu.mean);
-    std::snprintf(cause, sizeof cause, "%.1f us of each tick waited for the disk, in %d syncs of the weekly saves",
-                  1e6 * tickDisk / ticks, tickSyncs);
-    PrintFigure("tick_us %.2f", 1e6 * tickTotal / ticks, TICK_US_GOAL, cause);
+                  1000 * villageFrame, 1000 * floorFrame, 1000 * cpu.mean);
+    PrintFigure("frame_over_floor %.2f", villageFrame / floorFrame, FRAME_OVER_FLOOR_GOAL, cause);
+    PrintFigure("frame_cpu_over_floor %.2f", cpu.cpu / cpuFrameFloor);
+    std::snprintf(cause, sizeof cause, "%.2f us of processor time a tick against a floor of %.2f us",
+                  1e6 * tickCpu / ticks, 1e6 * tickFloors / ticks);
+    PrintFigure("tick_over_floor %.2f", tickCpu / tickFloors, TICK_OVER_FLOOR_GOAL, cause);
     std::snprintf(cause, sizeof cause,
-                  "%.3f s of work and %.3f s of pauses in %d frames, each of which the boot screen makes last at "
-                  "least its 50 ms while the worker waits for the UI thread one slice a frame",
-                  startSeconds - pauses, pauses, startFrames);
-    PrintFigure("start_s %.3f", startSeconds, START_S_GOAL, cause);
+                  "%.3f s of work against %.3f s for the bare window, and %.3f s of pauses in %d frames, each of "
+                  "which the boot screen makes last at least its 50 ms while the worker waits for the UI thread one "
+                  "slice a frame",
+                  work, bareLaunch, pauses, startFrames);
+    PrintFigure("start_over_floor %.2f", work / bareLaunch, START_OVER_FLOOR_GOAL, cause);
     std::snprintf(cause, sizeof cause,
                   "the heap held %.1f MB at the end against %.1f MB in the bare window, and textures "
                   "%.1f MB at most; the rest is the driver's compiled shaders and buffers and the code",
