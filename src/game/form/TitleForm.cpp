@@ -257,9 +257,12 @@ void TitleForm::TakeSlotMenuResult() {
 void TitleForm::DeleteSelectedRecord() {
     apdat_->sysSave_->ints[GetDateIndex(selectSaveType_, selectSave_)] = -1;
     apdat_->SaveSystem();
+    const int record = AppData::GameRecordOf(selectSave_, selectSaveType_ == SAVETYPE_SUSPEND);
     try {
-        RecordStore(AppData::RS_SYSTEM)
-            .RemoveRecord(AppData::GameRecordOf(selectSave_, selectSaveType_ == SAVETYPE_SUSPEND));
+        RecordStore(AppData::RS_SYSTEM).RemoveRecord(record);
+        // Gone, it has nothing left to keep aside before the slot's next save.
+        apdat_->heldRecords_ &= ~(1 << record);
+        apdat_->unreadRecords_ &= ~(1 << record);
     } catch (const std::exception& e) {
         Log::Info(e);
         ShowNotice(LT(u"セーブを消せませんでした（<0>）。次の起動でまた選べます。", ExceptionMessage(e)));

@@ -300,6 +300,43 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
+// A damaged game that no free name could keep aside stays in its slot; once the player deletes it, its slot takes the
+// next save as any other, and the player's files beside it stay as they are.
+TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
+    const TempDir data;
+    MakeTwoGames(data);
+    FlipByte(data, "0001", 30);
+    data.Write("saves/0001-damaged", "a player's");
+    for (int i = 2; i <= 9; ++i) data.Write("saves/0001-damaged-" + std::to_string(i), "a player's");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.ContinueGame(0, false);
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        TakeSwallowedErrors();
+        play.DismissWindows();
+        ASSERT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);  // held in its place
+
+        play.OpenSlot(0, false);
+        play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
+        play.PressKey(Key::DownArrow);
+        play.PressKey(Key::DownArrow);
+        play.PressSelect();
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        play.PressKey(Key::LeftArrow);  // from No to Yes
+        play.PressSelect();
+        play.Await("the deletion", [&] { return play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] == -1; });
+        ASSERT_FALSE(std::filesystem::exists(data.Path("saves/0001")));
+
+        play.ContinueGame(0, true);
+        play.Await("the automatic save", [&] { return bool(play.App().save_); });
+        EXPECT_NO_THROW(play.App().SaveGame(false));
+        EXPECT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
+        play.Quit();
+    });
+    EXPECT_TRUE(std::filesystem::exists(data.Path("saves/0001")));
+    EXPECT_EQ(data.Read("saves/0001-damaged"), "a player's");
+}
+
 // Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.
 void AsAnotherUser(const TempDir& data, const std::vector<std::string>& locked, const std::function<void()>& session) {
     InOwnProcess([&] {
