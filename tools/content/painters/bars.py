@@ -61,11 +61,22 @@ def quest_labels(image):
 
 
 def popularity_plate(image):
-    """Open to the right and below. The code adds the heart, the figure and the gauge."""
+    """Open to the right and below. The code adds the heart, the figure and the gauge.
+
+    On a wide screen the plate's first 24 columns lie under the widest windows and its last two under the frame of
+    the right soft key, so the word keeps to the columns between."""
     width, height = image["size"]
     picture = Picture(width, height).paste(board(width, height, 3), 8, 4)
-    ribbon = plate(53, 9, "FgfF").paste(text("POPULARITY", "small", "WY"), 7, 2)
+    ribbon = plate(53, 9, "FgfF").paste(popularity_word(), 11, 2)
     return picture.paste(ribbon, 13, 0).paste(grid("shared/sprig"), 1, 0)
+
+
+def popularity_word():
+    """POPULARITY in 38 columns: its I is the stem alone."""
+    before, after = text("POPULAR", "small", "WY"), text("TY", "small", "WY")
+    stem = text("I", "small", "WY").cropped(1, 0, 1, before.height)
+    word = Picture(before.width + 1 + stem.width + 1 + after.width, before.height)
+    return word.paste(before, 0, 0).paste(stem, before.width + 1, 0).paste(after, before.width + 3, 0)
 
 
 def popularity_gauge(image):

@@ -1,0 +1,82 @@
+// At 16:9 the view is as high as a window's layout, so the windows lie over the panels at its foot: what of those
+// panels must stay in sight.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "framework/image/Image.h"
+#include "framework/image/ResourceManager.h"
+#include "game/surface/GameView.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+constexpr platform::WindowSize WIDE = {1280, 720};
+
+// The ribbon of the popularity plate, in the plate's columns and rows: its left end lies under the sprig.
+constexpr int RIBBON_LEFT = 13;
+constexpr int RIBBON_RIGHT = 64;
+constexpr int RIBBON_HEIGHT = 9;
+
+bool IsLetter(const platform::Pixel& pixel) {
+    return pixel.r > 200 && pixel.g > 200;
+}
+bool IsLetter(const platform::Color& colour) {
+    return colour.a > 0 && colour.r > 0.78f && colour.g > 0.78f;
+}
+
+int LettersInArt(Image& plate) {
+    plate.CheckUse();
+    int letters = 0;
+    for (int y = 0; y < RIBBON_HEIGHT; ++y) {
+        for (int x = RIBBON_LEFT; x < RIBBON_RIGHT; ++x) letters += IsLetter(plate.GetPixel(x, y));
+    }
+    return letters;
+}
+
+TEST(WideScreen, TheWidestWindowsLeaveTheWholePopularityWordInSight) {
+    GameHarness play({.size = WIDE});
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+
+    GameView& view = GameView::GetInstance();
+    const int scale = ToInt(view.GetScaleRatio() / 100);
+    ASSERT_EQ(static_cast<float>(scale * 100), view.GetScaleRatio());  // whole pixels, so that they can be counted
+    const int plateLeft = GameForm::VIEW_W - view.GetSideSoftWidth() - 64;
+    const int plateTop = GameHarness::Village().GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - 41;
+    const auto letters = [&](const platform::Picture& picture) {
+        std::vector<std::pair<int, int>> shown;
+        for (int y = plateTop * scale; y < (plateTop + RIBBON_HEIGHT) * scale; ++y) {
+            for (int x = (plateLeft + RIBBON_LEFT) * scale; x < (plateLeft + RIBBON_RIGHT) * scale; ++x) {
+                const int px = view.GetX() + x, py = view.GetY() + y;
+                if (IsLetter(picture.At(px, py))) shown.emplace_back(px, py);
+            }
+        }
+        return shown;
+    };
+
+    const platform::Picture bare = play.Screenshot();
+    const std::vector<std::pair<int, int>> word = letters(bare);
+    // With no window the soft key's frame leaves the whole word.
+    EXPECT_EQ(static_cast<int>(word.size()),
+              LettersInArt(*play.App().resCom_->img[AppData::RESCOM_IMG_BTMBAR_POPULAR00]) * scale * scale);
+
+    struct Case {
+        const char* what;
+        Ref<SubForm> window;
+    };
+    for (const Case& c : {Case{"a village event, the widest", SubForm::MakeEvent(u"2&Fair", std::nullopt)},
+                          Case{"a question", SubForm::MakeDialog(u"Quit?", SubForm::BUTTONSTR_HAI_IIE)}}) {
+        SCOPED_TRACE(c.what);
+        play.Open(c.window);
+        const platform::Picture covered = play.Screenshot();
+        int hidden = 0;
+        for (const auto& [x, y] : word) hidden += covered.RgbAt(x, y) != bare.RgbAt(x, y);
+        EXPECT_EQ(hidden, 0);
+        play.DismissWindows();
+    }
+}
+
+}  // namespace
