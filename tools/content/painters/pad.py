@@ -156,12 +156,29 @@ def touch_aids(image):
     return sheet
 
 
+# What a machine on the mains reports, a desktop without a battery too: a plug, not a battery that charges.
+PLUG = [
+    ".....................",
+    "..........KKKKK......",
+    ".........KCCCCKKKKK..",
+    ".........KCCCCKyyyyK.",
+    "KKKKKKKKKKCCCcKKKKK..",
+    "CCCCCCCCCKCCCcK......",
+    "KKKKKKKKKKCCCcKKKKK..",
+    ".........KCCCcKyyyyK.",
+    ".........KCcccKKKKK..",
+    "..........KKKKK......",
+    ".....................",
+]
+
+
 def battery(level):
-    """A level of 0 to 13, or None while it charges."""
+    """A level of 0 to 13, or None on the mains."""
+    if level is None:
+        return Picture.of(PLUG)
     picture = Picture(21, 11).paste(plate(4, 5, "KCCc", 0), 17, 3).paste(plate(19, 11, "KCkc"))
-    bands_of_colour = "qRRrr" if level is not None and level < 3 else "LGGGg"
-    picture.paste(striped(13 if level is None else max(level, 1), bands_of_colour), 3, 3)
-    return picture.paste(grid("system/bolt"), 6, 2) if level is None else picture
+    bands_of_colour = "qRRrr" if level < 3 else "LGGGg"
+    return picture.paste(striped(max(level, 1), bands_of_colour), 3, 3)
 
 
 def clock(image):
