@@ -6,7 +6,6 @@
 #include "game/draw/ViewArea.h"
 #include "game/draw/WindowArt.h"
 #include "game/main/AppData.h"
-#include "game/surface/GameView.h"
 
 namespace {
 
@@ -236,17 +235,6 @@ void AppData::DrawHorizontallScroll(Graphics& g, int x, int y, int w, int h, int
     for (const int end : {x, x + w - 3}) g.FillRect(end, y, 1, h);
     const Thumb thumb = PlaceThumb(w, value, maximum, largeChange);
     if (thumb.length >= 1) DrawThumb(g, x + thumb.start, y, thumb.length, h);
-}
-
-void AppData::DrawVerticalScroll2(Graphics& g, int x, int y, int w, int h, int /*value*/, int maximum,
-                                  int largeChange) {
-    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, x, y, w - 1, h, GameView::VALUE_SCROLL,
-                       TouchOption::Create(Array<int>{maximum + 1, largeChange, GameView::VALUE_SELECT}));
-}
-
-void AppData::DrawVerticalScroll2_page(Graphics& g, int x, int y, int w, int h, int value, int maximum,
-                                       int largeChange) {
-    DrawVerticalScroll2(g, x, y, w, h, value, std::max(maximum, largeChange - 1), largeChange);
 }
 
 FixedArray<int, 4> AppData::DrawCommand(Graphics& g, const String& str, int x, int y, int anchor, bool active,

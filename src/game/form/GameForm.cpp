@@ -202,3 +202,7 @@ void GameForm::SetBuildBtmMessage(const String& str, int cnt) {
     build_btmMessage = str;
     build_btmCnt = cnt;
 }
+
+GameScreenLink& GameScreen() {
+    return *AppData::GetInstance().frmGame_;
+}

@@ -129,7 +129,3 @@ void GameForm::StartDungeonStart(int startIndex) {
     questIndex_ = startIndex < questList_.Size() ? startIndex : 0;
     ChangeState(STATE_DUNGEON_MOVE);
 }
-
-GameScreenLink& GameScreen() {
-    return *AppData::GetInstance().frmGame_;
-}

@@ -1,5 +1,7 @@
 #include "game/form/sub/SubFormList.h"
 
+#include <algorithm>
+
 #include "game/agent/AgentPoses.h"
 #include "game/data/ItemData.h"
 #include "game/draw/CommonArt.h"
@@ -168,4 +170,16 @@ void DrawLowPortrait(Graphics& g, int x, int y, const Ref<CharacterData>& advent
     const ClipScope clip(g, x, y, 15, 15);
     UserData::SetDispPlayerData(AgentPoses::SEB_H_WALK, panel::BodyImage(adventurer), 0, panel::FACE_RIGHT, 0);
     UserData::DrawDispPlayer(g, x + 8, y + 23);
+}
+
+// The scroll bars that the windows drag. They draw nothing: the game view draws the bar of the touch area and moves it.
+void AppData::DrawVerticalScroll2(Graphics& g, int x, int y, int w, int h, int /*value*/, int maximum,
+                                  int largeChange) {
+    GameView::AddTouch(g, GameView::ID_VSCROLLBAR, x, y, w - 1, h, GameView::VALUE_SCROLL,
+                       TouchOption::Create(Array<int>{maximum + 1, largeChange, GameView::VALUE_SELECT}));
+}
+
+void AppData::DrawVerticalScroll2_page(Graphics& g, int x, int y, int w, int h, int value, int maximum,
+                                       int largeChange) {
+    DrawVerticalScroll2(g, x, y, w, h, value, std::max(maximum, largeChange - 1), largeChange);
 }
