@@ -79,4 +79,24 @@ TEST_F(MapTap, ChoosingAShopThatHasEarnedALevelTakesItOnce) {
     EXPECT_EQ(kind.lv_, level + 1);
 }
 
+// The README tells the player so: the first click ends the following, and chooses nothing.
+TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheNextOpensTheShop) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    Camera& camera = Camera::GetInstance();
+    play.PlayUntil([&] { return camera.state_ == Camera::STATE_CHASE && camera.subPlayer_; }, 8 * play.TICKS_PER_WEEK);
+    play.DismissWindows();
+
+    ClickTheGroundOf(*shop);
+    EXPECT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
+    EXPECT_FALSE(camera.subPlayer_);
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_MAIN);
+    play.Step();
+    EXPECT_EQ(camera.state_, Camera::STATE_NORMAL);
+
+    ClickTheGroundOf(*shop);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
 }  // namespace
