@@ -30,23 +30,71 @@ protected:
                 view.GetGameHeight() / 2 + (ToInt(Camera::pos.y_) - screen[1]) * scale / 100};
     }
 
+    // A click is a press and a release that may come in one frame.
+    void ClickTheGroundOf(const Tenant& facility) {
+        const Int2 base = InView(Camera::ConvertAddressToScreen(facility.baseAddress_));
+        const GameView& view = GameView::GetInstance();
+        const auto pixels = [&](int origin, int units) {
+            return static_cast<float>(origin) + (static_cast<float>(units) + 0.5f) * view.GetScaleRatio() / 100;
+        };
+        play.Input().MoveMouse({pixels(view.GetX(), base[0]), pixels(view.GetY(), base[1])});
+        play.Input().SetMouseButton(platform::MouseButton::Left, true);
+        play.Input().SetMouseButton(platform::MouseButton::Left, false);
+        play.Step(3);
+        play.DismissTalks();
+    }
+
     GameHarness play;
 };
 
-// A click is a press and a release that may come in one frame. It chooses a facility by the ground that it stands on.
+// A facility is chosen by the ground that it stands on.
 TEST_F(MapTap, AClickOnTheGroundOfAShopOpensIt) {
     const Ref<Tenant> shop = Inn();
     ASSERT_TRUE(shop);
-    const Int2 base = InView(Camera::ConvertAddressToScreen(shop->baseAddress_));
-    const GameView& view = GameView::GetInstance();
-    const auto pixels = [&](int origin, int units) {
-        return static_cast<float>(origin) + (static_cast<float>(units) + 0.5f) * view.GetScaleRatio() / 100;
-    };
-    play.Input().MoveMouse({pixels(view.GetX(), base[0]), pixels(view.GetY(), base[1])});
-    play.Input().SetMouseButton(platform::MouseButton::Left, true);
-    play.Input().SetMouseButton(platform::MouseButton::Left, false);
-    play.Step(3);
-    play.DismissTalks();
+    ClickTheGroundOf(*shop);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
+// How to Play tells the player that a shop which shows LEVEL up takes its level when it is chosen, and only then.
+TEST_F(MapTap, ChoosingAShopThatHasEarnedALevelTakesItOnce) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    TenantData& kind = *shop->GetTenantData();
+    for (int visit = 0; visit < 10'000 && !kind.isLvUp_; ++visit) kind.AddTenantUserNum();
+    ASSERT_TRUE(kind.isLvUp_);
+    const int level = kind.lv_;
+    play.Step(20);
+    EXPECT_EQ(kind.lv_, level);  // the level waits for the player
+    play.DismissWindows();
+
+    ClickTheGroundOf(*shop);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_LVUP_ANIME)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(kind.lv_, level + 1);
+    play.DismissWindows();
+    EXPECT_FALSE(kind.isLvUp_);
+
+    ClickTheGroundOf(*shop);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(kind.lv_, level + 1);
+}
+
+// The README tells the player so: the first click ends the following, and chooses nothing.
+TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheNextOpensTheShop) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    Camera& camera = Camera::GetInstance();
+    play.PlayUntil([&] { return camera.state_ == Camera::STATE_CHASE && camera.subPlayer_; }, 8 * play.TICKS_PER_WEEK);
+    play.DismissWindows();
+
+    ClickTheGroundOf(*shop);
+    EXPECT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
+    EXPECT_FALSE(camera.subPlayer_);
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_MAIN);
+    play.Step();
+    EXPECT_EQ(camera.state_, Camera::STATE_NORMAL);
+
+    ClickTheGroundOf(*shop);
     ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
 }
