@@ -24,6 +24,7 @@
 using platform::Key;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -300,8 +301,8 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
-// A damaged game that no free name could keep aside stays in its slot; once the player deletes it, its slot takes the
-// next save as any other, and the player's files beside it stay as they are.
+// A damaged game that no free name could keep aside stays in its slot, and the player is told why; once the player
+// deletes it, its slot takes the next save as any other, and the player's files beside it stay as they are.
 TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
     const TempDir data;
     MakeTwoGames(data);
@@ -313,6 +314,12 @@ TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
         play.ContinueGame(0, false);
         play.AwaitWindow(SubForm::TYPE_DIALOG);
         TakeSwallowedErrors();
+        // The disk takes writes: it is the names that are taken, and the player is told so.
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_THAT(play.dialogs.messages[0].text,
+                    HasSubstr("\nIt could not be kept aside (no free name to keep the save record 0001 aside), so it "
+                              "stays as it is, and no save writes over it."));
+        EXPECT_THAT(play.dialogs.messages[0].text, Not(HasSubstr("takes no writes")));
         play.DismissWindows();
         ASSERT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);  // held in its place
 
