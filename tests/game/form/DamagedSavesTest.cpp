@@ -15,6 +15,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
+#include "game/form/TitleForm.h"
+#include "game/world/GameUtil.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
@@ -192,6 +194,26 @@ TEST(DamagedSaves, ADamagedSystemSaveIsKeptAsideAndTheGamesStayReachable) {
             EXPECT_EQ(Summary(*play.App().sysSave_), summary);
         });
     }
+}
+
+// A press that comes as the title's intro ends meets the notice of the damaged system save, and does nothing more: the
+// menu behind it takes the next press.
+TEST(DamagedSaves, TheKeyThatMeetsTheNoticeActsOnNothingElse) {
+    const TempDir data;
+    data.Write("saves/0000", std::string(40, '\7'));
+    GameHarness play({.dataFolder = data.Path()});
+    play.Await("the title", [] { return GameHarness::TopScreen() == GameHarness::App().frmTitle_; });
+    const TitleForm& title = *play.App().frmTitle_;
+    while (title.titleFrame_ + 1 < GameUtil::GetLast(TitleForm::title_anime)) play.Step();
+    play.PressSelect();
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0000")));
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_THAT(play.dialogs.messages[0].text, StartsWith("The system save was damaged:"));
+    EXPECT_EQ(title.state_, TitleForm::STATE_MENU);
+
+    play.PressSelect();
+    EXPECT_EQ(title.state_, TitleForm::STATE_SAVESLOT);
+    EXPECT_EQ(play.dialogs.messages.size(), 1u);
 }
 
 // Removing the system save, the first thing a player tries, loses no game: the slots show them, and a new game in the
