@@ -42,6 +42,30 @@ Array<Ref<T>> NewEach(const Array<Item>& items) {
     return Map(items, [](const Item& item) { return New<T>(item); });
 }
 
+template <class T>
+struct Held;
+template <class T>
+struct Held<Ref<T>> {
+    using Type = T;
+};
+
+// Items of the record's own kind made from plain values: copies of them, or a new masked holder for each.
+template <class Item, class Plain>
+Array<Item> FromPlain(const Array<Plain>& values) {
+    if constexpr (std::is_same_v<Item, Plain>) return Copy(values);
+    else return NewEach<typename Held<Item>::Type>(values);
+}
+
+inline Array<String> CopyTexts(const Array<String>& texts) {
+    return Copy(texts);
+}
+// Each text under a new mask.
+inline Array<Ref<SecureString>> CopyTexts(const Array<Ref<SecureString>>& texts) {
+    Array<Ref<SecureString>> copies = Copy(texts);
+    SecureString::Arraycopy(copies, 0, copies, 0, Count(copies));
+    return copies;
+}
+
 inline void WriteItem(OutputStream& os, int item) {
     StreamUtil::WriteInt(os, item);
 }

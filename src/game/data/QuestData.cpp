@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr char16_t NAME_TO_COUNT[] = u"\u00a0";
+
 // A horde grows by two with every win, up to ten.
 int ExtraMonsters(int clears) {
     return std::min(2 * clears, 10);
@@ -64,7 +66,8 @@ String QuestData::GetName(bool isClear) const {
         const int earlierClears = isClear ? clearNum_ - 1 : clearNum_;
         if (earlierClears >= 1) return Concat(name_, u"+", ExtraMonsters(earlierClears));
     }
-    return name_;
+    // A boss quest's name ends in the no-break space that joins it to the count, which a bare name does without.
+    return name_.EndsWith(NAME_TO_COUNT) ? name_.Substring(0, name_.Length() - 1) : name_;
 }
 
 int QuestData::GetMonsterNum() const {

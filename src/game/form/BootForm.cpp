@@ -31,6 +31,10 @@ constexpr int BACKGROUND_IMAGE = 1;
 constexpr int BACKGROUND_WIDTH = 7;
 constexpr Table<int, 4, 2> WEAPON_OFFSETS = {{-9, -3}, {-8, -4}, {-9, -1}, {-7, 1}};
 
+constexpr const char16_t* OWN_PACK = u"load.dat";
+constexpr const char16_t* DAMAGED_DATA = u"ゲームのデータが壊れています：<0>\nゲームを入れ直してください。";
+constexpr const char16_t* UNREADABLE_DATA = u"ゲームのデータを読めません：<0>\nゲームを入れ直してください。";
+
 void UpgradeSystemSave(AppData& apdat) {
     int& version = apdat.sysSave_->ints[AppData::SYSSAVEI_VER];
     if (version >= AppData::APPLI_VERSION) return;
@@ -72,8 +76,14 @@ bool BootForm::Init() {
     if (!apdat_->LoadSystem()) InitApp();
     canvas_->SetKeyRepeatInterval(KEY_REPEAT_FRAMES);
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);
-    resLoad_ = New<ResourceManager>();
-    resLoad_->Load(ReadPackagedFile(u"load.dat"));
+    if (!LoadOwnPack()) {
+        // At once, before the change of screen forgets the keys held at the start: "#" asks for the support screen.
+        // With no worker to end it, the screen only waits to be removed.
+        ChangeState(STATE_BOOT);
+        ShowErrorDialog();
+        CloseForError();
+        return true;
+    }
     Graphics::SetAutoTextLayout(true);
 
     ChangeState(STATE_BOOT);
@@ -82,6 +92,29 @@ bool BootForm::Init() {
     th_->Start();
     app_->ResetOrientation();
     return true;
+}
+
+// The screen cannot show itself without its own pack. On a failure e_ and error_ tell which file it was and what is
+// wrong with it; nothing has been loaded or written by then.
+bool BootForm::LoadOwnPack() {
+    resLoad_ = New<ResourceManager>();
+    bool read = false;
+    try {
+        const Bytes content = ReadPackagedFile(OWN_PACK);
+        read = true;
+        resLoad_->Load(content);
+        return true;
+    } catch (const std::exception&) {
+        const IOException failure(Concat(OWN_PACK, read ? u" is damaged" : u" cannot be read"),
+                                  std::current_exception());
+        Log::Info(failure);
+        Swallow(failure);
+        e_ = std::make_exception_ptr(failure);
+        error_ = LT(read ? DAMAGED_DATA : UNREADABLE_DATA, OWN_PACK);
+    }
+    resLoad_->Dispose();
+    resLoad_ = nullptr;
+    return false;
 }
 
 Bytes BootForm::ReadPackagedFile(const String& name) {
@@ -196,10 +229,18 @@ void BootForm::ReportError() {
             formMan_->Push(dialog_);
             return;
         }
-        Dialog dialog(Dialog::TYPE_ERROR, u"ｴﾗｰ");
-        dialog.SetText(error_);
-        dialog.Show();
+        ShowErrorDialog();
     }
+    CloseForError();
+}
+
+void BootForm::ShowErrorDialog() const {
+    Dialog dialog(Dialog::TYPE_ERROR, u"ｴﾗｰ");
+    dialog.SetText(error_);
+    dialog.Show();
+}
+
+void BootForm::CloseForError() {
     app_->MarkFailed();
     formMan_->RemoveAllForms();
     if (Check(canvas_->GetKeypadState(), Canvas::KEY_POUND)) formMan_->Push(New<SpForm>(e_));

@@ -69,9 +69,12 @@ public:
 
 private:
     static Bytes ReadPackagedFile(const String& name);  // throws when it is missing
+    bool LoadOwnPack();
     bool TryToLoad();
     void PauseOnFullBar();
     void ReportError();
+    void ShowErrorDialog() const;  // the device's own, which needs none of the game's pictures
+    void CloseForError();          // ends the application, or opens the support screen while "#" is held
 
     void LoadTables(JarInflater& archive);
     void LoadTexts(JarInflater& archive);

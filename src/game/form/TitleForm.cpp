@@ -175,7 +175,11 @@ bool TitleForm::Update() {
     const int introEnd = title_anime[2];
     if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) titleFrame_ = introEnd;
     if (titleFrame_ < introEnd) return true;
-    if (!apdat_->saveNotices_.IsEmpty()) ShowSaveNotices();
+    if (!apdat_->saveNotices_.IsEmpty()) {
+        // The keys of this update were pressed before the notice showed, and are spent with it: the menu takes none.
+        ShowSaveNotices();
+        return true;
+    }
 
     Update_titleAnime();
     const int poundReleasedAfter = CountPoundKey();

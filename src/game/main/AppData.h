@@ -168,6 +168,8 @@ public:
     void RestoreUnwrittenSummaries(const RecordStore& store);
     void RebuildSummary(const RecordStore& store, int slot, bool automatic);
     bool FollowRecord(const RecordStore& store, int slot, bool automatic);
+    // Gives a slot the summary of its record; false when the record is empty. Throws what keeps it from being used.
+    bool ReadSummary(const RecordStore& store, int slot, bool automatic);
     void KeepUnusableSystemSave(const RecordStore& store, const std::exception& e);
     // A damaged record that the disk would not let be kept aside stays where it is, held: returns the name it was kept
     // under, or an empty one when it is held.

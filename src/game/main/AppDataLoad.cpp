@@ -50,8 +50,7 @@ constexpr int JOB_ENTRY_BYTES = 3;  // a job's state and its new mark
 constexpr const char16_t* UNLOADABLE_ASIDE =
     u"スロット<0>の<1>を読めませんでした。<2>\n<3>\n新しいゲームが上書きしないよう、そばに<4>として残しました。";
 constexpr const char16_t* UNLOADABLE_HELD =
-    u"スロット<0>の<1>を読めませんでした。<2>\n<3>\nディスクに書けないため、そばに残せませんでした。"
-    u"そのままにして、上書きしません。";
+    u"スロット<0>の<1>を読めませんでした。<2>\n<3>\nそばに残せませんでした（<4>）。そのままにして、上書きしません。";
 
 // Our data adds rows only at a table's end. A save from before a table grew has fewer, and the rows that it lacks keep
 // what the new game gave them; one with more comes from a later version, which knows rows that this one does not.
@@ -284,15 +283,10 @@ void AppData::KeepUnloadableGame(int slot, bool automatic, const std::exception&
                                     : String(u"セーブが壊れています。");
     const String which = Concat(slot + 1, u'\t', (automatic ? u"自動セーブ" : u"手動セーブ"), u'\t', reason, u'\t',
                                 RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record)));
-    String aside;
-    try {
-        aside = SetAsideOrHold(store, record);
-    } catch (const IOException& full) {  // every aside name is taken: no save may write over it either
-        Log::Info(full);
-        heldRecords_ |= 1 << record;
-    }
+    // A disk that refuses the rename and a lack of free names both leave it held, and the player is told which.
+    const String aside = SetAsideOrHold(store, record);
     if (aside.IsEmpty()) {
-        saveNotices_.Add({UNLOADABLE_HELD, which});
+        saveNotices_.Add({UNLOADABLE_HELD, Concat(which, u'\t', holdReason_)});
         return;
     }
     saveNotices_.Add({UNLOADABLE_ASIDE, Concat(which, u'\t', aside)});

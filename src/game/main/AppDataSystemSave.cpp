@@ -164,12 +164,7 @@ bool AppData::FollowRecord(const RecordStore& store, int slot, bool automatic) {
     const String name = sysSave_->strs[nameIndex];
     const String money = sysSave_->strs[moneyIndex];
     try {
-        const Bytes payload = store.ReadRecord(GameRecordOf(slot, automatic));
-        if (payload.Length() == 0) return false;
-        CheckRecordKind(GameRecordOf(slot, automatic), payload);
-        Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
-        save.Load(payload);
-        UpdateSummary(save, slot, automatic);
+        if (!ReadSummary(store, slot, automatic)) return false;
     } catch (const std::exception& e) {
         Log::Info(e);
         return false;
@@ -178,18 +173,24 @@ bool AppData::FollowRecord(const RecordStore& store, int slot, bool automatic) {
            sysSave_->strs[moneyIndex] != money;
 }
 
+bool AppData::ReadSummary(const RecordStore& store, int slot, bool automatic) {
+    const int record = GameRecordOf(slot, automatic);
+    const Bytes payload = store.ReadRecord(record);
+    if (payload.Length() == 0) return false;
+    CheckRecordKind(record, payload);
+    Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
+    save.Load(payload);
+    UpdateSummary(save, slot, automatic);
+    return true;
+}
+
 // A record that is there but cannot be used is kept aside, since the title would show its slot as empty and a new
 // game there would write over it. One that could not be read stays, for another start to offer.
 void AppData::RebuildSummary(const RecordStore& store, int slot, bool automatic) {
     const int record = GameRecordOf(slot, automatic);
     const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record));
     try {
-        const Bytes payload = store.ReadRecord(record);
-        if (payload.Length() == 0) return;
-        CheckRecordKind(record, payload);
-        Property save(defSaveP_, defSaveI_, defSaveL_, defSaveS_, defSaveB_);
-        save.Load(payload);
-        UpdateSummary(save, slot, automatic);
+        ReadSummary(store, slot, automatic);
     } catch (const std::exception& e) {
         Log::Info(e);
         if (IsReadRefusal(e)) {

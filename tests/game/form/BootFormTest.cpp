@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "framework/util/Property.h"
 #include "game/form/BootForm.h"
@@ -28,6 +31,7 @@ public:
     }
 
     void Remove(const std::string& name) const { std::filesystem::remove(folder_.Path(name)); }
+    void Write(const std::string& name, const std::string& content) const { folder_.Write(name, content); }
 
 private:
     const std::string packaged_ = platform::files::AssetFolder();
@@ -110,6 +114,47 @@ TEST(BootForm, ALaterFailureIsReportedInAWindow) {
     play.Await("the end", [&] { return play.game.IsTermination(); });
     EXPECT_TRUE(play.dialogs.messages.empty());
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("amazonbnr.dat")));
+}
+
+// The boot screen's own pack fails before the screen can show itself: the player is told which file and what is wrong
+// with it, and the saves stay as they were.
+TEST(BootForm, ABadPackOfItsOwnIsNamedAndCostsNoSave) {
+    const TempDir data;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.App().SaveGame(false);
+        play.Quit();
+    });
+    const auto saved = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path("saves"))) {
+            files[entry.path().filename()] = data.Read("saves/" + entry.path().filename().string());
+        }
+        return files;
+    };
+    const auto before = saved();
+    ASSERT_TRUE(before.contains("0001"));
+
+    const std::tuple<const char*, std::optional<std::string>, const char*> cases[] = {
+        {"damaged", std::string(40, '\7'), "The game's data is damaged: load.dat\nPlease install the game again."},
+        {"missing", std::nullopt, "The game's data cannot be read: load.dat\nPlease install the game again."},
+    };
+    for (const auto& [what, content, told] : cases) {
+        SCOPED_TRACE(what);
+        const AssetsWithout assets("load.dat");
+        if (content) assets.Write("load.dat", *content);
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.Await("the end", [&] { return play.game.IsTermination(); });
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            EXPECT_EQ(play.dialogs.messages[0].title, "Error");
+            EXPECT_EQ(play.dialogs.messages[0].text, told);
+            EXPECT_TRUE(play.game.HasFailed());
+            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("load.dat")));
+        });
+        EXPECT_EQ(saved(), before);
+    }
 }
 
 // The HTTP client answers the score query itself, with zeros.

@@ -15,6 +15,8 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/data/TenantData.h"
+#include "game/form/TitleForm.h"
+#include "game/world/GameUtil.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
@@ -24,6 +26,7 @@
 using platform::Key;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -193,6 +196,26 @@ TEST(DamagedSaves, ADamagedSystemSaveIsKeptAsideAndTheGamesStayReachable) {
     }
 }
 
+// A press that comes as the title's intro ends meets the notice of the damaged system save, and does nothing more: the
+// menu behind it takes the next press.
+TEST(DamagedSaves, TheKeyThatMeetsTheNoticeActsOnNothingElse) {
+    const TempDir data;
+    data.Write("saves/0000", std::string(40, '\7'));
+    GameHarness play({.dataFolder = data.Path()});
+    play.Await("the title", [] { return GameHarness::TopScreen() == GameHarness::App().frmTitle_; });
+    const TitleForm& title = *play.App().frmTitle_;
+    while (title.titleFrame_ + 1 < GameUtil::GetLast(TitleForm::title_anime)) play.Step();
+    play.PressSelect();
+    EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0000")));
+    ASSERT_EQ(play.dialogs.messages.size(), 1u);
+    EXPECT_THAT(play.dialogs.messages[0].text, StartsWith("The system save was damaged:"));
+    EXPECT_EQ(title.state_, TitleForm::STATE_MENU);
+
+    play.PressSelect();
+    EXPECT_EQ(title.state_, TitleForm::STATE_SAVESLOT);
+    EXPECT_EQ(play.dialogs.messages.size(), 1u);
+}
+
 // Removing the system save, the first thing a player tries, loses no game: the slots show them, and a new game in the
 // other slot leaves them alone.
 TEST(DamagedSaves, AMissingSystemSaveIsMadeAgainFromTheGames) {
@@ -300,8 +323,8 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
-// A damaged game that no free name could keep aside stays in its slot; once the player deletes it, its slot takes the
-// next save as any other, and the player's files beside it stay as they are.
+// A damaged game that no free name could keep aside stays in its slot, and the player is told why; once the player
+// deletes it, its slot takes the next save as any other, and the player's files beside it stay as they are.
 TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
     const TempDir data;
     MakeTwoGames(data);
@@ -313,6 +336,12 @@ TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
         play.ContinueGame(0, false);
         play.AwaitWindow(SubForm::TYPE_DIALOG);
         TakeSwallowedErrors();
+        // The disk takes writes: it is the names that are taken, and the player is told so.
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_THAT(play.dialogs.messages[0].text,
+                    HasSubstr("\nIt could not be kept aside (no free name to keep the save record 0001 aside), so it "
+                              "stays as it is, and no save writes over it."));
+        EXPECT_THAT(play.dialogs.messages[0].text, Not(HasSubstr("takes no writes")));
         play.DismissWindows();
         ASSERT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);  // held in its place
 

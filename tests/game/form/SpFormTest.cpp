@@ -323,7 +323,7 @@ TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     const Ref<SpForm> support = RefOf(dynamic_cast<SpForm&>(*GameHarness::TopScreen()));
     EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0000 is damaged")));
     ASSERT_TRUE(support->text_);
-    EXPECT_THAT(support->text_->ToUtf8(), StartsWith("OverflowException: array length"));  // of the bad load.dat
+    EXPECT_THAT(support->text_->ToUtf8(), StartsWith("IOException: load.dat is damaged ---> OverflowException: array"));
 
     play.PressKey(Key::DownArrow);  // the first save slot, empty
     ASSERT_EQ(support->select_, SAVE1);

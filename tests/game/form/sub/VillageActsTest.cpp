@@ -9,6 +9,7 @@
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
 #include "game/data/MagicPotRecipe.h"
+#include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
 #include "game/data/TenantData.h"
@@ -175,6 +176,27 @@ TEST_F(VillageActsTest, APartyGathersForAFeeSetsOutAndComesBackWithTheQuestClear
                                   : SubForm::TYPE_QUEST_FINISH_MONSTER));
     EXPECT_EQ(village.questNum_, cleared + 1);
     EXPECT_FALSE(play.App().quests_.Contains(quest));
+}
+
+// A boss that nobody has fought gives its quest no count of bouts, and the name stands in a sentence like any other.
+TEST_F(VillageActsTest, AQuestUnderWayIsNamedWithoutAStraySpace) {
+    const Ref<QuestData> boss = FindRecord(
+        play.App().questData_, [](const QuestData& quest) { return quest.Check(QuestData::FLAG_QUEST_BOSS); });
+    ASSERT_EQ(play.App().monsterData_[boss->monster_bossData_]->dieCnt_total_, 0);
+    village.OnEventFlg(UserData::EVENTFLG_QUEST);  // as once the first quest has been offered
+    village.selectQuest_ = Quest::GenerateQuest(boss, {0, 0});
+    OpenMenus({SubForm::MENU_ADVENTURE, SubForm::MENU_QUEST});
+    play.Await("the talk", [] { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
+    // As the player reads it: without the colour tags.
+    String read;
+    bool inTag = false;
+    for (const char16_t unit : play.TopWindow()->textAry_[0].View()) {
+        if (unit == u'<' || unit == u'>') inTag = unit == u'<';
+        else if (!inTag) read += std::u16string_view(&unit, 1);
+    }
+    EXPECT_TRUE(read.Contains(Concat(boss->name_.Replace(u"\u00a0", u""), u". One quest"))) << read.ToUtf8();
+    for (const char16_t* stray : {u" .", u"\u00a0.", u"  ", u"\u00a0 "})
+        EXPECT_FALSE(read.Contains(stray)) << read.ToUtf8();
 }
 
 TEST_F(VillageActsTest, AVillageEventCostsItsTownPointsAndPleasesEveryAdventurer) {
