@@ -40,6 +40,8 @@ constexpr int MAX_ROAD = 8;
 constexpr int SHOPS_A_TURN = 2;
 // A boss that has beaten the party is tried again after this many weeks.
 constexpr int BOSS_RETRY_WEEKS = 24;
+// A boss fight keeps the adventurers from the shops, so the village pays its way for this many months on what it saved.
+constexpr int64_t BOSS_FIGHT_MONTHS = 9;
 // How much a level of treasure weighs against popularity when quests are compared.
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
 // Items are bought only with this many times the running reserve in hand.
@@ -321,9 +323,21 @@ int64_t RankFacilitySaving() {
     return kind && kind->state_ == TenantData::STATE_HAVE ? kind->GetBuildCost() : 0;
 }
 
-// The money that building shops leaves alone: what is kept, the rank's facility, and a home for who wishes for one.
+int64_t PartyCost();
+
+// What a boss on the board asks the village to save before its party sets out: the quest and the party, and the months
+// of costs that the fight may last.
+int64_t BossFightSaving() {
+    const Ref<Quest> boss = FindFirst(
+        App().quests_, [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); });
+    if (!boss) return 0;
+    return boss->GetQuestData()->cost_ + PartyCost() + BOSS_FIGHT_MONTHS * MonthlyCosts();
+}
+
+// The money that building shops leaves alone: what is kept, the rank's facility, a boss fight, and a home for who
+// wishes for one.
 int64_t ShopReserve() {
-    return Kept() + HomeReserve() + RankFacilitySaving();
+    return Kept() + HomeReserve() + RankFacilitySaving() + BossFightSaving();
 }
 
 // The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
@@ -394,9 +408,10 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
     }));
 }
 
-// The running costs are kept several times over; the rank's facility is saved for once.
+// The running costs are kept several times over; the rank's facility and a boss fight are saved for once.
 int64_t AutoPlayer::SpareMoney() {
-    return GameHarness::Money() - (Kept() + HomeReserve()) * ITEM_RESERVE_TIMES - RankFacilitySaving();
+    return GameHarness::Money() - (Kept() + HomeReserve()) * ITEM_RESERVE_TIMES - RankFacilitySaving() -
+           BossFightSaving();
 }
 
 int64_t AutoPlayer::FreeMoney() {
@@ -825,6 +840,7 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
         if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept()) continue;
+        if (kind.Check(QuestData::FLAG_QUEST_BOSS) && BossFightSaving() > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
