@@ -325,11 +325,13 @@ int64_t RankFacilitySaving() {
 
 int64_t PartyCost();
 
-// What a boss on the board asks the village to save before its party sets out: the quest and the party, and the months
-// of costs that the fight may last.
+// What a boss on the board that has yet to be beaten asks the village to save before its party sets out: the quest and
+// the party, and the months of costs that the fight may last. A boss beaten before is fought on what the village has.
 int64_t BossFightSaving() {
-    const Ref<Quest> boss = FindFirst(
-        App().quests_, [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); });
+    const Ref<Quest> boss = FindFirst(App().quests_, [](const Quest& quest) {
+        const QuestData& kind = *quest.GetQuestData();
+        return kind.Check(QuestData::FLAG_QUEST_BOSS) && kind.clearNum_ == 0;
+    });
     if (!boss) return 0;
     return boss->GetQuestData()->cost_ + PartyCost() + BOSS_FIGHT_MONTHS * MonthlyCosts();
 }
