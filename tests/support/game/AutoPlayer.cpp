@@ -40,9 +40,11 @@ constexpr int MAX_ROAD = 8;
 constexpr int SHOPS_A_TURN = 2;
 // A boss that has beaten the party is tried again after this many weeks.
 constexpr int BOSS_RETRY_WEEKS = 24;
+// A boss fight keeps the adventurers from the shops, so the village pays its way for this many months on what it saved.
+constexpr int64_t BOSS_FIGHT_MONTHS = 9;
 // How much a level of treasure weighs against popularity when quests are compared.
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
-// Items are bought only with this many times the building reserve in hand.
+// Items are bought only with this many times the running reserve in hand.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
@@ -315,15 +317,29 @@ int64_t Kept() {
     return SHOP_RESERVE + months * MonthlyCosts() + MonthlyCosts() / 2;
 }
 
-// The money that building shops leaves alone: what is kept, the price of the rank's facility once its plans are
-// bought, and a home for who wishes for one.
+// The price of the rank's facility once its plans are bought: saved up for until it stands.
+int64_t RankFacilitySaving() {
+    const Ref<TenantData> kind = RankFacility();
+    return kind && kind->state_ == TenantData::STATE_HAVE ? kind->GetBuildCost() : 0;
+}
+
+int64_t PartyCost();
+
+// What a boss on the board that has yet to be beaten asks the village to save before its party sets out: the quest and
+// the party, and the months of costs that the fight may last. A boss beaten before is fought on what the village has.
+int64_t BossFightSaving() {
+    const Ref<Quest> boss = FindFirst(App().quests_, [](const Quest& quest) {
+        const QuestData& kind = *quest.GetQuestData();
+        return kind.Check(QuestData::FLAG_QUEST_BOSS) && kind.clearNum_ == 0;
+    });
+    if (!boss) return 0;
+    return boss->GetQuestData()->cost_ + PartyCost() + BOSS_FIGHT_MONTHS * MonthlyCosts();
+}
+
+// The money that building shops leaves alone: what is kept, the rank's facility, a boss fight, and a home for who
+// wishes for one.
 int64_t ShopReserve() {
-    int64_t reserve = Kept();
-    reserve += HomeReserve();
-    if (const Ref<TenantData> kind = RankFacility(); kind && kind->state_ == TenantData::STATE_HAVE) {
-        reserve += kind->GetBuildCost();
-    }
-    return reserve;
+    return Kept() + HomeReserve() + RankFacilitySaving() + BossFightSaving();
 }
 
 // The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
@@ -394,8 +410,10 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
     }));
 }
 
+// The running costs are kept several times over; the rank's facility and a boss fight are saved for once.
 int64_t AutoPlayer::SpareMoney() {
-    return GameHarness::Money() - ShopReserve() * ITEM_RESERVE_TIMES;
+    return GameHarness::Money() - (Kept() + HomeReserve()) * ITEM_RESERVE_TIMES - RankFacilitySaving() -
+           BossFightSaving();
 }
 
 int64_t AutoPlayer::FreeMoney() {
@@ -657,7 +675,8 @@ int AutoPlayer::RoadCells() {
 }
 
 // The final score is read as it shows. When a quest runs long, the party asks for its fee again: the player pays if it
-// can, and calls the party home if it cannot, where the harness would keep on saying yes.
+// can and still has a month beyond what is kept, since a long fight can keep the shops empty for months; else the
+// party comes home, where the harness would keep on saying yes.
 bool AutoPlayer::Answer(SubForm& window) {
     if (window.type_ == SubForm::TYPE_CLEARPOINT) return ReadScore(window);
     constexpr int QUESTION = 0;
@@ -667,7 +686,8 @@ bool AutoPlayer::Answer(SubForm& window) {
     // Going on costs what the whole party asks again, as the game reckons it.
     int64_t cost = 0;
     for (const int id : Village().joinQuestList_) cost += App().characterData_[id]->questJoinCost_;
-    const int answer = GameHarness::Money() - Kept() >= std::max<int64_t>(cost, window.value1_) ? GO_ON : COME_HOME;
+    const int64_t spare = GameHarness::Money() - Kept() - MonthlyCosts();
+    const int answer = spare >= std::max<int64_t>(cost, window.value1_) ? GO_ON : COME_HOME;
     if (window.select_ != answer) play_.PressKey(Key::RightArrow);
     play_.PressSelect();
     return true;
@@ -822,6 +842,7 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
         if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept()) continue;
+        if (kind.Check(QuestData::FLAG_QUEST_BOSS) && BossFightSaving() > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;

@@ -42,17 +42,18 @@ bool Obtained(const MagicPotRecipe& recipe) {
         case MagicPotRecipe::TYPE_ARMOUR: return IsFound(*PieceOf(CharacterData::EPID_ARMOUR1, recipe.objDataId_));
         case MagicPotRecipe::TYPE_ACCESSORY: return IsFound(*PieceOf(CharacterData::EPID_ACCESSORY, recipe.objDataId_));
         case MagicPotRecipe::TYPE_TENANT: return App().tenantData_[recipe.objDataId_]->state_ == TenantData::STATE_HAVE;
+        case MagicPotRecipe::TYPE_ITEM: return App().itemData_[recipe.objDataId_]->haveNum_ > 0;
         default: return false;
     }
 }
 
-// The dearest recipe that the pot knows and can pay for, of what the village lacks. A recipe is dearer the later it
-// comes in the pot's list.
+// The dearest recipe that the pot knows and can pay for, of what the village lacks: the one that asks most knowledge,
+// and of two alike the later in the pot's list.
 Ref<MagicPotRecipe> RecipeToMake() {
     Ref<MagicPotRecipe> chosen;
     for (const Ref<MagicPotRecipe>& recipe : App().magicPotRecipe_) {
         if (recipe->Check(MagicPotRecipe::FLAG_RECIPE) && IsFound(*recipe) && !Obtained(*recipe) &&
-            Village().ChPayMagicPotPoint(recipe)) {
+            Village().ChPayMagicPotPoint(recipe) && (!chosen || recipe->mpotKnowLedge_ >= chosen->mpotKnowLedge_)) {
             chosen = recipe;
         }
     }
