@@ -151,9 +151,9 @@ private:
     GpuObject vertexBuffer_{GpuObject::Kind::Buffer};
     std::shared_ptr<Texture> white_;
     // The software rasteriser keeps for good the memory of as many batches as it ever had in hand at once, so one that
-    // falls behind, as on a loaded machine, would hold more and more: past a few batches in hand, the next waits for
-    // the oldest to be drawn. A fence for each batch handed over and not yet known to be drawn, oldest first.
-    static constexpr size_t MAX_HANDED_OVER = 2;
+    // falls behind, as on a loaded machine, would hold more and more: with a batch in hand, the next waits for it to
+    // be drawn. A fence for each batch handed over and not yet known to be drawn, oldest first.
+    static constexpr size_t MAX_HANDED_OVER = 1;
     std::deque<void*> handedOver_;
 };
 

@@ -112,8 +112,8 @@ TEST_F(Gpu, DrawsAroundOneThatSamplesATargetKeepTheirOrder) {
     EXPECT_EQ(TopRow(4), (std::vector<uint32_t>{0x00FF00, 0xFF0000, 0x00FF00, 0x0000FF}));
 }
 
-// Each target is handed to the rasteriser as it is cleared, and past a few in hand the next waits for the oldest: a
-// frame of more targets than that still shows each where it was meant.
+// Each target is handed to the rasteriser as it is cleared, and with one in hand the next waits for it: a frame of many
+// targets still shows each where it was meant.
 TEST_F(Gpu, AFrameOfManyTargetsShowsEachWhereItWasMeant) {
     const uint32_t colors[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
     std::vector<std::shared_ptr<RenderTarget>> targets;
