@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -85,11 +86,16 @@ inline double ThreadCpuSeconds() {
 
 // The yardstick of the work of one core: a walk through a ring of 256 KB in an order that the processor cannot
 // foresee, with a little arithmetic at each step, as the simulation visits its objects by pointer and works on them.
-// The ring stays in a core's own cache, where the game's working set mostly is, so a machine that others load slows
-// the walk as it slows the game: a ring in the shared cache or in memory slowed more, and pure arithmetic less.
+// The ring fits in a core's own cache, where the game's working set mostly is.
+//
+// What runs between two samples, a run of ticks or a frame, pushes the ring out of that cache, and a walk that began
+// cold would time the shared cache, as much as the ring had lost: so each sample first walks the whole ring untimed.
+// Its value is the median of a few short timed walks, so that a walk that a spike of load met is left out.
 class ProcessorFloor {
 public:
     static constexpr int STEPS = 1000;  // of one floor
+    static constexpr int WALKS_IN_A_SAMPLE = 5;
+    static constexpr int FLOORS_IN_A_WALK = 2;
 
     ProcessorFloor() : next_(RING_BYTES / sizeof(uint32_t)) {
         // Sattolo's shuffle makes a single cycle through every slot.
@@ -98,11 +104,23 @@ public:
         for (std::size_t i = next_.size() - 1; i > 0; --i) {
             std::swap(next_[i], next_[std::uniform_int_distribution<std::size_t>(0, i - 1)(random)]);
         }
-        Seconds(next_.size() / STEPS);  // into the cache
     }
 
+    // The thread's processor seconds of one floor, with the ring in the cache.
+    double Sample() {
+        Walk(next_.size() / STEPS + 1);
+        std::vector<double> walks;
+        for (int i = 0; i < WALKS_IN_A_SAMPLE; ++i) walks.push_back(Walk(FLOORS_IN_A_WALK));
+        std::nth_element(walks.begin(), walks.begin() + WALKS_IN_A_SAMPLE / 2, walks.end());
+        return walks[WALKS_IN_A_SAMPLE / 2];
+    }
+
+private:
+    static constexpr std::size_t RING_BYTES = 256 << 10;
+    static constexpr int ROUNDS = 4;
+
     // Walks `floors` times, and returns the thread's processor seconds for one.
-    double Seconds(std::size_t floors) {
+    double Walk(std::size_t floors) {
         const double start = ThreadCpuSeconds();
         uint32_t at = at_;
         uint64_t mixed = mixed_;
@@ -116,10 +134,6 @@ public:
         benchmark::DoNotOptimize(mixed_);
         return (ThreadCpuSeconds() - start) / static_cast<double>(floors);
     }
-
-private:
-    static constexpr std::size_t RING_BYTES = 256 << 10;
-    static constexpr int ROUNDS = 4;
 
     std::vector<uint32_t> next_;
     uint32_t at_ = 0;

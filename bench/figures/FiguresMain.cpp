@@ -4,7 +4,8 @@
 // and which floor each divides by.
 //
 // A machine that others load slows the game and whatever else runs on it, so the figures of time are ratios to a floor
-// measured in the same run, its samples taken in turn with the figure's own, so that a spike of load meets both alike:
+// measured in the same run, its samples taken in turn with the figure's own, so that a spike of load meets both alike,
+// and each of the two taken by the same statistic, one that leaves the spikes out:
 //
 //   frame_over_floor      a whole frame with its pixels, as a multiple of the plainest frame in the same window
 //   frame_cpu_over_floor  a village frame, update and drawing, with rasterising off, in processor floors
@@ -19,6 +20,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,10 +91,9 @@ constexpr int YEARS = 12;
 constexpr platform::WindowSize SIZE = {480, 800};
 constexpr int TIMED_FRAMES = 600;
 constexpr int FLOOR_ROUNDS = 300;
-constexpr int LAUNCHES = 9;             // of the bare window and of the game, in turn
-constexpr int TICKS_IN_A_RUN = 100;     // between two samples of the processor floor
-constexpr int FLOORS_IN_A_SAMPLE = 50;  // beside a run of ticks
-constexpr int FLOORS_BESIDE_A_FRAME = 15;
+constexpr int LAUNCHES = 9;            // of the bare window and of the game, in turn
+constexpr int TICKS_IN_A_RUN = 100;    // between two samples of the processor floor
+constexpr int FRAMES_IN_A_GROUP = 10;  // of the frames with pixels, each with a floor frame beside it
 constexpr int SIMULATED_TICKS = 20'000;
 constexpr int UNFOCUSED_FRAMES = 300;
 constexpr int PLAYED_MONTHS = 3;
@@ -100,10 +101,10 @@ constexpr int MAX_PRESSES_ON_A_WINDOW = 200;
 constexpr double FRAME_LIMIT = 0.025;  // seconds that a village frame may take apart from the disk
 
 // The goals, each at most. Those of the tick and the start were 25 us and 0.95 s on a quiet machine, where a processor
-// floor takes 10 us (the fastest samples on a busy one take 9 us) and the bare window is up in 0.08 s; of the start,
-// 0.72 s are the boot's pauses there.
+// floor takes 7 us (as it does on a busy one: the ring stays in the core's own cache) and the bare window is up in
+// 0.08 s at the fastest; of the start, 0.72 s are the boot's pauses there.
 constexpr double FRAME_OVER_FLOOR_GOAL = 2.2;
-constexpr double TICK_OVER_FLOOR_GOAL = 25.0 / 10;
+constexpr double TICK_OVER_FLOOR_GOAL = 25.0 / 7;
 constexpr double START_OVER_FLOOR_GOAL = (0.95 - 0.72) / 0.08;
 constexpr double RSS_OVER_FLOOR_GOAL = 30;
 constexpr double NO_GOAL = 0;
@@ -112,6 +113,11 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+double Fastest(const std::vector<double>& values) {
+    if (values.empty()) throw std::runtime_error("no samples");
+    return *std::min_element(values.begin(), values.end());
 }
 
 double Median(std::vector<double> values) {
@@ -129,6 +135,13 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The calling thread's processor seconds in the kernel, as for page faults.
+double ThreadKernelSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
 }
 
 // A field of /proc/self/status in megabytes: VmRSS now, VmHWM the peak.
@@ -309,7 +322,8 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
 
 int MeasureVillage(const char* self) {
     RunSelf(self, "--start");  // to warm the disk's cache, as for a player who has started the game before
-    // The bare window and the game are launched in turn, and each figure is the median of its launches.
+    // The bare window and the game are launched in turn. A launch waits for cores as often as the machine is loaded, so
+    // each figure of time is the fastest of its launches: the one that met the fewest waits.
     std::vector<double> bareLaunches;
     std::vector<double> startWork;
     std::vector<double> startPauses;
@@ -338,13 +352,13 @@ int MeasureVillage(const char* self) {
     }
     const double bareMb = Median(bareMbs);
     const double bareHeapMb = Median(bareHeapMbs);
-    const double bareLaunch = Median(bareLaunches);
-    const double work = Median(startWork);
+    const double bareLaunch = Fastest(bareLaunches);
+    const double work = Fastest(startWork);
     const double pauses = Median(startPauses);
     std::printf(
-        "start: %.3f s of work to the title and %.3f s of the boot's pauses, %.3f s in all; the bare window is up in "
-        "%.3f s, %.3f s at the fastest (medians of %d launches)\n",
-        work, pauses, work + pauses, bareLaunch, *std::min_element(bareLaunches.begin(), bareLaunches.end()), LAUNCHES);
+        "start: %.3f s of work to the title at the fastest, %.3f s as the median, and %.3f s of the boot's pauses; the "
+        "bare window is up in %.3f s at the fastest, %.3f s as the median (of %d launches each)\n",
+        work, Median(startWork), pauses, bareLaunch, Median(bareLaunches), LAUNCHES);
 
     GameHarness play({.seed = 1, .size = SIZE});
     AutoPlayer player(play);
@@ -367,7 +381,7 @@ int MeasureVillage(const char* self) {
     FrameTimes cpu;
     double cpuFrameFloors = 0;  // the seconds of the floors beside the frames
     for (int i = 0; i < TIMED_FRAMES; ++i) {
-        cpuFrameFloors += processorFloor->Seconds(FLOORS_BESIDE_A_FRAME);
+        cpuFrameFloors += processorFloor->Sample();
         const FrameTimes frame = TimeVillageFrames(play, 1);
         cpu.mean += frame.mean / TIMED_FRAMES;
         cpu.cpu += frame.cpu / TIMED_FRAMES;
@@ -384,8 +398,9 @@ int MeasureVillage(const char* self) {
     std::printf(
         "memory once the village has its pixels: %.1f MB, peak so far %.1f MB, heap %.1f MB, textures %.1f MB\n",
         MemoryMb("VmRSS"), MemoryMb("VmHWM"), HeapMb(), static_cast<double>(liveTextureBytes) / 1048576);
-    // The floor's four threads and the frame's wait for each of its passes meet a busy machine's load in spikes; the
-    // medians of the two leave the spikes out.
+    // The floor's four threads and the frame's wait for each of its passes meet a busy machine's load in spikes, and on
+    // a loaded machine most frames meet some. Frames in a row draw nearly the same, so the fastest of a short row of
+    // each is what it costs without the spikes; the figure is the median of the rows' ratios.
     std::vector<double> floorFrames;
     std::vector<double> villageFrames;
     std::vector<double> floorFramesCpu;
@@ -403,13 +418,25 @@ int MeasureVillage(const char* self) {
         villageFrames.push_back(frame.mean);
         worstFrame = std::max(worstFrame, frame.worst);
     }
-    const double floorFrame = Median(floorFrames);
-    const double villageFrame = Median(villageFrames);
+    std::vector<double> rowRatios;
+    std::vector<double> rowFloors;
+    std::vector<double> rowFrames;
+    for (int first = 0; first + FRAMES_IN_A_GROUP <= FLOOR_ROUNDS; first += FRAMES_IN_A_GROUP) {
+        const auto row = [&](const std::vector<double>& times) {
+            return std::vector<double>(times.begin() + first, times.begin() + first + FRAMES_IN_A_GROUP);
+        };
+        rowFloors.push_back(Fastest(row(floorFrames)));
+        rowFrames.push_back(Fastest(row(villageFrames)));
+        rowRatios.push_back(rowFrames.back() / rowFloors.back());
+    }
+    const double frameOverFloor = Median(rowRatios);
+    const double floorFrame = Median(rowFloors);
+    const double villageFrame = Median(rowFrames);
     std::printf(
-        "frames with pixels: median %.3f ms, worst %.3f ms; floor %.3f ms; in the processor time of every thread, "
-        "%.3f ms against %.3f ms\n",
-        1000 * villageFrame, 1000 * worstFrame, 1000 * floorFrame, 1000 * Median(villageFramesCpu),
-        1000 * Median(floorFramesCpu));
+        "frames with pixels: %.3f ms and a floor of %.3f ms, the medians of the fastest in each row of %d; median "
+        "%.3f ms, worst %.3f ms; in the processor time of every thread, %.3f ms against %.3f ms\n",
+        1000 * villageFrame, 1000 * floorFrame, FRAMES_IN_A_GROUP, 1000 * Median(villageFrames), 1000 * worstFrame,
+        1000 * Median(villageFramesCpu), 1000 * Median(floorFramesCpu));
 
     // The simulation without the frame around it: the ticks of the village screen, one after another as fast as they
     // go, in runs with a sample of the processor floor before each. What they open is closed by frames, untimed.
@@ -418,14 +445,16 @@ int MeasureVillage(const char* self) {
     const int tickSyncsBefore = fsyncCount;
     double tickTotal = 0;
     double tickCpu = 0;
+    double tickKernel = 0;
     double tickFloors = 0;  // the seconds of a floor beside each tick
-    double fastestFloor = 1;
+    std::vector<double> tickFloorSamples;
     double tickSyncedDuringSteps = 0;
     int ticks = 0;
     while (ticks < SIMULATED_TICKS) {
         play.DismissWindows();
-        const double floor = processorFloor->Seconds(FLOORS_IN_A_SAMPLE);
-        fastestFloor = std::min(fastestFloor, floor);
+        const double floor = processorFloor->Sample();
+        tickFloorSamples.push_back(floor);
+        const double kernelBefore = ThreadKernelSeconds();
         const double cpuBefore = ThreadCpuSeconds();
         const Clock::time_point before = Clock::now();
         int run = 0;
@@ -436,6 +465,7 @@ int MeasureVillage(const char* self) {
         }
         tickTotal += Seconds(Clock::now() - before);
         tickCpu += ThreadCpuSeconds() - cpuBefore;
+        tickKernel += ThreadKernelSeconds() - kernelBefore;
         tickFloors += run * floor;
         ticks += run;
         const double syncedBeforeStep = fsyncSeconds;
@@ -446,10 +476,11 @@ int MeasureVillage(const char* self) {
     const double tickDisk = fsyncSeconds - tickSyncedBefore - tickSyncedDuringSteps;
     const int tickSyncs = fsyncCount - tickSyncsBefore;
     std::printf(
-        "ticks: %.2f us of processor time each against a floor of %.2f us, %.2f us at the fastest; %.2f us each on the "
-        "clock, of which %.2f us "
-        "waited for the disk in %d syncs of the weekly saves\n",
-        1e6 * tickCpu / ticks, 1e6 * tickFloors / ticks, 1e6 * fastestFloor, 1e6 * tickTotal / ticks,
+        "ticks: %.2f us of processor time each, %.2f us of it in the kernel, against a floor of %.2f us, its samples "
+        "%.2f to %.2f us; %.2f us each on the clock, of which %.2f us waited for the disk in %d syncs of the weekly "
+        "saves\n",
+        1e6 * tickCpu / ticks, 1e6 * tickKernel / ticks, 1e6 * tickFloors / ticks, 1e6 * Fastest(tickFloorSamples),
+        1e6 * *std::max_element(tickFloorSamples.begin(), tickFloorSamples.end()), 1e6 * tickTotal / ticks,
         1e6 * tickDisk / ticks, tickSyncs);
 
     platform::gpu::SetRasterising(true);
@@ -496,16 +527,18 @@ int MeasureVillage(const char* self) {
                 "it showed " + played.worstScreens);
     PrintFigure("village_disk_wait_ms %.3f", 1000 * played.worstDiskWait);
     std::printf(
-        "floors: frame_over_floor divides by the plainest frame, three blended quads over the window (%.3f ms); "
-        "frame_cpu_over_floor and tick_over_floor by a processor floor, %d steps of a walk through 256 KB in the "
-        "thread's processor time (%.2f us beside the frames, %.2f us beside the ticks); start_over_floor by the launch "
-        "of a bare window to its first frame (%.3f s)\n",
-        1000 * floorFrame, ProcessorFloor::STEPS, 1e6 * cpuFrameFloor, 1e6 * tickFloors / ticks, bareLaunch);
+        "floors: frame_over_floor divides by the plainest frame, three blended quads over the window, row by row "
+        "(%.3f ms); frame_cpu_over_floor and tick_over_floor by a processor floor, %d steps of a walk through 256 KB "
+        "in the thread's processor time, the median of %d short walks after an untimed one through the ring (%.2f us "
+        "beside the frames, %.2f us beside the ticks); start_over_floor by the launch of a bare window to its first "
+        "frame, the fastest of %d (%.3f s)\n",
+        1000 * floorFrame, ProcessorFloor::STEPS, ProcessorFloor::WALKS_IN_A_SAMPLE, 1e6 * cpuFrameFloor,
+        1e6 * tickFloors / ticks, LAUNCHES, bareLaunch);
     std::snprintf(cause, sizeof cause,
                   "%.3f ms a frame against a floor of %.3f ms, of which %.3f ms are the frame's own work without "
                   "rasterising: the rest is the driver's rasterising",
                   1000 * villageFrame, 1000 * floorFrame, 1000 * cpu.mean);
-    PrintFigure("frame_over_floor %.2f", villageFrame / floorFrame, FRAME_OVER_FLOOR_GOAL, cause);
+    PrintFigure("frame_over_floor %.2f", frameOverFloor, FRAME_OVER_FLOOR_GOAL, cause);
     PrintFigure("frame_cpu_over_floor %.2f", cpu.cpu / cpuFrameFloor);
     std::snprintf(cause, sizeof cause, "%.2f us of processor time a tick against a floor of %.2f us",
                   1e6 * tickCpu / ticks, 1e6 * tickFloors / ticks);

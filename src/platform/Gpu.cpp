@@ -1,7 +1,5 @@
 #include "platform/Gpu.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -34,8 +32,7 @@ void Flush() {
 }
 
 void Finish() {
-    Flush();
-    if (Renderer::Get().IsStarted()) glFinish();
+    Renderer::Get().Finish();
 }
 
 Picture ReadScreen() {

@@ -137,6 +137,7 @@ void Renderer::Start() {
 
 void Renderer::Stop() {
     Texture::TakeBackAllPixels();
+    ForgetHandedOver();
     DropQueue();
     pass = {};
     view_ = {};
@@ -408,7 +409,7 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
     }
     // The rasteriser starts on what it is handed only at a flush: a target is cleared while its draws are handed over.
     // Not so the screen, whose draws come after those of the targets: binding the first of them hands its clear over.
-    if (view_.target) glFlush();
+    if (view_.target) HandOver();
     if (clearDepth) {
         buffers.depthCleared = true;
         buffers.depthWrittenIn = PixelBox{};
@@ -564,11 +565,39 @@ void Renderer::Rasterise() {
         // The rasteriser finishes a target before it starts a draw that samples it, and takes up the draws handed
         // over after that only at the next flush: it would idle while they are handed over.
         if (!handedOver && state.texture && state.texture->IsRenderTarget()) {
-            glFlush();
+            HandOver();
             handedOver = true;
         }
         previous = std::move(state);
     }
+}
+
+void Renderer::Finish() {
+    Flush();
+    if (!started_) return;
+    glFinish();
+    ForgetHandedOver();
+}
+
+// Starts the rasteriser on what was drawn so far.
+void Renderer::HandOver() {
+    constexpr GLuint64 SECOND = 1'000'000'000;
+    while (!handedOver_.empty()) {
+        auto* const oldest = static_cast<GLsync>(handedOver_.front());
+        const bool mustWait = handedOver_.size() >= MAX_HANDED_OVER;
+        const GLenum status = glClientWaitSync(oldest, 0, mustWait ? SECOND : 0);
+        if (status == GL_TIMEOUT_EXPIRED && !mustWait) break;
+        if (status == GL_TIMEOUT_EXPIRED) continue;
+        glDeleteSync(oldest);
+        handedOver_.pop_front();
+    }
+    handedOver_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+}
+
+void Renderer::ForgetHandedOver() {
+    for (void* fence : handedOver_) glDeleteSync(static_cast<GLsync>(fence));
+    handedOver_.clear();
 }
 
 void Renderer::DropQueue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -78,6 +79,8 @@ public:
     void Start();
     void Stop();
     bool IsStarted() const { return started_; }
+    // Draws everything queued and waits until its pixels are in place.
+    void Finish();
 
     // A new screen, or one whose buffers were made anew, holds anything.
     void SetScreen(const Screen& next);
@@ -133,6 +136,8 @@ private:
     void ApplyState(const DrawState& state, const DrawState* previous);
     void Rasterise();
     void DropQueue();
+    void HandOver();
+    void ForgetHandedOver();
 
     bool started_ = false;
     unsigned context_ = 0;
@@ -145,6 +150,11 @@ private:
     GpuObject vertexArray_{GpuObject::Kind::VertexArray};
     GpuObject vertexBuffer_{GpuObject::Kind::Buffer};
     std::shared_ptr<Texture> white_;
+    // The software rasteriser keeps for good the memory of as many batches as it ever had in hand at once, so one that
+    // falls behind, as on a loaded machine, would hold more and more: with a batch in hand, the next waits for it to
+    // be drawn. A fence for each batch handed over and not yet known to be drawn, oldest first.
+    static constexpr size_t MAX_HANDED_OVER = 1;
+    std::deque<void*> handedOver_;
 };
 
 }  // namespace platform

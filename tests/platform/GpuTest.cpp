@@ -112,6 +112,25 @@ TEST_F(Gpu, DrawsAroundOneThatSamplesATargetKeepTheirOrder) {
     EXPECT_EQ(TopRow(4), (std::vector<uint32_t>{0x00FF00, 0xFF0000, 0x00FF00, 0x0000FF}));
 }
 
+// Each target is handed to the rasteriser as it is cleared, and with one in hand the next waits for it: a frame of many
+// targets still shows each where it was meant.
+TEST_F(Gpu, AFrameOfManyTargetsShowsEachWhereItWasMeant) {
+    const uint32_t colors[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0xFFFFFF};
+    std::vector<std::shared_ptr<RenderTarget>> targets;
+    for (const uint32_t rgb : colors) {
+        const auto target = std::make_shared<RenderTarget>(4, 4, TextureFormat::ARGB32, TextureFilter::Point);
+        const auto camera = Camera::Create(0);
+        camera->target = target;
+        const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255; };
+        const Color color{channel(16), channel(8), channel(0), 1};
+        camera->onPostRender = [&] { gpu::Clear(true, true, color); };
+        camera->RenderNow();
+        targets.push_back(target);
+    }
+    for (size_t i = 0; i < targets.size(); ++i) DrawAt(static_cast<float>(i), targets[i]);
+    EXPECT_EQ(TopRow(static_cast<int>(targets.size())), std::vector<uint32_t>(std::begin(colors), std::end(colors)));
+}
+
 // A clip's stencil, whatever figure writes it and whatever writes it next, lets the draws that test it through where
 // the figure lies and nowhere else.
 TEST_F(Gpu, TheStencilClipsAlikeWhateverItsFigure) {
