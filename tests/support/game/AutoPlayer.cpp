@@ -296,6 +296,10 @@ bool PlotStands() {
     }));
 }
 
+bool RoomForPlot(const TenantData& plot);
+
+// The money for the next home, kept while a plot stands or there is room to lay one: a village with no ground left
+// saves for no home that it could not build.
 int64_t HomeReserve() {
     Vector<Ref<CharacterData>> seekers;
     TenantData::EnumerateMyHomeChara(seekers);
@@ -305,7 +309,9 @@ int64_t HomeReserve() {
     const Ref<TenantData> plot = FindFirst(App().tenantData_, [](const TenantData& k) {
         return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE;
     });
-    return move + (PlotStands() || !plot ? 0 : plot->GetBuildCost());
+    if (PlotStands() || !plot) return move;
+    if (!RoomForPlot(*plot)) return 0;
+    return move + plot->GetBuildCost();
 }
 
 // The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
@@ -365,6 +371,11 @@ AutoPlayer::RoadPlan PlanRoad(int maxCells) {
         }
     });
     return best;
+}
+
+// A plot could be laid: on a lot beside the road, or beside a road that could still be laid out across free ground.
+bool RoomForPlot(const TenantData& plot) {
+    return FindLot(plot) || PlanRoad(MAX_ROAD).cells >= MIN_ROAD;
 }
 
 // How well an item suits a shop's kind, from nothing to FIT_SUITS and more.
