@@ -44,8 +44,10 @@ constexpr int BOSS_RETRY_WEEKS = 24;
 constexpr int64_t BOSS_FIGHT_MONTHS = 9;
 // How much a level of treasure weighs against popularity when quests are compared.
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
-// Items are bought only with this many times the running reserve in hand.
+// Items are bought only with this many times the running reserve in hand, and once every boss is beaten, with nothing
+// left to save up for, with fewer.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
+constexpr int64_t ITEM_RESERVE_TIMES_AT_PEACE = 2;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
@@ -296,6 +298,10 @@ bool PlotStands() {
     }));
 }
 
+bool RoomForPlot(const TenantData& plot);
+
+// The money for the next home, kept while a plot stands or there is room to lay one: a village with no ground left
+// saves for no home that it could not build.
 int64_t HomeReserve() {
     Vector<Ref<CharacterData>> seekers;
     TenantData::EnumerateMyHomeChara(seekers);
@@ -305,7 +311,9 @@ int64_t HomeReserve() {
     const Ref<TenantData> plot = FindFirst(App().tenantData_, [](const TenantData& k) {
         return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE;
     });
-    return move + (PlotStands() || !plot ? 0 : plot->GetBuildCost());
+    if (PlotStands() || !plot) return move;
+    if (!RoomForPlot(*plot)) return 0;
+    return move + plot->GetBuildCost();
 }
 
 // The money that no spending touches, so that the month's salaries and upkeep never sink the village: a few months of
@@ -367,6 +375,11 @@ AutoPlayer::RoadPlan PlanRoad(int maxCells) {
     return best;
 }
 
+// A plot could be laid: on a lot beside the road, or beside a road that could still be laid out across free ground.
+bool RoomForPlot(const TenantData& plot) {
+    return FindLot(plot) || PlanRoad(MAX_ROAD).cells >= MIN_ROAD;
+}
+
 // How well an item suits a shop's kind, from nothing to FIT_SUITS and more.
 constexpr int FIT_NONE = 0;
 constexpr int FIT_SUITS = 2;
@@ -410,10 +423,13 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
     }));
 }
 
-// The running costs are kept several times over; the rank's facility and a boss fight are saved for once.
+// The running costs are kept several times over, and fewer times once no boss is left to beat; the rank's facility and
+// a boss fight are saved for once.
 int64_t AutoPlayer::SpareMoney() {
-    return GameHarness::Money() - (Kept() + HomeReserve()) * ITEM_RESERVE_TIMES - RankFacilitySaving() -
-           BossFightSaving();
+    bool atPeace = true;
+    for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) atPeace = atPeace && boss->clearNum_ > 0;
+    const int64_t times = atPeace ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - BossFightSaving();
 }
 
 int64_t AutoPlayer::FreeMoney() {
