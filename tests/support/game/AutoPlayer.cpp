@@ -636,7 +636,10 @@ std::vector<std::string> AutoPlayer::News(const Seen& before, const Seen& now) {
     }
     for (size_t i = 0; i < now.bosses.size(); ++i) {
         if (now.bosses[i] && !was(before.bosses, i)) {
-            news.push_back("boss " + App().questData_[static_cast<int>(i)]->name_.ToUtf8());
+            // A boss's name ends in the no-break space that joins it to its count on screen.
+            std::string name = App().questData_[static_cast<int>(i)]->name_.ToUtf8();
+            if (name.ends_with("\u00a0")) name.resize(name.size() - std::string_view("\u00a0").size());
+            news.push_back("boss " + name);
         }
     }
     for (int rank = before.rank + 1; rank <= now.rank; ++rank) news.push_back("rank " + std::to_string(rank));
