@@ -21,6 +21,10 @@ constexpr float TOAST_BOTTOM = 0.9f;  // of the window's height
 // ImGui needs a few passes to size a window and hand a text field the keyboard.
 constexpr int SETTLING_PASSES = 4;
 
+bool IsUpOrDown(const SDL_Keysym& key) {
+    return key.sym == SDLK_UP || key.sym == SDLK_DOWN;
+}
+
 std::optional<Panel::Key> PanelKey(const SDL_Keysym& key, bool editing) {
     using enum Panel::Key;
     switch (key.sym) {
@@ -101,6 +105,7 @@ void WindowDialogs::HandleEvent(const SDL_Event& event) {
 
     const bool isKey = event.type == SDL_KEYDOWN;
     if (isKey && !panel.composition.empty()) return;  // the input method has the keyboard
+    if (isKey && IsUpOrDown(event.key.keysym) && !panel.TakesUpAndDown()) return;
     if (const auto key = isKey ? PanelKey(event.key.keysym, panel.IsEditing()) : std::nullopt) {
         // The key that opened the dialog may still be held, and must not close it.
         if (event.key.repeat && (key == Panel::Key::Confirm || key == Panel::Key::Dismiss)) return;

@@ -103,6 +103,25 @@ TEST_F(WindowDialogs, EnterPressesThePreselectedButton) {
     window_.PumpEvents();
 }
 
+// A question's buttons stand in one row: the arrows up and down, meant for the game behind, keep the answer marked.
+TEST_F(WindowDialogs, UpAndDownLeaveTheMarkedAnswerOfAQuestion) {
+    const auto leave = [&] {
+        window_.RequestClose();
+        const int answer = dialogs_.ShowMessage({"Leave?", "The game will close.", {"Yes", "No"}, 1});
+        window_.PumpEvents();
+        return answer;
+    };
+    for (const SDL_Keycode arrow : {SDLK_DOWN, SDLK_UP}) {
+        SCOPED_TRACE(arrow == SDLK_DOWN ? "down" : "up");
+        Press(arrow);
+        Press(SDLK_RETURN);
+        EXPECT_EQ(leave(), 1);
+    }
+    Press(SDLK_LEFT);
+    Press(SDLK_RETURN);
+    EXPECT_EQ(leave(), 0);
+}
+
 TEST_F(WindowDialogs, ButtonsAreClicked) {
     Click(5, 5);
     Click(240, 445);

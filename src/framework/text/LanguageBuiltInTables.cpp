@@ -144,7 +144,7 @@ Language::Rows Language::BUILTIN_TRANSLATE_TABLE = {
     {u"速度優先にすると一部の演出や", u"Simple leaves out"},
     {u"表示が削除されます", u"some effects and details."},
     {u"ゲームの動作速度を変更します", u"Sets how fast the game runs."},
-    {u"ｹﾞｰﾑをｸﾘｱすると変更できます", u"Fast opens after the first ending."},
+    {u"ｹﾞｰﾑをｸﾘｱすると変更できます", u"Fast opens after the ending."},
     {u"本体の向きに合わせて", u"Sets whether the screen"},
     {u"画面を回転するか設定します", u"turns with your device."},
     {u"ゲーム中のボリュームを", u"Sets the volume."},

@@ -20,6 +20,9 @@ public:
 
     // Whether typed text, the space bar and the sideways arrows belong to a text field.
     virtual bool IsEditing() const { return false; }
+    // Whether the up and down arrows move the focus. A single row of buttons has nothing above or below, and a player
+    // who meant them for the game behind the question would otherwise move to another answer.
+    virtual bool TakesUpAndDown() const { return true; }
     // All that the panel may show, for the font.
     virtual std::string Texts() const { return title_; }
 

@@ -14,6 +14,7 @@ public:
 
     int Answer() const { return answer_; }
     std::string Texts() const override;
+    bool TakesUpAndDown() const override { return false; }
 
 private:
     void DrawContent() override;

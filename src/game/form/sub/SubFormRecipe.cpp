@@ -162,7 +162,11 @@ void DrawCostGrid(Graphics& g, const MagicPotRecipe& recipe) {
         const int x = 34 + 97 * (element % 2);
         const int y = 135 + 18 * (element / 2);
         SubForm::Draw_icon(g, x, y, SubForm::ICON_MAGICPOT, element);
-        DrawBlueLabel(g, UserData::MPOTP_ELEMENTNAME[element], x + 18, y + 2);
+        {
+            // The English names are wider than the Japanese, and a cost of three digits follows them.
+            const EnglishFontSize size(g, 10);
+            DrawBlueLabel(g, UserData::MPOTP_ELEMENTNAME[element], x + 18, y + 2);
+        }
         if (recipe.mpotParam_[element] > 0) DrawCost(g, x + 68, y + 3, recipe, element);
     }
 }

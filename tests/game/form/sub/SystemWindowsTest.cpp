@@ -167,6 +167,31 @@ TEST_F(SystemWindows, SettingsWrapTheVolumeAndKeepTheFastSpeedLockedUntilTheGame
     EXPECT_FALSE(settings->IsAlive());
 }
 
+// The red line under the speed says when Fast opens. It ends inside the settings' box, whose right edge lies at 221 of
+// the window's layout, rather than on the window's frame.
+TEST_F(SystemWindows, TheSpeedsRedLineEndsInsideTheSettingsBox) {
+    constexpr int BOX_RIGHT = 221;
+    SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 0;
+    const Ref<SubForm> settings = Open(SubForm::TYPE_CONFIG);
+    play.PressKey(Key::DownArrow);
+    ASSERT_EQ(settings->select_, 1);  // the speed
+
+    const platform::Picture shot = play.Screenshot();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    int lastRed = -1;
+    for (int x = 0; x < 240; ++x) {
+        for (int y = 170; y < 215; ++y) {
+            const Int2 at = GameHarness::InWindow(x, y);
+            const platform::Pixel p = shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                                              view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+            if (p.r > 150 && p.g < 60 && p.b < 60) lastRed = x;
+        }
+    }
+    ASSERT_GE(lastRed, 120) << "no red line";
+    EXPECT_LT(lastRed, BOX_RIGHT - 1);
+}
+
 TEST_F(SystemWindows, TheManualPagesInARingAndClosesOnlyWithTheBackKey) {
     const int texts = play.App().manualTexts_.Length();
     const Ref<SubForm> manual = Open(SubForm::TYPE_MANUAL);

@@ -331,6 +331,24 @@ TEST_F(VillageActsTest, TheMagicPotTakesAnItemLearnsARecipeAndMakesItWithItsElem
     for (int element = 1; element < Pot::MPOTP_ELEMENTNUM; ++element) EXPECT_EQ(pot[Pot::MPOTP_M1 + element], 0);
 }
 
+// Whether a column of a window's layout, between two rows, holds a pixel that `wanted` takes on a screenshot.
+bool ColumnHas(const platform::Picture& shot, int x, int top, int bottom,
+               const std::function<bool(platform::Pixel)>& wanted) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    for (int y = top; y < bottom; ++y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        if (wanted(shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                           view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsInk(platform::Pixel p) {
+    return p.r < 200 || p.g < 200 || p.b < 200;
+}
 // In a rectangle of a window's layout on a screenshot, the last column that holds a pixel of the element names' blue,
 // and the first one after the name's start that holds a pixel of the plain digits' brown, in layout units. The icons
 // before the names have brown outlines of their own.
@@ -413,26 +431,34 @@ TEST_F(VillageActsTest, TheMagicPotsEnglishElementNamesLeaveRoomForThreeDigits) 
         const int y = 98 + 18 * element;
         expectRoom(reported, 117, 215, y - 5, y + 11);
     }
-}
+    play.DismissWindows();
 
-// Whether a column of a window's layout, between two rows, holds a pixel that `wanted` takes on a screenshot.
-bool ColumnHas(const platform::Picture& shot, int x, int top, int bottom,
-               const std::function<bool(platform::Pixel)>& wanted) {
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    for (int y = top; y < bottom; ++y) {
-        const Int2 at = GameHarness::InWindow(x, y);
-        if (wanted(shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                           view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale)))) {
-            return true;
+    // A new recipe's notice gives its costs in two columns of two rows: each element with the dearest recipe of it.
+    for (int element = 0; element < Pot::MPOTP_ELEMENTNUM; ++element) {
+        SCOPED_TRACE("notice, element " + std::to_string(element));
+        Ref<MagicPotRecipe> dearest = play.App().magicPotRecipe_[0];
+        for (const Ref<MagicPotRecipe>& recipe : play.App().magicPotRecipe_) {
+            if (recipe->mpotParam_[element] > dearest->mpotParam_[element]) dearest = recipe;
         }
+        ASSERT_GE(dearest->mpotParam_[element], 100);
+        const Ref<SubForm> notice = New<SubForm>(SubForm::TYPE_DEVELMP_GETRECIPE);
+        notice->magicPotRecipe_ = dearest;
+        play.Open(notice);
+        const int x = 97 * (element % 2);
+        const int y = 137 + 18 * (element / 2);
+        const platform::Picture shot = play.Screenshot();
+        expectRoom(shot, x + 51, x + 104, y - 3, y + 13);
+        // As wide as a blank at least, counted to the name's last faint pixel.
+        int blank = 0;
+        for (int column = InkOfRow(shot, x + 51, x + 104, y - 3, y + 13).firstDigit - 1;
+             column > x + 51 && !ColumnHas(shot, column, y - 3, y + 13, IsInk); --column) {
+            ++blank;
+        }
+        EXPECT_GE(blank, 3) << "the name crowds its cost";
+        play.DismissWindows();
     }
-    return false;
 }
 
-bool IsInk(platform::Pixel p) {
-    return p.r < 200 || p.g < 200 || p.b < 200;
-}
 bool IsDark(platform::Pixel p) {
     return p.r < 160 && p.g < 130 && p.b < 110;
 }
