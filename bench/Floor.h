@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,10 +21,11 @@
 
 // The software GL driver starts a rasterising thread for each core unless told otherwise. The floor, a few large
 // quads, spreads over every thread, while a busy frame waits for its offscreen to be drawn before it draws it onto the
-// screen: with all the cores of a machine that others share, the ratio of the two follows how many of them the others
-// leave free. So every figure that is measured against the floor meets the same few threads, on any machine. Call it
-// before the first window; a count that the environment gives stays.
-inline constexpr const char* DRIVER_THREADS = "4";
+// screen: on a machine that others share, the time of each follows how many cores the others leave free, and not
+// alike. With no rasterising threads the driver draws in the thread that flushes, so that the processor time of a
+// frame holds all of its pixels and none of the machine's waits, and the floor and the figure meet the same driver on
+// any machine. Call it before the first window; a count that the environment gives stays.
+inline constexpr const char* DRIVER_THREADS = "0";
 inline void ChooseDriverThreads() {
     setenv("LP_NUM_THREADS", DRIVER_THREADS, 0);
 }
@@ -48,14 +48,23 @@ inline void DrawFloorFrame(platform::Window& window) {
     window.Present();
 }
 
-// Times `frame` until its pixels are drawn, and reports the counters "floor_ms" and "floors", its time in floors. Floor
-// frames alternate with the others, so that both meet the same load. Register the benchmark with UseManualTime.
+// The processor time of every thread of this process in seconds: what they wait for a core or for the disk does not
+// count.
+inline double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// Times `frame` until its pixels are drawn, in the processor time of the process, which with ChooseDriverThreads holds
+// the rasterising, and reports the counters "floor_ms" and "floors", its time in floors. Floor frames alternate with
+// the others, so that both meet the same load. Register the benchmark with UseManualTime.
 inline void MeasureAgainstFloor(benchmark::State& state, platform::Window& window, const std::function<void()>& frame) {
     const auto seconds = [](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProcessCpuSeconds();
         work();
         platform::gpu::Finish();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return ProcessCpuSeconds() - start;
     };
     const auto floorFrame = [&] { DrawFloorFrame(window); };
     // The first frames compile shaders and fill caches.

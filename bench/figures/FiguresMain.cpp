@@ -7,11 +7,13 @@
 // measured in the same run, its samples taken in turn with the figure's own, so that a spike of load meets both alike,
 // and each of the two taken by the same statistic, one that leaves the spikes out:
 //
-//   frame_over_floor      a whole frame with its pixels, as a multiple of the plainest frame in the same window
+//   frame_over_floor      a whole frame with its pixels, as a multiple of the plainest frame in the same window, both
+//                         in the processor time of the process, which draws the pixels itself
 //   frame_cpu_over_floor  a village frame, update and drawing, with rasterising off, in processor floors
 //   tick_over_floor       the village's simulation alone, run flat out, per tick, in processor floors
 //   start_over_floor      the work from launch to the title's first frame, apart from the boot's fixed pauses, as a
-//                         multiple of the launch of a bare window to its first frame
+//                         multiple of the launch of a bare window to its first frame, both in the processor time of
+//                         the process
 //   rss_over_floor_mb     the peak memory of the whole campaign above that of a bare window with a GL context
 //
 // A processor floor (ProcessorFloor) is a fixed walk through memory in the calling thread's processor time, which is
@@ -131,12 +133,6 @@ int64_t SinceEpochNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 // The calling thread's processor seconds in the kernel, as for page faults.
 double ThreadKernelSeconds() {
     rusage usage{};
@@ -192,9 +188,9 @@ std::string RunSelf(const char* self, const char* mode) {
     return output.substr(output.rfind('\n') + 1);
 }
 
-// The child of start_s. It prints the moment of the title's first frame on the shared monotonic clock, and the
-// seconds that the boot's pauses would have added: the virtual clock skips them, so each frame counts as the longer
-// of its real work and the virtual time that it took.
+// The child of start_over_floor. It prints the moment of the title's first frame on the shared monotonic clock, the
+// processor time of the process until then, and the seconds that the boot's pauses would have added: the virtual
+// clock skips them, so each frame counts as the longer of its real work and the virtual time that it took.
 int MeasureStart() {
     const Clock::time_point launched = Clock::now();
     GameHarness play({.size = SIZE, .rasterise = true});
@@ -215,21 +211,23 @@ int MeasureStart() {
         modelled += std::max(real, virtualTime);
         play.clock.AwaitIdleWorkers();
     }
+    const double cpu = ProcessCpuSeconds();
     const double real = Seconds(Clock::now() - launched);
-    std::printf("%lld %.6f %d\n", static_cast<long long>(SinceEpochNanos()), modelled - real, frame);
+    std::printf("%lld %.6f %.6f %d\n", static_cast<long long>(SinceEpochNanos()), cpu, modelled - real, frame);
     play.Quit();
     return EXIT_SUCCESS;
 }
 
 // The child of rss_over_floor_mb and the floor of start_over_floor: a window with a GL context that draws the plainest
-// frame for a while. It prints its peak memory, its heap and the moment of its first frame on the shared monotonic
-// clock.
+// frame for a while. It prints its peak memory, its heap, the moment of its first frame on the shared monotonic clock
+// and the processor time of the process until then.
 int MeasureBareWindow() {
     platform::Window window(SIZE);
     DrawFloorFrame(window);
     const int64_t firstFrameNanos = SinceEpochNanos();
+    const double cpu = ProcessCpuSeconds();
     for (int i = 1; i < 60; ++i) DrawFloorFrame(window);
-    std::printf("%.3f %.3f %lld\n", MemoryMb("VmHWM"), HeapMb(), static_cast<long long>(firstFrameNanos));
+    std::printf("%.3f %.3f %lld %.6f\n", MemoryMb("VmHWM"), HeapMb(), static_cast<long long>(firstFrameNanos), cpu);
     return EXIT_SUCCESS;
 }
 
@@ -323,9 +321,12 @@ PlayedFrames PlayTimed(GameHarness& play, int ticks) {
 int MeasureVillage(const char* self) {
     RunSelf(self, "--start");  // to warm the disk's cache, as for a player who has started the game before
     // The bare window and the game are launched in turn. A launch waits for cores as often as the machine is loaded, so
-    // each figure of time is the fastest of its launches: the one that met the fewest waits.
+    // the figure is in the processor time of each process from its launch, which leaves out those waits, the fastest of
+    // each; the times on the clock are given beside it.
     std::vector<double> bareLaunches;
+    std::vector<double> bareLaunchesCpu;
     std::vector<double> startWork;
+    std::vector<double> startWorkCpu;
     std::vector<double> startPauses;
     std::vector<double> bareMbs;
     std::vector<double> bareHeapMbs;
@@ -336,7 +337,9 @@ int MeasureVillage(const char* self) {
         double mb = 0;
         double heapMb = 0;
         long long firstFrameNanos = 0;
-        bare >> mb >> heapMb >> firstFrameNanos;
+        double bareCpu = 0;
+        bare >> mb >> heapMb >> firstFrameNanos >> bareCpu;
+        bareLaunchesCpu.push_back(bareCpu);
         bareMbs.push_back(mb);
         bareHeapMbs.push_back(heapMb);
         bareLaunches.push_back(static_cast<double>(firstFrameNanos - launchedNanos) / 1e9);
@@ -346,7 +349,9 @@ int MeasureVillage(const char* self) {
         const int64_t titleNanos = std::stoll(started.substr(0, started.find(' ')));
         std::istringstream startWords(started.substr(started.find(' ') + 1));
         double pauses = 0;
-        startWords >> pauses >> startFrames;
+        double startCpu = 0;
+        startWords >> startCpu >> pauses >> startFrames;
+        startWorkCpu.push_back(startCpu);
         startWork.push_back(static_cast<double>(titleNanos - launchedNanos) / 1e9);
         startPauses.push_back(pauses);
     }
@@ -354,11 +359,16 @@ int MeasureVillage(const char* self) {
     const double bareHeapMb = Median(bareHeapMbs);
     const double bareLaunch = Fastest(bareLaunches);
     const double work = Fastest(startWork);
+    const double bareLaunchCpu = Fastest(bareLaunchesCpu);
+    const double workCpu = Fastest(startWorkCpu);
     const double pauses = Median(startPauses);
     std::printf(
         "start: %.3f s of work to the title at the fastest, %.3f s as the median, and %.3f s of the boot's pauses; the "
-        "bare window is up in %.3f s at the fastest, %.3f s as the median (of %d launches each)\n",
-        work, Median(startWork), pauses, bareLaunch, Median(bareLaunches), LAUNCHES);
+        "bare window is up in %.3f s at the fastest, %.3f s as the median (of %d launches each); in processor time, "
+        "%.3f s to the title and %.3f s to the bare window's first frame at the fastest, %.3f s and %.3f s as the "
+        "medians\n",
+        work, Median(startWork), pauses, bareLaunch, Median(bareLaunches), LAUNCHES, workCpu, bareLaunchCpu,
+        Median(startWorkCpu), Median(bareLaunchesCpu));
 
     GameHarness play({.seed = 1, .size = SIZE});
     AutoPlayer player(play);
@@ -398,9 +408,10 @@ int MeasureVillage(const char* self) {
     std::printf(
         "memory once the village has its pixels: %.1f MB, peak so far %.1f MB, heap %.1f MB, textures %.1f MB\n",
         MemoryMb("VmRSS"), MemoryMb("VmHWM"), HeapMb(), static_cast<double>(liveTextureBytes) / 1048576);
-    // The floor's four threads and the frame's wait for each of its passes meet a busy machine's load in spikes, and on
-    // a loaded machine most frames meet some. Frames in a row draw nearly the same, so the fastest of a short row of
-    // each is what it costs without the spikes; the figure is the median of the rows' ratios.
+    // With ChooseDriverThreads the pixels are drawn in this thread, so the processor time of the process holds all of a
+    // frame's work and none of its waits for a core. Even that meets a busy machine's load in spikes, as when another
+    // program takes the cache; frames in a row draw nearly the same, so the fastest of a short row of each is what it
+    // costs without the spikes; the figure is the median of the rows' ratios. The times on the clock are given beside.
     std::vector<double> floorFrames;
     std::vector<double> villageFrames;
     std::vector<double> floorFramesCpu;
@@ -418,25 +429,37 @@ int MeasureVillage(const char* self) {
         villageFrames.push_back(frame.mean);
         worstFrame = std::max(worstFrame, frame.worst);
     }
-    std::vector<double> rowRatios;
-    std::vector<double> rowFloors;
-    std::vector<double> rowFrames;
-    for (int first = 0; first + FRAMES_IN_A_GROUP <= FLOOR_ROUNDS; first += FRAMES_IN_A_GROUP) {
-        const auto row = [&](const std::vector<double>& times) {
-            return std::vector<double>(times.begin() + first, times.begin() + first + FRAMES_IN_A_GROUP);
-        };
-        rowFloors.push_back(Fastest(row(floorFrames)));
-        rowFrames.push_back(Fastest(row(villageFrames)));
-        rowRatios.push_back(rowFrames.back() / rowFloors.back());
-    }
-    const double frameOverFloor = Median(rowRatios);
-    const double floorFrame = Median(rowFloors);
-    const double villageFrame = Median(rowFrames);
+    struct Rows {
+        double ratio = 0;  // the median of the rows' ratios
+        double floor = 0;  // and of their fastest
+        double frame = 0;
+    };
+    const auto byRows = [](const std::vector<double>& floors, const std::vector<double>& frames) {
+        std::vector<double> ratios;
+        std::vector<double> rowFloors;
+        std::vector<double> rowFrames;
+        for (int first = 0; first + FRAMES_IN_A_GROUP <= FLOOR_ROUNDS; first += FRAMES_IN_A_GROUP) {
+            const auto row = [&](const std::vector<double>& times) {
+                return std::vector<double>(times.begin() + first, times.begin() + first + FRAMES_IN_A_GROUP);
+            };
+            rowFloors.push_back(Fastest(row(floors)));
+            rowFrames.push_back(Fastest(row(frames)));
+            ratios.push_back(rowFrames.back() / rowFloors.back());
+        }
+        return Rows{Median(ratios), Median(rowFloors), Median(rowFrames)};
+    };
+    const Rows onTheClock = byRows(floorFrames, villageFrames);
+    const Rows inProcessorTime = byRows(floorFramesCpu, villageFramesCpu);
+    const double frameOverFloor = inProcessorTime.ratio;
+    const double floorFrame = inProcessorTime.floor;
+    const double villageFrame = inProcessorTime.frame;
     std::printf(
-        "frames with pixels: %.3f ms and a floor of %.3f ms, the medians of the fastest in each row of %d; median "
-        "%.3f ms, worst %.3f ms; in the processor time of every thread, %.3f ms against %.3f ms\n",
-        1000 * villageFrame, 1000 * floorFrame, FRAMES_IN_A_GROUP, 1000 * Median(villageFrames), 1000 * worstFrame,
-        1000 * Median(villageFramesCpu), 1000 * Median(floorFramesCpu));
+        "frames with pixels: %.3f ms of processor time and a floor of %.3f ms, the medians of the fastest in each row "
+        "of %d; median %.3f ms against %.3f ms; on the clock %.3f ms against %.3f ms by rows, %.2f floors, median "
+        "%.3f ms, worst %.3f ms\n",
+        1000 * villageFrame, 1000 * floorFrame, FRAMES_IN_A_GROUP, 1000 * Median(villageFramesCpu),
+        1000 * Median(floorFramesCpu), 1000 * onTheClock.frame, 1000 * onTheClock.floor, onTheClock.ratio,
+        1000 * Median(villageFrames), 1000 * worstFrame);
 
     // The simulation without the frame around it: the ticks of the village screen, one after another as fast as they
     // go, in runs with a sample of the processor floor before each. What they open is closed by frames, untimed.
@@ -527,28 +550,29 @@ int MeasureVillage(const char* self) {
                 "it showed " + played.worstScreens);
     PrintFigure("village_disk_wait_ms %.3f", 1000 * played.worstDiskWait);
     std::printf(
-        "floors: frame_over_floor divides by the plainest frame, three blended quads over the window, row by row "
-        "(%.3f ms); frame_cpu_over_floor and tick_over_floor by a processor floor, %d steps of a walk through 256 KB "
+        "floors: frame_over_floor divides by the plainest frame, three blended quads over the window, row by row, "
+        "both in the processor time of the process, which draws their pixels itself (%.3f ms); frame_cpu_over_floor "
+        "and tick_over_floor by a processor floor, %d steps of a walk through 256 KB "
         "in the thread's processor time, the median of %d short walks after an untimed one through the ring (%.2f us "
         "beside the frames, %.2f us beside the ticks); start_over_floor by the launch of a bare window to its first "
-        "frame, the fastest of %d (%.3f s)\n",
+        "frame, both in the processor time of the process from its launch, the fastest of %d (%.3f s)\n",
         1000 * floorFrame, ProcessorFloor::STEPS, ProcessorFloor::WALKS_IN_A_SAMPLE, 1e6 * cpuFrameFloor,
-        1e6 * tickFloors / ticks, LAUNCHES, bareLaunch);
+        1e6 * tickFloors / ticks, LAUNCHES, bareLaunchCpu);
     std::snprintf(cause, sizeof cause,
-                  "%.3f ms a frame against a floor of %.3f ms, of which %.3f ms are the frame's own work without "
-                  "rasterising: the rest is the driver's rasterising",
-                  1000 * villageFrame, 1000 * floorFrame, 1000 * cpu.mean);
+                  "%.3f ms of processor time a frame against a floor of %.3f ms, of which %.3f ms are the frame's "
+                  "own work without rasterising: the rest is the driver's rasterising",
+                  1000 * villageFrame, 1000 * floorFrame, 1000 * cpu.cpu);
     PrintFigure("frame_over_floor %.2f", frameOverFloor, FRAME_OVER_FLOOR_GOAL, cause);
     PrintFigure("frame_cpu_over_floor %.2f", cpu.cpu / cpuFrameFloor);
     std::snprintf(cause, sizeof cause, "%.2f us of processor time a tick against a floor of %.2f us",
                   1e6 * tickCpu / ticks, 1e6 * tickFloors / ticks);
     PrintFigure("tick_over_floor %.2f", tickCpu / tickFloors, TICK_OVER_FLOOR_GOAL, cause);
     std::snprintf(cause, sizeof cause,
-                  "%.3f s of work against %.3f s for the bare window, and %.3f s of pauses in %d frames, each of "
-                  "which the boot screen makes last at least its 50 ms while the worker waits for the UI thread one "
-                  "slice a frame",
-                  work, bareLaunch, pauses, startFrames);
-    PrintFigure("start_over_floor %.2f", work / bareLaunch, START_OVER_FLOOR_GOAL, cause);
+                  "%.3f s of processor time to the title against %.3f s for the bare window, and %.3f s of pauses in "
+                  "%d frames, each of which the boot screen makes last at least its 50 ms while the worker waits for "
+                  "the UI thread one slice a frame",
+                  workCpu, bareLaunchCpu, pauses, startFrames);
+    PrintFigure("start_over_floor %.2f", workCpu / bareLaunchCpu, START_OVER_FLOOR_GOAL, cause);
     std::snprintf(cause, sizeof cause,
                   "the heap held %.1f MB at the end against %.1f MB in the bare window, and textures "
                   "%.1f MB at most; the rest is the driver's compiled shaders and buffers and the code",

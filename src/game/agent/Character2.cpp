@@ -33,19 +33,19 @@ int Character2::GetMonsterUniqueId() {
     return FirstFreeUid(App().monsters_);
 }
 
-Ref<CharacterData> Character2::GetCharacterData() const {
+const Ref<CharacterData>& Character2::GetCharacterData() const {
     return App().characterData_[charaDataId_];
 }
 
-Ref<MonsterData> Character2::GetMonsterData() const {
+const Ref<MonsterData>& Character2::GetMonsterData() const {
     return App().monsterData_[charaDataId_];
 }
 
-Ref<JobData> Character2::GetJobData() const {
+const Ref<JobData>& Character2::GetJobData() const {
     return App().jobData_[jobId_];
 }
 
-Ref<WeaponData> Character2::GetWeaponData() const {
+const Ref<WeaponData>& Character2::GetWeaponData() const {
     return App().weaponData_[weaponId_];
 }
 

@@ -59,10 +59,11 @@ public:
     // The cell that it is heading for.
     Int2 GetGoalAddress() const { return {useTenant_[USET_AX], useTenant_[USET_AY]}; }
 
-    Ref<CharacterData> GetCharacterData() const;
-    Ref<MonsterData> GetMonsterData() const;
-    Ref<JobData> GetJobData() const;
-    Ref<WeaponData> GetWeaponData() const;
+    // The records in the game's tables, which outlive every agent: a reference, since the tick asks for them often.
+    const Ref<CharacterData>& GetCharacterData() const;
+    const Ref<MonsterData>& GetMonsterData() const;
+    const Ref<JobData>& GetJobData() const;
+    const Ref<WeaponData>& GetWeaponData() const;
 
     int GetHp() const;
     void SetHp(int hp);
