@@ -1,5 +1,7 @@
 // One tick of the game screen: the work of its state, and what follows in every state.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
@@ -53,11 +55,90 @@ void RunDebtEvents() {
     }
 }
 
+// The events that may start, by slot. Of an event's terms only those on the money change while the calendar's week,
+// the event counters and the table stay as they are; the others are weighed once for all the ticks in between, and an
+// event that fails one of them is left out until then. Every term of an event that is not left out is still weighed
+// each tick, in order, so a tick starts the event that a walk of the whole table would.
+class DueEventSlots {
+public:
+    // Slots of eventData_ in table order; an event that is not among them cannot start this tick.
+    const std::vector<int>& Current(const AppData& game) {
+        if (!IsCurrent(game)) Rebuild(game);
+        return slots_;
+    }
+
+private:
+    static FixedArray<int, 3> Calendar(const Property& save) {
+        return {save.ints[AppData::SAVEI_YEAR], save.ints[AppData::SAVEI_MONTH], save.ints[AppData::SAVEI_WEEK]};
+    }
+
+    bool IsCurrent(const AppData& game) const {
+        if (!(table_ == game.eventData_) || Calendar(*game.save_) != calendar_) return false;
+        if (!std::ranges::equal(game.eventNum_, counts_)) return false;
+        for (int i = 0; i < table_.Length(); ++i) {
+            const Ref<EventData>& event = table_[i];
+            if (!(event == records_[static_cast<size_t>(i)])) return false;
+            if (event && !(event->termsScript_ == terms_[static_cast<size_t>(i)])) return false;
+        }
+        return true;
+    }
+
+    // A line whose outcome cannot change before the key does; a malformed one is left to the tick's own check, which
+    // fails on it as the walk of the whole table would.
+    static bool IsSettled(const Array<int>& line) {
+        if (!line || line.Length() < 2) return false;
+        const int code = line[1];
+        return code != EventData::TERM_MONEY && (code != EventData::TERM_EVENT || line.Length() > 2);
+    }
+
+    static bool MayStart(const AppData& game, const EventData& event) {
+        if (game.CheckAlreadyEvent(event.id_)) return false;
+        if (!event.termsScript_) return true;
+        return std::ranges::all_of(event.termsScript_, [&game](const Array<int>& line) {
+            return !IsSettled(line) || game.CheckTermScript(line);
+        });
+    }
+
+    void Rebuild(const AppData& game) {
+        table_ = game.eventData_;
+        calendar_ = Calendar(*game.save_);
+        counts_.assign(game.eventNum_.begin(), game.eventNum_.end());
+        records_.clear();
+        terms_.clear();
+        slots_.clear();
+        for (int i = 0; i < table_.Length(); ++i) {
+            const Ref<EventData>& event = table_[i];
+            records_.push_back(event);
+            terms_.push_back(event ? event->termsScript_ : nullptr);
+            if (event && MayStart(game, *event)) slots_.push_back(i);
+        }
+    }
+
+    // The key: what the settled terms read.
+    Array<Ref<EventData>> table_;
+    FixedArray<int, 3> calendar_{};
+    std::vector<int> counts_;
+    std::vector<Ref<EventData>> records_;
+    std::vector<EventScript> terms_;
+
+    std::vector<int> slots_;
+};
+
 // The first event that has never run and whose terms hold; false when there is none.
 bool RunDueEvent() {
     AppData& apdat = App();
-    for (const Ref<EventData>& event : apdat.eventData_) {
-        if (!event || apdat.CheckAlreadyEvent(event->id_) || !apdat.CheckTermScript(event->termsScript_)) continue;
+    if (!apdat.save_ || !apdat.eventData_ || !apdat.eventNum_) {
+        for (const Ref<EventData>& event : apdat.eventData_) {
+            if (!event || apdat.CheckAlreadyEvent(event->id_) || !apdat.CheckTermScript(event->termsScript_)) continue;
+            apdat.ExecEvent(event->id_);
+            return true;
+        }
+        return false;
+    }
+    static DueEventSlots dueSlots;
+    for (const int slot : dueSlots.Current(apdat)) {
+        const Ref<EventData>& event = apdat.eventData_[slot];
+        if (apdat.CheckAlreadyEvent(event->id_) || !apdat.CheckTermScript(event->termsScript_)) continue;
         apdat.ExecEvent(event->id_);
         return true;
     }
