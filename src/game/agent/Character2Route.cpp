@@ -36,9 +36,12 @@ Vector3D GetWalkingPoint(Int2 address) {
 }
 
 // The half cells just beyond the map's low edges count as its first row and column.
-int JudgeGround(const Vector3D& probe, const MAA* battlefield) {
+Int2 GroundAddress(const Vector3D& probe) {
     const Int2 half = Camera::ConvertGlobalToAddress2(probe);
-    const Int2 address = {half[0] / 2, half[1] / 2};
+    return {half[0] / 2, half[1] / 2};
+}
+
+int JudgeGround(Int2 address, const MAA* battlefield) {
     if (!Map::IsInMap(address)) return AREA_OFF_MAP;
     const Mapchip& cell = Map::CellAt(address);
     if (cell.routeState_ == Mapchip::ROUTESTATE_NOTIN || cell.state_ == 0) return AREA_BLOCKED;
@@ -139,10 +142,14 @@ void Character2::ResetRouteData() {
 
 bool Character2::ChIsInMoveArea() const {
     const MAA* battlefield = state_ == STATE_BATTLE ? maa_.Get() : nullptr;
+    // The probes mostly share a cell, and a cell that was judged inside is inside for the next probe too.
+    Int2 inside{};
     for (int i = 0; i < HIT_POS.Length(); ++i) {
         HIT_POS[i].Set(pos_.x_ + GameUtil::DIRECT[i][0], 0, pos_.z_ + GameUtil::DIRECT[i][1]);
-        CH_LINE = JudgeGround(HIT_POS[i], battlefield);
+        const Int2 address = GroundAddress(HIT_POS[i]);
+        CH_LINE = i > 0 && address == inside ? AREA_INSIDE : JudgeGround(address, battlefield);
         if (CH_LINE != AREA_INSIDE) return false;
+        inside = address;
     }
     return true;
 }
