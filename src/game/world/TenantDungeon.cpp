@@ -125,7 +125,8 @@ void Tenant::RemarkOnDungeon(const Character2& firstToEnter) const {
 }
 
 bool Tenant::HasPartyInDungeon() const {
-    return App().tenantData_[tenantDataId_]->role_ == TenantData::ROLE_DUNGEON && !tenantUserList_.IsEmpty();
+    // The list is the cheaper read: the record is read only for a facility that holds somebody.
+    return !tenantUserList_.IsEmpty() && App().tenantData_[tenantDataId_]->role_ == TenantData::ROLE_DUNGEON;
 }
 
 void Tenant::UpdateDungeon() {
