@@ -56,6 +56,41 @@ TEST_F(EventDispatchTest, AnEventStartsOnceAndEndsTheTick) {
     EXPECT_EQ(Runs(6), 1);
 }
 
+// Between ticks the calendar moves, an event runs outside the dispatch and a record gets new terms: the next tick
+// sees each.
+TEST_F(EventDispatchTest, TheNextTickSeesTheCalendarTheCountersAndNewTerms) {
+    Waiting(5, u"0,3,2");           // from the second year
+    Waiting(6, u"0,2,7");           // once event 7 has run
+    Waiting(7, u"0,0");             // never through the dispatch
+    Waiting(8, u"0,4,3&0,1,6000");  // from the third month, with 6000 in hand
+    for (const int event : {5, 6, 7, 8}) app.eventData_[event]->execsScript_ = EventData::ReadScript(u"");
+    SaveInt(AppData::SAVEI_YEAR) = 0;
+    SaveInt(AppData::SAVEI_MONTH) = 0;
+
+    EXPECT_EQ(Tick(), AppData::FRAME_TIME1);
+    SaveInt(AppData::SAVEI_YEAR) = 1;
+    EXPECT_EQ(Tick(), 0);
+    EXPECT_EQ(Runs(5), 1);
+
+    EXPECT_EQ(Tick(), AppData::FRAME_TIME1);
+    app.eventNum_[7] = 1;
+    EXPECT_EQ(Tick(), 0);
+    EXPECT_EQ(Runs(6), 1);
+
+    SaveInt(AppData::SAVEI_MONTH) = 2;
+    EXPECT_EQ(Tick(), AppData::FRAME_TIME1);
+    Money() = 6000;
+    EXPECT_EQ(Tick(), 0);
+    EXPECT_EQ(Runs(8), 1);
+
+    app.eventData_[8]->termsScript_ = EventData::ReadScript(u"0,0");
+    app.eventNum_[8] = 0;
+    EXPECT_EQ(Tick(), AppData::FRAME_TIME1);
+    app.eventData_[8]->termsScript_ = EventData::ReadScript(u"");
+    EXPECT_EQ(Tick(), 0);
+    EXPECT_EQ(Runs(8), 1);
+}
+
 TEST_F(EventDispatchTest, OneDueScriptGoesOnInATick) {
     Pause(0, 3);
     Pause(1, 0);
