@@ -20,8 +20,8 @@ GlyphCache::Glyph GlyphCache::Store(const GlyphBitmap& bitmap) {
     const Glyph glyph{bitmap.left, bitmap.top, bitmap.width, bitmap.height, rowX_, rowY_};
     std::vector<Pixel> pixels(bitmap.coverage.size());
     std::ranges::transform(bitmap.coverage, pixels.begin(), [](uint8_t ink) { return Pixel{255, 255, 255, ink}; });
-    texture_->SetPixels(glyph.x, glyph.y, glyph.width, glyph.height, pixels);
-    texture_->Apply();
+    // Queued text samples only the glyphs stored before, which stay as they are.
+    texture_->AddPixels(glyph.x, glyph.y, glyph.width, glyph.height, pixels);
     // No gap is needed: glyphs are drawn pixel for pixel.
     rowX_ += glyph.width;
     rowHeight_ = std::max(rowHeight_, glyph.height);

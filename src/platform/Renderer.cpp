@@ -397,22 +397,42 @@ void Renderer::ClearBuffers(bool depth, bool stencil, const std::optional<Color>
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClearDepthf(1);
     // The software rasteriser clears every pixel of a large target that a frame hardly covers, so depth is cleared
-    // only where it was written.
+    // only where it was written, and so is the colour of a target when it goes back to the colour of its last clear.
     const PixelBox whole{0, 0, TargetWidth(), TargetHeight()};
     const PixelBox written = clearDepth ? buffers.depthWrittenIn.value_or(whole) : PixelBox{};
     const bool wholeDepth = clearDepth && written == whole;
-    if (color || wholeDepth) glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (wholeDepth ? GL_DEPTH_BUFFER_BIT : 0));
-    if (!wholeDepth && !written.IsEmpty()) {
-        ApplyScissor(written);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
+    const bool colorKnown = color && view_.target && buffers.clearColor == *color;
+    const PixelBox painted = !color ? PixelBox{} : colorKnown ? buffers.colorWrittenIn.value_or(whole) : whole;
+    const bool wholeColor = color && painted == whole;
+    if (wholeColor || wholeDepth) {
+        glClear((wholeColor ? GL_COLOR_BUFFER_BIT : 0) | (wholeDepth ? GL_DEPTH_BUFFER_BIT : 0));
     }
+    const bool partColor = !wholeColor && !painted.IsEmpty();
+    const bool partDepth = !wholeDepth && !written.IsEmpty();
+    if (partColor && partDepth && painted == written) {
+        ApplyScissor(written);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        if (partColor) {
+            ApplyScissor(painted);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (partDepth) {
+            ApplyScissor(written);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
     // The rasteriser starts on what it is handed only at a flush: a target is cleared while its draws are handed over.
     // Not so the screen, whose draws come after those of the targets: binding the first of them hands its clear over.
     if (view_.target) HandOver();
     if (clearDepth) {
         buffers.depthCleared = true;
         buffers.depthWrittenIn = PixelBox{};
+    }
+    if (color && view_.target) {
+        buffers.clearColor = *color;
+        buffers.colorWrittenIn = PixelBox{};
     }
 }
 
@@ -555,6 +575,9 @@ void Renderer::Rasterise() {
         DrawState state = draw.state;
         if (state.pass.depthWrite && state.pass.depthTest != PassState::DepthTest::Off && buffers.depthWrittenIn) {
             buffers.depthWrittenIn = Unite(buffers.depthWrittenIn, DepthExtentOf(draw));
+        }
+        if (state.pass.colorWrite && buffers.colorWrittenIn) {
+            buffers.colorWrittenIn = Unite(buffers.colorWrittenIn, DepthExtentOf(draw));
         }
         // Bound first, so that what the texture says of its pixels holds for those that the GPU has.
         if (!previous || previous->texture != state.texture) (state.texture ? state.texture : white_)->Bind();

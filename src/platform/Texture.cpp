@@ -109,6 +109,18 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Pix
     if (pixels.size() != static_cast<size_t>(width) * height)
         throw std::out_of_range("the pixels do not fill the rectangle");
     FlushIfQueued();
+    WritePixels(x, y, width, height, pixels);
+}
+
+void Texture::AddPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
+    CheckRectangle(x, y, width, height);
+    if (pixels.size() != static_cast<size_t>(width) * height)
+        throw std::out_of_range("the pixels do not fill the rectangle");
+    WritePixels(x, y, width, height, pixels);
+    applied_ = true;
+}
+
+void Texture::WritePixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
     TakeBackPixels();
     if (drawn_) keepsPixels_ = true;
     const uint8_t forcedAlpha = HasAlpha(format_) ? 0 : 255;

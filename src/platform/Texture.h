@@ -54,6 +54,9 @@ public:
     std::vector<Color> GetPixels(int x, int y, int width, int height) const;
     void SetPixels(int x, int y, int width, int height, std::span<const Color> colors);
     void SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels);
+    // SetPixels and Apply on a rectangle that no queued draw samples, as of a new glyph: the draws queued before need
+    // not be drawn first, since they read the same texels from the upload at the next flush.
+    void AddPixels(int x, int y, int width, int height, std::span<const Pixel> pixels);
     // Makes what SetPixels wrote visible to the draws that follow.
     void Apply();
     // All pixels, bottom row first.
@@ -76,6 +79,7 @@ private:
 
     void CheckRectangle(int x, int y, int width, int height) const;
     void FlushIfQueued() const;
+    void WritePixels(int x, int y, int width, int height, std::span<const Pixel> pixels);
     // Brings the pixels back from the GPU if they are only there.
     void TakeBackPixels() const;
     void LetPixelsGo();
@@ -106,6 +110,11 @@ struct DepthStencilState {
     // The buffer holds the farthest depth outside this box, which grows with each draw that reaches the GPU and may
     // write depth, so that a clear need only cover it. None when nothing is known, as of buffers made anew.
     std::optional<PixelBox> depthWrittenIn;
+    // A target's colour buffer holds `clearColor` outside this box, which grows with each draw that reaches the GPU and
+    // may write colour, so that a clear to the same colour need only cover it. None when nothing is known, as of
+    // buffers made anew, and always for the screen, whose buffers are swapped.
+    std::optional<PixelBox> colorWrittenIn;
+    Color clearColor;
     bool stencilCleared = false;  // the stencil buffer holds 0 everywhere
     // When set, the stencil is 1 inside the box and 0 outside, whatever the buffer holds: the draws that test it are
     // cut by a scissor instead.

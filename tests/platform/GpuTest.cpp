@@ -353,6 +353,64 @@ TEST_F(Gpu, ADepthClearReachesWhereverDepthWasWritten) {
     }
 }
 
+// A target's colour is cleared only where draws may have written it since a clear to the same colour: a clear must
+// still leave every pixel in its colour, whatever was drawn and whichever colour the clear before had.
+TEST_F(Gpu, AColourClearOfATargetReachesEveryPixelThatWasDrawn) {
+    const Material paint(std::make_shared<Shader>("name Test\nfragment\nvoid main() { gl_FragColor = color; }"));
+    static constexpr Color RED{1, 0, 0, 1};
+    static constexpr Color CLEAR{0, 0, 0, 0};
+    static constexpr Color GREEN{0, 1, 0, 1};
+    const auto quad = [](float left, float bottom, float right, float top) {
+        const Vertex corners[] = {{{left, bottom, 0}, 0, 0, RED},
+                                  {{right, bottom, 0}, 0, 0, RED},
+                                  {{right, top, 0}, 0, 0, RED},
+                                  {{left, top, 0}, 0, 0, RED}};
+        gpu::Draw(gpu::Primitive::Quads, corners);
+    };
+    const auto line = [](float x0, float y0, float x1, float y1) {
+        const Vertex ends[] = {{{x0, y0, 0}, 0, 0, RED}, {{x1, y1, 0}, 0, 0, RED}};
+        gpu::Draw(gpu::Primitive::Lines, ends);
+    };
+    const auto target = std::make_shared<RenderTarget>(64, 32, TextureFormat::ARGB32, TextureFilter::Point);
+    const auto everywhere = [&](Color color) {
+        const std::vector<Pixel> pixels = target->ReadPixels(0, 0, 64, 32);
+        return std::ranges::count(pixels, ToPixel(color));
+    };
+    const auto camera = Camera::Create(0);
+    camera->target = target;
+    const struct Step {
+        const char* what;
+        std::function<void()> draws;
+        Color clear;
+    } steps[] = {
+        {"a quad between pixels", [&] { quad(10.4f, 2.6f, 13.6f, 5.4f); }, CLEAR},
+        {"the same colour again", [&] { quad(40, 20, 44, 24); }, CLEAR},
+        {"a line and a quad over the edge",
+         [&] {
+             line(20, 20.5f, 30, 20.5f);
+             quad(-8, 25, 3, 40);
+         },
+         CLEAR},
+        {"another colour", [&] { quad(0, 0, 2, 2); }, GREEN},
+        {"back to the first", [&] { quad(60, 0, 64, 4); }, CLEAR},
+        {"nothing drawn", [] {}, CLEAR},
+    };
+    camera->onPostRender = [&] { gpu::Clear(true, true, CLEAR); };
+    camera->RenderNow();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        camera->onPostRender = [&] {
+            paint.SetPass();
+            step.draws();
+            gpu::Flush();
+            if (step.what != std::string("nothing drawn")) EXPECT_GT(everywhere(RED), 0);
+            gpu::Clear(true, true, step.clear);
+            EXPECT_EQ(everywhere(step.clear), 64 * 32);
+        };
+        camera->RenderNow();
+    }
+}
+
 TEST_F(Gpu, TexturesOutliveTheirContextAndMayDieOnAnyThread) {
     DrawAt(0, red);
     DrawAt(1, blue);
