@@ -403,7 +403,9 @@ TEST_F(Gpu, AColourClearOfATargetReachesEveryPixelThatWasDrawn) {
             paint.SetPass();
             step.draws();
             gpu::Flush();
-            if (step.what != std::string("nothing drawn")) EXPECT_GT(everywhere(RED), 0);
+            if (step.what != std::string("nothing drawn")) {
+                EXPECT_GT(everywhere(RED), 0);
+            }
             gpu::Clear(true, true, step.clear);
             EXPECT_EQ(everywhere(step.clear), 64 * 32);
         };
