@@ -105,19 +105,21 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
-    CheckRectangle(x, y, width, height);
-    if (pixels.size() != static_cast<size_t>(width) * height)
-        throw std::out_of_range("the pixels do not fill the rectangle");
+    CheckPixels(x, y, width, height, pixels);
     FlushIfQueued();
     WritePixels(x, y, width, height, pixels);
 }
 
 void Texture::AddPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {
+    CheckPixels(x, y, width, height, pixels);
+    WritePixels(x, y, width, height, pixels);
+    applied_ = true;
+}
+
+void Texture::CheckPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) const {
     CheckRectangle(x, y, width, height);
     if (pixels.size() != static_cast<size_t>(width) * height)
         throw std::out_of_range("the pixels do not fill the rectangle");
-    WritePixels(x, y, width, height, pixels);
-    applied_ = true;
 }
 
 void Texture::WritePixels(int x, int y, int width, int height, std::span<const Pixel> pixels) {

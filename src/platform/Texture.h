@@ -79,6 +79,8 @@ private:
 
     void CheckRectangle(int x, int y, int width, int height) const;
     void FlushIfQueued() const;
+    // Refuses a rectangle outside the texture or pixels that do not fill it, before anything is flushed or written.
+    void CheckPixels(int x, int y, int width, int height, std::span<const Pixel> pixels) const;
     void WritePixels(int x, int y, int width, int height, std::span<const Pixel> pixels);
     // Brings the pixels back from the GPU if they are only there.
     void TakeBackPixels() const;
