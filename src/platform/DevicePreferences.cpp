@@ -81,10 +81,10 @@ std::string Location(const std::string& key) {
     return PathOf(key);
 }
 
-// A file that no key names, such as the player's "0001.bak", is left out.
+// A file that no key names, such as the player's "0001.bak", is left out, and no folder below is read.
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (const std::string& name : files::List(Folder())) {
+    for (const std::string& name : files::ListHere(Folder())) {
         if (std::string key = KeyOf(name); FileName(key) == name) keys.push_back(std::move(key));
     }
     return keys;

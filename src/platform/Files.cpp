@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -20,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The writers of one folder take turns with this name, so that killed ones leave at most one file behind.
-constexpr const char* PARTIAL_NAME = ".partial~";
+// Each write goes through a new file whose name begins so. A killed writer leaves its file behind, and the next
+// writer of the folder, who holds the folder's lock, removes it: what bears the name is never written through.
+constexpr std::string_view PARTIAL_PREFIX = ".partial~";
 // Held by the game that uses a data folder, for as long as it runs; the system frees it however the game ends.
 constexpr const char* RUNNING_NAME = "running.lock";
 
@@ -44,6 +48,9 @@ public:
     OpenFile(fs::path path, int flags) : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {
         if (fd_ < 0) Fail("open", path_);
     }
+    // Leaves errno for the caller to see when IsOpen is false.
+    OpenFile(fs::path path, int flags, std::nothrow_t /*unused*/)
+        : path_(std::move(path)), fd_(open(path_.c_str(), flags | O_CLOEXEC, 0666)) {}
     ~OpenFile() {
         if (fd_ >= 0) close(fd_);
     }
@@ -59,6 +66,8 @@ public:
         }
         return true;
     }
+
+    bool IsOpen() const { return fd_ >= 0; }
 
     // Gives the descriptor up to the caller, who closes it.
     int Release() { return std::exchange(fd_, -1); }
@@ -112,6 +121,52 @@ std::string FullPath(const std::string& path) {
     return full;
 }
 
+bool IsPartial(const std::string& name) {
+    return name.starts_with(PARTIAL_PREFIX);
+}
+
+// The plain files directly in the folder; nothing below it is read, and links are left out.
+std::vector<std::string> PlainFilesIn(const std::string& folder, bool partials) {
+    std::vector<std::string> names;
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) return names;
+        Fail("list", folder);
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || IsPartial(name) != partials) continue;
+        struct stat status {};
+        if (fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+            names.push_back(name);
+        }
+    }
+    closedir(listing);
+    std::ranges::sort(names);
+    return names;
+}
+
+// The caller holds the folder's lock, so no other writer is half-way. Only the names go: a link's target stays.
+void RemoveLeftovers(const fs::path& folder) {
+    for (const std::string& name : PlainFilesIn(folder, true)) unlink((folder / name).c_str());
+}
+
+// A name that nothing bears, created with the file, so that no link or folder that was there is written through.
+// The caller holds `writing`.
+fs::path CreatePartial(const fs::path& folder, const std::string& target, std::optional<OpenFile>& file) {
+    static unsigned counter = 0;
+    for (;;) {
+        const fs::path path =
+            folder / (std::string(PARTIAL_PREFIX) + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        file.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, std::nothrow);
+        if (file->IsOpen()) return path;
+        if (errno != EEXIST) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot create " + path.string() + " to write " + target);
+        }
+    }
+}
+
 std::string FindAssetFolder() {
     std::error_code ignored;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -157,23 +212,31 @@ void RequireDataFolder() {
     HoldDataFolder(folder);
 }
 
-// Two games on one folder would each write the list of saves as they knew it, and hide the other's games.
+// Two games on one folder would each write the list of saves as they knew it, and hide the other's games. A lock is
+// taken as well on a file opened only for reading, such as one that a run with sudo left to root, or a folder.
 void HoldDataFolder(const std::string& folder) {
     if (folder == heldDataFolder) return;
     const fs::path path = fs::path(folder) / RUNNING_NAME;
-    try {
-        OpenFile lock(path, O_RDWR | O_CREAT | O_NOFOLLOW);
-        if (!lock.TryLock()) {
-            throw DataFolderHeld("another copy of the game is running on the data folder " + folder +
-                                 "; close it first, or choose another folder with --data-dir");
+    std::optional<OpenFile> lock;
+    lock.emplace(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, std::nothrow);
+    if (!lock->IsOpen()) {
+        const int writing = errno;
+        lock.emplace(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, std::nothrow);
+        if (!lock->IsOpen()) {
+            // The reason to name is the first one, unless the file is there and refused reading too.
+            const int reason = errno == ENOENT ? writing : errno;
+            throw std::runtime_error("cannot take the lock " + path.string() + " (" +
+                                     std::generic_category().message(reason) +
+                                     "); remove that file, or choose another folder with --data-dir");
         }
-        if (heldDataLock >= 0) close(heldDataLock);
-        heldDataLock = lock.Release();
-        heldDataFolder = folder;
-    } catch (const std::system_error& error) {
-        throw std::runtime_error("cannot write to the data folder " + folder + " (" + error.code().message() +
-                                 "); make it writable, or choose another with --data-dir");
     }
+    if (!lock->TryLock()) {
+        throw DataFolderHeld("another copy of the game is running on the data folder " + folder +
+                             "; close it first, or choose another folder with --data-dir");
+    }
+    if (heldDataLock >= 0) close(heldDataLock);
+    heldDataLock = lock->Release();
+    heldDataFolder = folder;
 }
 
 std::string AssetFolder() {
@@ -211,7 +274,6 @@ std::optional<std::vector<uint8_t>> Read(const std::string& path) {
 
 void Write(const std::string& path, std::span<const uint8_t> content) {
     const fs::path folderPath = FolderOf(path);
-    const fs::path partialPath = folderPath / PARTIAL_NAME;
     CreateFolders(folderPath);
     const std::scoped_lock turn(writing);
     const OpenFile folder = OpenFolder(folderPath);
@@ -219,14 +281,20 @@ void Write(const std::string& path, std::span<const uint8_t> content) {
         throw std::system_error(EWOULDBLOCK, std::generic_category(),
                                 "cannot write " + path + ": another program holds the folder locked");
     }
+    RemoveLeftovers(folderPath);
+    std::optional<OpenFile> partial;
+    const fs::path partialPath = CreatePartial(folderPath, path, partial);
     try {
-        const OpenFile partial(partialPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-        partial.WriteAll(content);
-        partial.Sync();
-        if (rename(partialPath.c_str(), path.c_str()) != 0) Fail("replace", path);
+        partial->WriteAll(content);
+        partial->Sync();
     } catch (const std::system_error& error) {
         unlink(partialPath.c_str());
-        throw std::system_error(error.code(), "cannot write " + path);
+        throw std::system_error(error.code(), "cannot write " + path + " through " + partialPath.string());
+    }
+    if (rename(partialPath.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        unlink(partialPath.c_str());
+        throw std::system_error(code, std::generic_category(), "cannot replace " + path);
     }
     folder.Sync();
 }
@@ -251,12 +319,16 @@ std::vector<std::string> List(const std::string& folder) {
     // Links are not followed, and a folder that may not be read is passed over.
     for (const fs::directory_entry& entry :
          fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
-        if (entry.symlink_status().type() == fs::file_type::regular && entry.path().filename() != PARTIAL_NAME) {
+        if (entry.symlink_status().type() == fs::file_type::regular && !IsPartial(entry.path().filename())) {
             names.push_back(entry.path().lexically_relative(folder));
         }
     }
     std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::string> ListHere(const std::string& folder) {
+    return PlainFilesIn(folder, false);
 }
 
 // Each new folder is synced into its parent, or a power cut could take a first save away with it.

@@ -42,7 +42,8 @@ std::optional<std::string> FindAsset(const std::string& name);
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path);
 // Creates missing folders, and returns once the content is on the disk. Whatever happens meanwhile, the file holds
-// its old content or the new one. While another program holds the folder locked, throws at once with EWOULDBLOCK.
+// its old content or the new one. The content goes through a new file of its own, which a failure names. While
+// another program holds the folder locked, throws at once with EWOULDBLOCK.
 void Write(const std::string& path, std::span<const uint8_t> content);
 
 bool IsFile(const std::string& path);
@@ -52,6 +53,9 @@ int64_t Size(const std::string& path);
 // Every plain file in and below the folder, relative to it and sorted; links are neither listed nor followed. The
 // leftovers of cut-off writes are not listed.
 std::vector<std::string> List(const std::string& folder);
+// Only the plain files directly in the folder, sorted: no folder below it is read. Links and leftovers are not
+// listed either.
+std::vector<std::string> ListHere(const std::string& folder);
 
 void CreateFolders(const std::string& path);
 void RemoveFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -15,13 +16,26 @@ struct Store {
     std::string path;
     toml::table values;
     bool changed = false;
+    // The file is there but could not be read: what it holds is unknown, so it is never written over.
+    bool unread = false;
 };
 
 std::mutex lock;
 
-// A damaged file costs only a few choices, so the game starts without them and the file is kept for a look.
-toml::table Load(const std::string& path) {
-    const auto content = files::Read(path);
+// A damaged file costs only a few choices, so the game starts without them and the file is kept for a look. One that
+// cannot be read may be whole: the game starts without it too, and leaves it as it is.
+toml::table Load(const std::string& path, bool& unread) {
+    std::optional<std::vector<uint8_t>> content;
+    try {
+        content = files::Read(path);
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr,
+                     "gloamvale: the preferences could not be read (%s); the game starts on the defaults, "
+                     "and keeps this run's choices out of that file\n",
+                     error.what());
+        unread = true;
+        return {};
+    }
     if (!content) return {};
     try {
         return toml::parse(std::string(content->begin(), content->end()));
@@ -37,7 +51,11 @@ toml::table Load(const std::string& path) {
 Store& CurrentStore() {
     static auto* store = new Store;
     const std::string path = files::DataFolder() + "/preferences.toml";
-    if (store->path != path) *store = {path, Load(path)};
+    if (store->path != path) {
+        *store = Store{};
+        store->path = path;
+        store->values = Load(path, store->unread);
+    }
     return *store;
 }
 
@@ -88,7 +106,7 @@ void DeleteKey(const std::string& key) {
 void Save() {
     const std::lock_guard guard(lock);
     Store& store = CurrentStore();
-    if (!store.changed) return;
+    if (!store.changed || store.unread) return;
     // Only plain quoted strings keep every line break and tab as it is.
     std::ostringstream stream;
     stream << toml::toml_formatter(store.values, toml::format_flags::allow_unicode_strings) << '\n';

@@ -14,7 +14,8 @@ void SetString(const std::string& key, const std::string& value);
 void SetInt(const std::string& key, int value);
 void DeleteKey(const std::string& key);
 
-// Writes the changes made so far, if there are any. Throws std::system_error when it cannot.
+// Writes the changes made so far, if there are any. Throws std::system_error when it cannot. A file that could not
+// be read at the start is never written over: the changes then last only for the run.
 void Save();
 
 }  // namespace platform::preferences

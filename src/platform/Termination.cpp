@@ -1,6 +1,8 @@
 #include "platform/Termination.h"
 
+#include <pthread.h>
 #include <semaphore.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -38,7 +40,29 @@ void Note(int signal) {
     _exit(128 + signal);
 }
 
+// The process whose forks are to end with it, or 0.
+std::atomic<pid_t> forksFollow = 0;
+
+// In the new process, before the library's code goes on there. The kernel ends it when the thread that forked it
+// ends, which is the main thread, and so the program.
+void FollowParent() {
+    const pid_t parent = forksFollow;
+    if (parent == 0) return;
+    for (const int signal : SIGNALS) std::signal(signal, SIG_DFL);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(128 + SIGKILL);  // it ended before the request took hold
+}
+
 }  // namespace
+
+ForksEndWithProgram::ForksEndWithProgram() {
+    [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, FollowParent);
+    forksFollow = getpid();
+}
+
+ForksEndWithProgram::~ForksEndWithProgram() {
+    forksFollow = 0;
+}
 
 // SDL keeps a handler that it finds in place, so the signals do not become its quit event.
 void Install() {

@@ -13,4 +13,14 @@ constexpr int64_t GRACE_MILLIS = 3000;
 void Install();
 bool IsRequested();
 
+// While one lives, a process that this program forks, as a library does to show a box, ends with the program however
+// the program ends, and ends on SIGTERM and SIGINT of its own. Only the thread that makes it may fork meanwhile.
+class ForksEndWithProgram {
+public:
+    ForksEndWithProgram();
+    ~ForksEndWithProgram();
+    ForksEndWithProgram(const ForksEndWithProgram&) = delete;
+    ForksEndWithProgram& operator=(const ForksEndWithProgram&) = delete;
+};
+
 }  // namespace platform::termination

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Gpu.h"
+#include "platform/Termination.h"
 
 namespace platform {
 namespace {
@@ -100,7 +101,9 @@ void BindAndClear(GLuint framebuffer, WindowSize size) {
 
 }  // namespace
 
+// On X11 the box is drawn by a process of its own, which would stay on screen after a signal had ended the program.
 void Window::ShowStartError(const std::string& text) {
+    const termination::ForksEndWithProgram boxEndsWithUs;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gloamvale", text.c_str(), nullptr);
 }
 

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -24,8 +26,10 @@ namespace files = platform::files;
 namespace blocks = platform::device_preferences;
 namespace preferences = platform::preferences;
 using Content = std::vector<uint8_t>;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 // Its length and every byte follow from its number, so a mixture of two shows.
@@ -238,6 +242,174 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     data.Write("preferences.toml", "key = \"cut");
     EXPECT_FALSE(preferences::HasKey("key"));
     EXPECT_EQ(data.Read("preferences.toml.damaged"), "key = \"cut");
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Touch(const std::string& path) {
+    std::ofstream{path};
+}
+
+// Runs `session` in a process of its own, as a user who does not own what is in `data` now, when this is root: root
+// reads and writes whatever it likes. The folder itself becomes the user's. True when the session had no failure.
+bool AsAnotherUser(const TempDir& data, const std::function<void()>& session) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const bool dropped = chown(data.Path().c_str(), 65534, 65534) == 0 && setresgid(65534, 65534, 65534) == 0 &&
+                                 setresuid(65534, 65534, 65534) == 0;
+            if (!dropped) ADD_FAILURE() << "cannot become another user";
+        }
+        try {
+            session();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "uncaught: " << e.what();
+        }
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// Left by a run with sudo, the file may be whole: the game starts on the defaults, says once why, and keeps it.
+TEST(Preferences, AFileThatMayNotBeReadIsNeitherAnEndNorWrittenOver) {
+    const TempDataDir data;
+    data.Write("preferences.toml", "choice = \"kept\"\n");
+    fs::permissions(data.Path("preferences.toml"), fs::perms::none);
+    EXPECT_TRUE(AsAnotherUser(data, [&] {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(preferences::GetString("choice", "default"), "default");
+        preferences::SetString("choice", "new");
+        EXPECT_EQ(preferences::GetString("choice"), "new");  // for the rest of the run
+        preferences::Save();
+        preferences::SetInt("more", 1);
+        preferences::Save();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string why = "cannot open " + data.Path("preferences.toml") + ": Permission denied";
+        EXPECT_THAT(said, HasSubstr("the preferences could not be read (" + why + ")"));
+        EXPECT_EQ(said.find(why), said.rfind(why)) << said;
+    }));
+    EXPECT_EQ(data.Read("preferences.toml"), "choice = \"kept\"\n");
+    EXPECT_FALSE(files::IsFile(data.Path("preferences.toml.damaged")));
+}
+
+// A run with sudo leaves the lock to root. A lock is taken on a file that may only be read, or on a folder, and it
+// keeps a second game out all the same; where not even reading is allowed, the message names the lock and why.
+TEST(Files, ALockThatMayNotBeWrittenStillHoldsTheDataFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& lock)> make;
+        const char* refusal;  // none: the folder is held
+    };
+    const Case cases[] = {
+        {"root's", [](const std::string& lock) { Touch(lock); }, nullptr},
+        {"read-only",
+         [](const std::string& lock) {
+             Touch(lock);
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         nullptr},
+        {"a folder", [](const std::string& lock) { fs::create_directory(lock); }, nullptr},
+        {"unreadable",
+         [](const std::string& lock) {
+             Touch(lock);
+             fs::permissions(lock, fs::perms::none);
+         },
+         "Permission denied"},
+        {"a link", [](const std::string& lock) { fs::create_symlink("/dev/null", lock); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const TempDataDir data;
+        const std::string lock = data.Path("running.lock");
+        test.make(lock);
+        EXPECT_TRUE(AsAnotherUser(data, [&] {
+            if (!test.refusal) {
+                files::RequireDataFolder();
+                const int other = open(lock.c_str(), O_RDONLY);
+                EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the folder is not held";
+                return;
+            }
+            EXPECT_THAT(files::RequireDataFolder,
+                        ThrowsMessage<std::runtime_error>(
+                            AllOf(HasSubstr("cannot take the lock " + lock + " (" + test.refusal + ")"),
+                                  Not(HasSubstr("data folder")))));
+        }));
+    }
+}
+
+// The name of the partial file is nobody's to lend: a folder of that name blocks nothing, and a link of that name
+// is not written through. A leftover of a killed writer goes, but a link's target stays.
+TEST(Files, WhatLiesUnderThePartialNameIsNeitherInTheWayNorWrittenThrough) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a hard link");
+        const TempDataDir data;
+        const TempDir outside;
+        outside.Write("other", "another program's");
+        outside.Write("linked", "linked");
+        fs::create_directories(data.Path("saves"));
+        if (folder) fs::create_directories(data.Path("saves/.partial~/inside"));
+        else fs::create_hard_link(outside.Path("other"), data.Path("saves/.partial~"));
+        fs::create_hard_link(outside.Path("other"), data.Path("saves/.partial~1-1"));
+        fs::create_symlink(outside.Path("linked"), data.Path("saves/.partial~2-1"));
+        for (uint8_t number = 1; number <= 3; ++number) {
+            blocks::Put("0003", Version(number));
+            EXPECT_TRUE(blocks::Get("0003") == Version(number));
+        }
+        EXPECT_EQ(outside.Read("other"), "another program's");
+        EXPECT_EQ(outside.Read("linked"), "linked");
+        EXPECT_EQ(fs::hard_link_count(outside.Path("other")), 1u);
+        EXPECT_THAT(blocks::Keys(), ElementsAre("0003"));
+        EXPECT_THAT(files::List(data.Path("saves")), ElementsAre("0003"));
+    }
+}
+
+// A write that fails names the file that it failed on.
+TEST(Files, AFailedWriteNamesTheFileThatFailed) {
+    const TempDataDir data;
+    blocks::Put("0003", Content{1});
+    fs::permissions(data.Path("saves"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(AsAnotherUser(data, [&] {
+        EXPECT_THAT([] { blocks::Put("0003", Content{2}); },
+                    ThrowsMessage<std::system_error>(
+                        AllOf(HasSubstr("cannot create " + data.Path("saves/.partial~")),
+                              HasSubstr("to write " + data.Path("saves/0003") + ": Permission denied"))));
+    }));
+    EXPECT_EQ(blocks::Get("0003"), Content{1});
+}
+
+// Whatever a player or a program leaves inside the saves folder, the store reads only the names that lie directly
+// there, so no tree below, however deep, stops the start.
+TEST(DevicePreferences, AFolderTreeInsideTheSavesFolderIsNotWalked) {
+    const TempDataDir data;
+    blocks::Put("0003", Content{3});
+    const std::string name(200, 'd');
+    int folder = open(data.Path("saves").c_str(), O_RDONLY | O_DIRECTORY);
+    std::vector<int> path{folder};
+    for (int depth = 0; depth < 40; ++depth) {
+        ASSERT_EQ(mkdirat(folder, name.c_str(), 0755), 0);
+        folder = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY);
+        path.push_back(folder);
+    }
+    close(openat(folder, "0001", O_WRONLY | O_CREAT, 0644));
+    EXPECT_THAT(blocks::Keys(), ElementsAre("0003"));
+    EXPECT_EQ(blocks::Get("0003"), Content{3});
+    // Taken down from below, since no path reaches the bottom.
+    unlinkat(path.back(), "0001", 0);
+    for (size_t i = path.size() - 1; i > 0; --i) {
+        close(path[i]);
+        unlinkat(path[i - 1], name.c_str(), AT_REMOVEDIR);
+    }
+    close(path[0]);
 }
 
 }  // namespace

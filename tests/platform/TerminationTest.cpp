@@ -1,6 +1,8 @@
 #include "platform/Termination.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,5 +76,60 @@ TEST(Termination, EndsTheProgramWhateverItIsDoing) {
         EXPECT_TRUE(held != -1 && WIFSIGNALED(held) && WTERMSIG(held) == signal) << held;
         const int quit = AwaitEnd(listening);
         EXPECT_TRUE(quit != -1 && WIFEXITED(quit) && WEXITSTATUS(quit) == 7) << quit;
+    }
+}
+
+// A library shows a box from a process of its own. That process ends on a signal of its own, and it goes when the
+// program that showed the box ends, rather than stay on screen.
+TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
+    prctl(PR_SET_CHILD_SUBREAPER, 1);  // what the program leaves behind comes to this process
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    std::fflush(nullptr);
+    const pid_t program = fork();
+    if (program == 0) {
+        termination::Install();
+        const termination::ForksEndWithProgram boxes;
+        pid_t shown[2] = {};
+        for (pid_t& box : shown) {
+            box = fork();
+            if (box == 0) {
+                for (;;) pause();  // waits for the player
+            }
+            [[maybe_unused]] const ssize_t ignored = write(report[1], &box, sizeof box);
+        }
+        int status = 0;
+        while (waitpid(shown[0], &status, 0) < 0 && errno == EINTR) continue;
+        [[maybe_unused]] const ssize_t ignored = write(report[1], &status, sizeof status);
+        for (;;) pause();  // waits for the other box
+    }
+    close(report[1]);
+    const auto receive = [&](auto& value) {
+        size_t got = 0;
+        const auto bytes = reinterpret_cast<char*>(&value);
+        PollUntil([&] {
+            const ssize_t count = read(report[0], bytes + got, sizeof value - got);
+            if (count > 0) got += static_cast<size_t>(count);
+            return got == sizeof value || count == 0;
+        });
+        return got == sizeof value;
+    };
+    ASSERT_EQ(fcntl(report[0], F_SETFL, O_NONBLOCK), 0);
+    pid_t boxes[2] = {};
+    for (pid_t& box : boxes) ASSERT_TRUE(receive(box));
+
+    kill(boxes[0], SIGTERM);
+    int status = 0;
+    EXPECT_TRUE(receive(status)) << "the box ignores SIGTERM";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+
+    kill(program, SIGTERM);
+    EXPECT_NE(AwaitEnd(program), -1);
+    const bool ended =
+        PollUntil([&] { return waitpid(boxes[1], &status, WNOHANG) == boxes[1]; }, std::chrono::milliseconds(20));
+    EXPECT_TRUE(ended) << "the box outlives its program";
+    for (const pid_t box : boxes) {
+        kill(box, SIGKILL);
+        waitpid(box, nullptr, WNOHANG);
     }
 }

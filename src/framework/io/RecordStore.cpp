@@ -1,6 +1,8 @@
 #include "framework/io/RecordStore.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayInputStream.h"
@@ -20,7 +22,9 @@ namespace {
 constexpr int CHECKSUM_SIZE = 8;
 constexpr int RECORD_DIGITS = 3;
 constexpr int RECORDS_PER_STORE = 1000;
-constexpr int MAX_ASIDE_TRIES = 9;  // names for the records kept aside, which the player is to look at
+constexpr int MAX_ASIDE_TRIES = 9;     // names tried for one record in turn, should others be taken meanwhile
+constexpr int MAX_DAMAGED_COPIES = 9;  // of one record, kept for the player to look at; the oldest makes room
+constexpr const char16_t* DAMAGED_LABEL = u"damaged";
 
 Bytes Seal(const Bytes& payload) {
     ByteArrayOutputStream os;
@@ -57,6 +61,21 @@ Array<String> PreferenceKeys() {
 std::optional<int> RecordNumberOfKey(const String& key) {
     const bool allDigits = std::ranges::all_of(key, [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
     return allDigits && key.Length() > RECORD_DIGITS ? JInteger::TryParseInt(key) : std::nullopt;
+}
+
+// "0003-damaged" is copy 1 of `base` "0003-damaged", and "0003-damaged-12" copy 12: the higher, the newer.
+String AsideName(const String& base, int number) {
+    return number == 1 ? base : Concat(base, u'-', number);
+}
+
+std::optional<int> AsideNumber(const String& stored, const String& base) {
+    if (stored == base) return 1;
+    if (!stored.StartsWith(Concat(base, u'-'))) return std::nullopt;
+    const String digits = stored.Substring(base.Length() + 1);
+    const bool plain = !digits.IsEmpty() && digits[0] != u'0' &&
+                       std::ranges::all_of(digits, [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+    const std::optional<int> number = plain ? JInteger::TryParseInt(digits) : std::nullopt;
+    return number && *number >= 2 ? number : std::nullopt;
 }
 
 }  // namespace
@@ -161,10 +180,22 @@ void RecordStore::RemoveAllRecord() const {
     }
 }
 
+// A new copy is numbered above every copy there, so that the numbers tell the order. Damaged copies make room for
+// the newest; the others may be whole games, and all of them stay.
 String RecordStore::SetAside(int rcId, const String& label) const {
     const String name = GetFileName(rsId_, rcId);
-    for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt) {
-        const String aside = attempt == 1 ? Concat(name, u'-', label) : Concat(name, u'-', label, u'-', attempt);
+    const String base = Concat(name, u'-', label);
+    std::vector<int> taken;
+    for (const String& stored : StoredNames()) {
+        if (const std::optional<int> number = AsideNumber(stored, base)) taken.push_back(*number);
+    }
+    std::ranges::sort(taken);
+    if (label == DAMAGED_LABEL) {
+        for (size_t i = 0; i + MAX_DAMAGED_COPIES <= taken.size(); ++i) Remove(AsideName(base, taken[i]));
+    }
+    int number = taken.empty() ? 1 : taken.back() + 1;
+    for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt, ++number) {
+        const String aside = AsideName(base, number);
         const bool renamed =
             usePreference_ ? TavroPlugin::RenamePreference(name, aside) : storage_->Rename(name, aside);
         if (renamed) return aside;

@@ -116,6 +116,32 @@ TEST_P(Records, AreSetAsideUnderAFreeName) {
     EXPECT_EQ(store.GetNumRecords(), 0);
 }
 
+// However many damaged copies lie there, the slot is freed: the new copy is numbered above them, and of the damaged
+// copies the nine newest stay. A copy under another label may be a whole game, and none of those goes.
+TEST_P(Records, AreSetAsideBesideAnyNumberOfCopies) {
+    data.Write(PathOf("0003-damaged"), "oldest");
+    for (int i = 2; i <= 9; ++i) data.Write(PathOf("0003-damaged-" + std::to_string(i)), "older");
+    data.Write(PathOf("0003-damaged-x"), "a player's");
+    data.Write(PathOf("0003-damaged-02"), "a player's");
+    for (int round = 10; round <= 12; ++round) {
+        store.WriteRecord(3, FromHex("03"));
+        EXPECT_EQ(store.SetAside(3).ToUtf8(), "0003-damaged-" + std::to_string(round));
+        EXPECT_FALSE(store.ExistRecord(3));
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged"))));
+    for (int i = 2; i <= 3; ++i)
+        EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged-" + std::to_string(i)))));
+    for (int i = 4; i <= 9; ++i) EXPECT_EQ(data.Read(PathOf("0003-damaged-" + std::to_string(i))), "older");
+    EXPECT_EQ(data.Read(PathOf("0003-damaged-x")), "a player's");
+    EXPECT_EQ(data.Read(PathOf("0003-damaged-02")), "a player's");
+
+    for (int i = 1; i <= 10; ++i) {
+        store.WriteRecord(4, FromHex("04"));
+        EXPECT_EQ(store.SetAside(4, u"unread").ToUtf8(), i == 1 ? "0004-unread" : "0004-unread-" + std::to_string(i));
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.Path(PathOf("0004-unread"))));
+}
+
 TEST_P(Records, StoreOneIsAReadOnlyViewOfThePackage) {
     const TempAssetDir assets;
     assets.Write("a.dat", "\x01");

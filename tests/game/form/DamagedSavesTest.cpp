@@ -323,38 +323,26 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
-// A damaged game that no free name could keep aside stays in its slot, and the player is told why; once the player
-// deletes it, its slot takes the next save as any other, and the player's files beside it stay as they are.
-TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
+// Nine damaged copies of a game lie beside it already: the load keeps it aside all the same, under the next number, and
+// the oldest copy makes room. The slot takes the next save as any other, and the other copies stay as they are.
+TEST(DamagedSaves, ADamagedGameBesideNineCopiesGoesAsideAndItsSlotSavesAgain) {
     const TempDir data;
     MakeTwoGames(data);
     FlipByte(data, "0001", 30);
-    data.Write("saves/0001-damaged", "a player's");
+    const std::string damaged = data.Read("saves/0001");
+    data.Write("saves/0001-damaged", "the oldest");
     for (int i = 2; i <= 9; ++i) data.Write("saves/0001-damaged-" + std::to_string(i), "a player's");
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.ContinueGame(0, false);
         play.AwaitWindow(SubForm::TYPE_DIALOG);
         TakeSwallowedErrors();
-        // The disk takes writes: it is the names that are taken, and the player is told so.
         ASSERT_EQ(play.dialogs.messages.size(), 1u);
         EXPECT_THAT(play.dialogs.messages[0].text,
-                    HasSubstr("\nIt could not be kept aside (no free name to keep the save record 0001 aside), so it "
-                              "stays as it is, and no save writes over it."));
-        EXPECT_THAT(play.dialogs.messages[0].text, Not(HasSubstr("takes no writes")));
+                    HasSubstr(data.Path("saves/0001") +
+                              "\nIt was kept beside it as 0001-damaged-10, so that no new game writes over it."));
         play.DismissWindows();
-        ASSERT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);  // held in its place
-
-        play.OpenSlot(0, false);
-        play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
-        play.PressKey(Key::DownArrow);
-        play.PressKey(Key::DownArrow);
-        play.PressSelect();
-        play.AwaitWindow(SubForm::TYPE_DIALOG);
-        play.PressKey(Key::LeftArrow);  // from No to Yes
-        play.PressSelect();
-        play.Await("the deletion", [&] { return play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] == -1; });
-        ASSERT_FALSE(std::filesystem::exists(data.Path("saves/0001")));
+        ASSERT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);  // the slot has it no more
 
         play.ContinueGame(0, true);
         play.Await("the automatic save", [&] { return bool(play.App().save_); });
@@ -363,7 +351,9 @@ TEST(DamagedSaves, ADeletedGameThatCouldNotBeKeptAsideFreesItsSlot) {
         play.Quit();
     });
     EXPECT_TRUE(std::filesystem::exists(data.Path("saves/0001")));
-    EXPECT_EQ(data.Read("saves/0001-damaged"), "a player's");
+    EXPECT_EQ(data.Read("saves/0001-damaged-10"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(data.Path("saves/0001-damaged")));
+    for (int i = 2; i <= 9; ++i) EXPECT_EQ(data.Read("saves/0001-damaged-" + std::to_string(i)), "a player's");
 }
 
 // Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.

@@ -300,17 +300,15 @@ TEST_F(SpFormDownloadTest, AContainerThatEndsTooSoonIsAFailure) {
     EXPECT_THAT(TakeSwallowedErrors(), testing::IsEmpty());
 }
 
-// After a start that failed on the game's damaged data, with a system save that could not be read nor kept aside, "#"
-// held, the screen stands alone and asks through the device. Sending all records fails on the damaged one, and so
-// does each retry.
+// After a start that failed on the game's damaged data, with a damaged system save, "#" held, the screen stands alone
+// and asks through the device. Sending all records fails on a damaged one beyond the slots, and so does each retry.
 TEST(SpFormAfterAFailedStart, ListsTheSlotsAsEmptyAndShowsTheError) {
     LoopbackServer server;
     server.UseForAllServices();
     server.On("save.php", LoopbackServer::Ok());
     const TempDir data;
     data.Write("saves/0000", std::string(40, '\7'));
-    data.Write("saves/0000-damaged", "");
-    for (int i = 2; i <= 9; ++i) data.Write("saves/0000-damaged-" + std::to_string(i), "");
+    data.Write("saves/0005", std::string(40, '\7'));
     const std::string game = platform::files::AssetFolder();
     const TempAssetDir assets;
     std::filesystem::copy(game, assets.Path(), std::filesystem::copy_options::recursive);
