@@ -34,7 +34,10 @@ void DisposeMapChips(AppData& apdat) {
     apdat.resMapChip_ = nullptr;
 }
 
+// On entry the mirror key is offered only for a facility about to be built: in the other modes the id is the one
+// last built, and a building to move is not picked yet.
 bool CanMirrorChosenFacility() {
+    if (TenantData::tenantBuildMode != TenantData::TBMODE_B_TENANT) return false;
     const int id = TenantData::tenantBuildId;
     if (id == TenantData::TENANTID_DESTRUCT || id == TenantData::TENANTID_MOVE) return false;
     return world::App().tenantData_[id]->Check(TenantData::FLAG_INVERSION);

@@ -241,11 +241,15 @@ void GameForm::PickFacilityToMove(Int2 address) {
     if (kind->Check(TenantData::FLAG_INVERSION)) SetSoftKeys(AppData::SOFT_INVERSION, softLabels_[STATE_BUILD][1]);
 }
 
-// A place that overlaps the present one is refused without a message.
+// A place that overlaps the present one is refused without a message, whatever stands on its other cells.
 bool GameForm::CanMoveTo(const Tenant& tenant, Int2 address) {
     const Vector<Int2> present = Footprint(tenant.baseAddress_, tenant.inversion_);
-    for (const Int2& cell : Footprint(address, TenantData::tenantBuildInversion)) {
-        if (present.Contains(cell) || !ChBuild(cell, TenantData::TBMODE_B_TENANT, true)) return false;
+    const Vector<Int2> wanted = Footprint(address, TenantData::tenantBuildInversion);
+    for (const Int2& cell : wanted) {
+        if (present.Contains(cell)) return false;
+    }
+    for (const Int2& cell : wanted) {
+        if (!ChBuild(cell, TenantData::TBMODE_B_TENANT, true)) return false;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // Damage, defeat, healing and the choices of a fighter.
 #include <cmath>
+#include <numeric>
 #include <set>
 
 #include "AgentFixture.h"
@@ -157,6 +158,33 @@ TEST_F(AgentBattle, AMissHurtsNobodyAndHidesNoHit) {
     C::AddDamage(human, monster, 3);
     EXPECT_TRUE(monster->effD_miss);
     EXPECT_EQ(monster->effD_damage, 0);
+}
+
+// Dexterity plans the swings of an attack, from one to the weapon's most; then four rolls of luck give two more at
+// 10 %, one more at 50 %, one fewer at 30 % and two fewer at 10 %, and one swing is always left. Luck so gains a
+// fifth of a swing on average, and more where the plan is a single swing.
+TEST_F(AgentBattle, LuckChangesTheSwingsThatDexterityPlans) {
+    const Ref<WeaponData> weapon = ann->GetWeapon();
+    weapon->chargeNumMax_ = 5;
+    weapon->missRateMin_ = weapon->missRateMax_ = 0;
+    struct Case {
+        int dexterity;
+        Int2 range;
+        double mean;
+    };
+    for (const Case c : {Case{0, {1, 4}, 1.485}, {250, {1, 6}, 3.2135}, {500, {2, 8}, 5.2}}) {
+        SCOPED_TRACE(testing::Message() << "dexterity " << c.dexterity);
+        ann->baseParam_[CharacterData::BP_DEX] = c.dexterity;
+        std::multiset<int> swings;
+        for (int attack = 0; attack < 4000; ++attack) {
+            human->SetCharge(monster);
+            ASSERT_FALSE(human->chargeMiss_);
+            swings.insert(human->chargeLoopMax_);
+        }
+        EXPECT_EQ((Int2{*swings.begin(), *swings.rbegin()}), c.range);
+        const double mean = std::accumulate(swings.begin(), swings.end(), 0.0) / static_cast<double>(swings.size());
+        EXPECT_NEAR(mean, c.mean, 0.06);
+    }
 }
 
 TEST_F(AgentBattle, EverySwingOfAnAttackHitsOnce) {

@@ -49,13 +49,23 @@ TEST_F(BuildModeTest, ARoadCanLeadIntoDebtAndIsRemovedForNothing) {
     EXPECT_EQ(Map::CellAt(7, 5).state_, Mapchip::STATE_PLAIN);
 }
 
+// An overlap with the old place is refused without a word, also where another of the new cells, one checked before
+// the overlapping one, holds a building.
 TEST_F(BuildModeTest, AMoveCostsItsFeeAndMayNotOverlapTheOldPlace) {
-    Build(HALL, {5, 5});
+    Build(HALL, {5, 5});  // on (4, 5) to (5, 6)
+    Build(SHOP, {3, 5});
     Choose(TenantData::TBMODE_M_TENANT1, GROUND);
     Confirm({5, 5});
-    Confirm({6, 5});
-    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT2);
-    EXPECT_EQ(Money(), 5000);
+    const String prompt = TenantData::tbmode_helpMsg;
+    for (const Int2 overlapping : {Int2{6, 5}, Int2{4, 4}}) {
+        SCOPED_TRACE(testing::Message() << overlapping[0] << ", " << overlapping[1]);
+        Confirm(overlapping);
+        EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT2);
+        EXPECT_EQ(TenantData::tbmode_helpMsg, prompt);
+        EXPECT_EQ(TenantData::tbmode_helpMsgCnt, 0);
+        EXPECT_EQ(FacilityAt(5, 5), HALL);
+        EXPECT_EQ(Money(), 5000);
+    }
 
     Confirm({9, 7});
     EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT1);

@@ -114,6 +114,66 @@ TEST_F(VillageWorld, AMonthBeatsTheBestOnlyWhenThereWasOne) {
     EXPECT_TRUE(village.monthDispDataHighFlg_[UserData::MDISP_CHARADATAID]);
 }
 
+// The village's best monthly income, which a rank asks for, outlives a slower month; shop money is not part of it.
+TEST_F(VillageWorld, ASlowMonthLeavesTheBestMonthsIncome) {
+    struct Case {
+        int month, facilities, monsters, shops, best;
+        bool beaten;
+    };
+    for (const Case c : {Case{0, 400, 100, 0, 500, false}, {1, 150, 50, 900, 500, false}, {2, 600, 0, 0, 600, true}}) {
+        SCOPED_TRACE(testing::Message() << "month " << c.month);
+        SaveInt(AppData::SAVEI_MONTH) = c.month;
+        app.AddMoney(c.facilities, UserData::RECORD_ID_TENANT);
+        app.AddMoney(c.monsters, UserData::RECORD_ID_MONSTER);
+        app.AddMoney(c.shops, UserData::RECORD_ID_SHOP);
+        village.SetMWData();
+        EXPECT_EQ(village.monthDispData_[UserData::MDISP_ADD], c.facilities + c.monsters);
+        EXPECT_EQ(village.monthSellTop, c.best);
+        EXPECT_EQ(village.monthDispDataHigh_[UserData::MDISP_ADD], c.best);
+        EXPECT_EQ(village.monthDispDataHighFlg_[UserData::MDISP_ADD], c.beaten);
+    }
+}
+
+// From the very satisfaction that it needs, an adventurer who has been found, has no home yet and is not away on a
+// quest wishes for one; the wish is voiced once, and the resident plots are offered while anyone wishes.
+TEST_F(VillageWorld, AnAdventurerWishesForAHomeFromTheSatisfactionItNeeds) {
+    const Ref<TenantData> plot = app.tenantData_[FLOWERS];
+    plot->type_ = TenantData::TYPE_RESIDENT;
+    for (const Ref<CharacterData>& adventurer : app.characterData_) adventurer->niconicoValue_ = 0;
+    ASSERT_GT(ann->needMyHomeHeart_, 0);
+    ASSERT_NE(ann->state_, CharacterData::STATE_UNFINDED);
+
+    struct Case {
+        const char* what;
+        int aboveNeed, home;
+        bool onQuest, wishes;
+    };
+    constexpr int YET = CharacterData::MYHOME_STATE_YET;
+    for (const Case& c : {Case{"one short", -1, YET, false, false},
+                          {"just enough", 0, YET, false, true},
+                          {"more than enough", 1, YET, false, true},
+                          {"on a quest", 0, YET, true, false},
+                          {"at home", 0, CharacterData::MYHOME_STATE_HAVE, false, false},
+                          {"having lost a home", 0, CharacterData::MYHOME_STATE_NOTHAVE, false, false}}) {
+        SCOPED_TRACE(c.what);
+        ann->niconicoValue_ = ann->needMyHomeHeart_ + c.aboveNeed;
+        ann->myHouse_[CharacterData::MHP_STATE] = c.home;
+        ann->flag_ &= ~(CharacterData::FLAG_JOINQUEST | CharacterData::FLAG_FIRST_HOPEMYHOME);
+        if (c.onQuest) ann->flag_ |= CharacterData::FLAG_JOINQUEST;
+        plot->isResident_ = !c.wishes;
+        village.Update_residentFlg(false);
+        EXPECT_EQ(plot->isResident_, c.wishes);
+        EXPECT_EQ(ann->Check(CharacterData::FLAG_FIRST_HOPEMYHOME), c.wishes);
+        EXPECT_FALSE(app.ChExistPopup(UserData::PUPID_RESIDENT_UP));
+    }
+
+    ann->niconicoValue_ = ann->needMyHomeHeart_;
+    ann->myHouse_[CharacterData::MHP_STATE] = YET;
+    ann->flag_ &= ~CharacterData::FLAG_FIRST_HOPEMYHOME;
+    village.Update_residentFlg(true);
+    EXPECT_TRUE(app.ChExistPopup(UserData::PUPID_RESIDENT_UP));
+}
+
 TEST_F(VillageWorld, AMedalStocksThePopularityAskedForAndAnEffortTenOpensItsWindow) {
     ann->niconicoValue_ = 90;
     ann->putUp_ = 38;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "framework/app/Canvas.h"
 #include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
@@ -15,6 +16,7 @@
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
 #include "game/surface/GameView.h"
+#include "game/village/RecordSearch.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
@@ -168,6 +170,64 @@ TEST_F(PlayerActs, AShopIsBuiltMovedAndDemolishedForItsCosts) {
     play.PressSelect();
     EXPECT_EQ(FacilityAt(newLot), -1);
     EXPECT_EQ(GameHarness::Money(), beforeMove - TenantData::COST_MOVE - TenantData::COST_DESTRUCT);
+}
+
+// The mirror key belongs to the building in hand: it is offered to move only one that may be mirrored, whatever was
+// last built, and a building that may not is never mirrored by a press where the key would be.
+TEST_F(PlayerActs, TheMirrorKeyIsOfferedOnlyForABuildingThatMayBeMirrored) {
+    Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    const Ref<TenantData> shop = ShopKind();
+    ASSERT_TRUE(shop->Check(TenantData::FLAG_INVERSION));
+    const Ref<TenantData> plot =
+        FindFirst(App().tenantData_, [](const TenantData& kind) { return kind.type_ == TenantData::TYPE_RESIDENT; });
+    ASSERT_TRUE(plot);
+    ASSERT_FALSE(plot->Check(TenantData::FLAG_INVERSION));
+    const Int2 plotLot = GameHarness::FreeLot();
+    TenantData::Build(plotLot, plot->id_, 0, true, false);
+    const Int2 shopLot = GameHarness::FreeLot(plotLot);
+    GameHarness::Money() = 10'000;
+    const auto mirrorOffered = [] {
+        return Canvas::GetInstance().GetSoftLabelL() == AppData::softLabels_[AppData::SOFT_INVERSION];
+    };
+    const auto inversionAt = [](Int2 address) { return Map::CellAt(address).tenant_->inversion_; };
+
+    OpenCatalogueAt(shop->id_);
+    play.PressSelect();
+    play.DismissTalks();
+    EXPECT_TRUE(mirrorOffered());
+    play.PressLeftSoftKey();
+    SteerTo(shopLot);
+    play.PressSelect();
+    ASSERT_EQ(FacilityAt(shopLot), shop->id_);
+    EXPECT_EQ(inversionAt(shopLot), 1);
+    play.PressRightSoftKey();
+    ASSERT_EQ(play.Screen().state_, GameForm::STATE_MAIN);
+
+    OpenCatalogueAt(TenantData::TENANTID_MOVE);
+    play.PressSelect();
+    play.DismissTalks();
+    EXPECT_FALSE(mirrorOffered()) << "nothing is picked yet";
+    SteerTo(plotLot);
+    play.PressSelect();
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT2);
+    EXPECT_FALSE(mirrorOffered());
+    play.PressLeftSoftKey();
+    const Int2 plotLot2 = GameHarness::FreeLot(plotLot);
+    SteerTo(plotLot2);
+    play.PressSelect();
+    ASSERT_EQ(FacilityAt(plotLot2), plot->id_);
+    EXPECT_EQ(inversionAt(plotLot2), 0);
+    EXPECT_FALSE(mirrorOffered());
+
+    SteerTo(shopLot);
+    play.PressSelect();
+    EXPECT_TRUE(mirrorOffered());
+    play.PressLeftSoftKey();
+    const Int2 shopLot2 = GameHarness::FreeLot(shopLot);
+    SteerTo(shopLot2);
+    play.PressSelect();
+    ASSERT_EQ(FacilityAt(shopLot2), shop->id_);
+    EXPECT_EQ(inversionAt(shopLot2), 0) << "turned back";
 }
 
 TEST_F(PlayerActs, AnItemGivenToAShopRaisesItAndLeavesTheStock) {
