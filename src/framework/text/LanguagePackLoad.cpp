@@ -11,6 +11,7 @@
 #include "framework/text/TextScanner.h"
 #include "framework/text/TextTable.h"
 #include "framework/util/JarInflater.h"
+#include "framework/util/Log.h"
 #include "framework/util/StringUtil.h"
 
 using namespace language_files;
@@ -31,6 +32,9 @@ using IdsByText = std::map<String, Vector<int>>;
 
 constexpr int AUTOMATIC_SCALE = -1;
 constexpr int FULL_SCALE = 100;
+// Percent. Below, the small size's letters run together; above, a line of the large size outgrows every window.
+constexpr int SMALLEST_SCALE = 50;
+constexpr int LARGEST_SCALE = 200;
 // Thai stacks marks above and below the line.
 constexpr float THAI_SCALE = 0.85f;
 
@@ -279,6 +283,11 @@ void Language::ApplyFontScale(const RecordsByFile& byFile) {
     if (langPackCode_.ToLower().StartsWith(u"th")) {
         langPackScale_ = ToInt(static_cast<float>(langPackScale_) * THAI_SCALE);
         if (langPackScale_ == 0) langPackScale_ = FULL_SCALE;
+    }
+    const int drawn = std::clamp(langPackScale_, SMALLEST_SCALE, LARGEST_SCALE);
+    if (drawn != langPackScale_) {
+        Log::Info(Concat(u"The language pack's font scale of ", langPackScale_, u"% is drawn at ", drawn, u'%'));
+        langPackScale_ = drawn;
     }
     SetFontScale(langPackScale_);
 }

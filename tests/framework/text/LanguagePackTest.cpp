@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "framework/compat/ScopeExit.h"
 #include "framework/text/Font.h"
 #include "framework/text/LanguageFixture.h"
 #include "support/TestApplication.h"
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace preferences = platform::preferences;
 
 class LanguagePack : public LanguageFixture {
@@ -72,12 +74,27 @@ TEST_F(LanguagePack, ChoosesTheFontScale) {
     struct Case {
         std::string code, scale, records;
         int percent;
+        bool broughtIntoRange = false;
     };
-    for (const Case& c : {Case{"fr", "90%", "", 90}, Case{"fr", "x", twice, 100}, Case{"fr", "-5", "", 100},
-                          Case{"fr", "AUTO", twice, 50}, Case{"fr", "auto", "#3,Court", 100},
-                          Case{"fr", "auto", "#3,", 100}, Case{"th-th", "100", "", 85}, Case{"th", "1", "", 100}}) {
+    const ScopeExit quiet([] { Config::PRINT = false; });
+    Config::PRINT = true;
+    for (const Case& c :
+         {Case{"fr", "90%", "", 90}, Case{"fr", "x", twice, 100}, Case{"fr", "-5", "", 100},
+          Case{"fr", "AUTO", twice, 50}, Case{"fr", "auto", "#3,Court", 100}, Case{"fr", "auto", "#3,", 100},
+          Case{"th-th", "100", "", 85}, Case{"th", "1", "", 100}, Case{"fr", "2147483647", "", 200, true},
+          Case{"fr", "5000%", "", 200, true}, Case{"th", "400", "", 200, true}, Case{"fr", "1", "", 50, true}}) {
+        SCOPED_TRACE(c.code + ' ' + c.scale);
+        testing::internal::CaptureStderr();
         Load(Pack(c.records, c.code, c.scale));
-        EXPECT_NEAR(Font::requestFontScale_, c.percent, c.percent == 50 ? 1 : 0) << c.code << ' ' << c.scale;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(Font::requestFontScale_, c.percent, c.percent == 50 && !c.broughtIntoRange ? 1 : 0);
+        // Every text stays readable and fits a line of the screen.
+        Font large;
+        large.SetSize(Font::SIZE_LARGE, true);
+        EXPECT_GE(large.GetHeight(), 15);
+        EXPECT_LE(large.GetHeight(), 60);
+        if (c.broughtIntoRange) EXPECT_THAT(log, HasSubstr("% is drawn at " + std::to_string(c.percent) + '%'));
+        else EXPECT_THAT(log, Not(HasSubstr("font scale")));
     }
 }
 
