@@ -78,15 +78,15 @@ Ref<Record> FindRecordOfRow(const TextTable::Row& row, const IdsByText& numbers,
     return match;
 }
 
-// A copy of the rows with the pack's texts in it. Each position of a record serves one row.
+// A copy of the rows with the pack's texts in it, or the English where it has none: an earlier pack's text must not
+// outlive it. Each position of a record serves one row.
 Language::Rows WithPackTexts(const Language::Rows& builtIn, const IdsByText& numbers, Records& records) {
     const Language::Rows rows = builtIn.Clone();
     for (TextTable::Row& row : rows) {
-        row = row.Clone();
-        const Ref<Record> record = FindRecordOfRow(row, numbers, records);
-        if (!record) continue;
         const String& english = row[TextTable::TEXT];
-        row = {row[TextTable::KEY], english, record->To->IsEmpty() ? english : record->To->FirstElement()};
+        const Ref<Record> record = FindRecordOfRow(row, numbers, records);
+        row = {row[TextTable::KEY], english, record && !record->To->IsEmpty() ? record->To->FirstElement() : english};
+        if (!record) continue;
         record->Positions.RemoveElementAt(0);
         if (record->Positions.IsEmpty()) records.RemoveElement(record);
     }
@@ -179,7 +179,7 @@ void Language::LoadLanguagePack(const Bytes& data, const Bytes& partialData) {
         byFile = ReadPack(data, partialData);
         DeriveCodeAndFolders();
         langPackLines_ = IndexLines(byFile);
-        if (byFile.contains(BUILT_IN_TEXTS)) InstallBuiltInTexts(byFile[BUILT_IN_TEXTS]);
+        InstallBuiltInTexts(byFile.contains(BUILT_IN_TEXTS) ? byFile[BUILT_IN_TEXTS] : Records{});
     }
 
     // The entries pass through the new pack on their way out of the archive.
@@ -268,7 +268,7 @@ Ref<const Language::LineIndex> Language::IndexLines(const RecordsByFile& byFile)
 }
 
 void Language::InstallBuiltInTexts(Records libRecords) {
-    const IdsByText numbers = ReadBuiltInRecordNumbers();
+    const IdsByText numbers = libRecords.IsEmpty() ? IdsByText{} : ReadBuiltInRecordNumbers();
     const auto lock = LockTables();
     BUILTIN_TRANSLATE_TABLE = WithPackTexts(BUILTIN_TRANSLATE_TABLE, numbers, libRecords);
     BUILTIN_SOFTLABEL_TABLE = WithPackTexts(BUILTIN_SOFTLABEL_TABLE, numbers, libRecords);

@@ -41,6 +41,20 @@ TEST_F(LanguagePack, TranslatesTablesAndBuiltInTextsUntilItIsRemoved) {
     EXPECT_FALSE(Language::GetLanguagePackFolders());
 }
 
+TEST_F(LanguagePack, ANewPackShowsNoneOfTheBuiltInTextsOfTheOneBefore) {
+    // Without its Japanese in the template, a row is found by its English, and only through a translated record.
+    assets_.Write("language_pack_template_ja.txt", "20,lib.language,0-0&1-0,はい\n");
+    Load(Pack("#20,Oui\n#21,Non"));
+    ASSERT_EQ(Language::TranslateText(u"いいえ"), u"Non");
+    Load(Pack("#21,Nein", "de-de"));
+    EXPECT_EQ(Language::TranslateText(u"はい"), u"Yes");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"はい"), u"Yes");
+    EXPECT_EQ(Language::TranslateText(u"いいえ"), u"Nein");
+    Load(Pack("#1,Gasthaus", "de-de"));
+    EXPECT_EQ(Language::TranslateText(u"いいえ"), u"No");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"いいえ"), u"No");
+}
+
 TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     Load(Pack(
         ",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
