@@ -124,18 +124,19 @@ void SetFontScale(int scale) {
     TextLayout::ClearCache();
 }
 
+// The tables read their numbers by column, so a translated text takes the place of its source text and no more: a
+// separator inside it becomes a space, texts beyond the source's are dropped, and a source text without one stays.
 String PatchLine(const String& line, const Vector<Language::RecordPosition>& positions,
                  const Language::LangPackFormat& format) {
     Vector<String> segments = SplitAt(line, format.SegCode);
-    // From the last, since a translation may have more or fewer segments than its source.
-    for (int i = positions.Size() - 1; i >= 0; --i) {
-        const Record& record = *positions[i].Record;
+    for (const Language::RecordPosition& position : positions) {
+        const Record& record = *position.Record;
         if (record.To->IsEmpty()) continue;
-        int segment = positions[i].Segment;
-        for (int removed = 0; removed < record.From.Size(); ++removed) segments.RemoveElementAt(segment);
-        // A line separator inside a text would renumber every later line.
-        for (const String& text : *record.To) {
-            segments.InsertElementAt(text.Replace({&format.LineCode, 1}, u" "), segment++);
+        for (int i = 0; i < record.From.Size(); ++i) {
+            String& segment = segments[position.Segment + i];
+            if (i < record.To->Size()) {
+                segment = (*record.To)[i].Replace({&format.LineCode, 1}, u" ").Replace({&format.SegCode, 1}, u" ");
+            }
         }
     }
     return JoinWith(segments, format.SegCode);

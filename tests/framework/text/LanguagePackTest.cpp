@@ -59,7 +59,7 @@ TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     Load(Pack(
         ",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
     EXPECT_EQ(Convert(u"data/Item.txt", "0\tSword+1\n1\tSword+2\n2\tone\ttwo\tLast\t5\n"),
-              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\ttrois\tFin\t5\n");
+              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\tFin\t5\n");
     EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b&x|third");
     EXPECT_THROW(Convert(u"item.txt", "0"), Exception);
 
@@ -67,6 +67,20 @@ TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     for (const char16_t* name : {u"item.TXT", u"item.txt.bak", u"other.txt"}) {
         EXPECT_TRUE(Language::ConvertLanguagePack(name, data) == data);
     }
+}
+
+// The tables read numbers by column: a translation that added or took away a segment would move them.
+TEST_F(LanguagePack, ATranslationFillsItsOwnSegmentsAndNoMore) {
+    const std::string items = "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tone\ttwo\tLast\t9";
+    for (const auto& [records, patched] :
+         Entries{{"#7,Épée\tX\n#8,Deux\n,extra1\n,extra2", "0\tÉpée X\t5\t6\n1\tDeux\t7\t8\n2\tone\ttwo\tLast\t9"},
+                 {"#10,un\n#9,\t\t", "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tun\ttwo\t  \t9"},
+                 {"#8,=#10\n#10,a\tb\n,c", "0\tSword+1\t5\t6\n1\ta b\t7\t8\n2\ta b\tc\tLast\t9"}}) {
+        Load(Pack(records));
+        EXPECT_EQ(Convert(u"item.txt", items), patched) << records;
+    }
+    Load(Pack("#12,a&b|c\n,d"));
+    EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b c&x|third");
 }
 
 TEST_F(LanguagePack, EvaluatesFormulas) {
