@@ -172,6 +172,7 @@ public:
     void PopClipEnable();
     // Cuts images only, in the caller's coordinates. A NaN leaves its axis uncut.
     void SetImageClip(float x, float y, float width, float height) { imageClip_ = {x, y, width, height}; }
+    // None when it cuts neither axis; a clip of the vertical axis alone has NaN in its first value.
     std::optional<Float4> GetImageClip() const;
     void ClearImageClip();
     void UpdateGLClip();

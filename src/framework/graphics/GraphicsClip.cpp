@@ -82,7 +82,7 @@ void Graphics::PopClipEnable() {
 }
 
 std::optional<Graphics::Float4> Graphics::GetImageClip() const {
-    if (std::isnan(imageClip_[0])) return std::nullopt;
+    if (std::ranges::all_of(imageClip_, [](float value) { return std::isnan(value); })) return std::nullopt;
     return imageClip_;
 }
 

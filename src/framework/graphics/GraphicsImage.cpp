@@ -83,10 +83,10 @@ void Graphics::DrawImage(const Ref<Image>& image, float x, float y) {
     if (!CheckPresent(image)) return;
     image->CheckUse();
     if (image->optimizePass_ == 0) {
-        const float width = image->width_;
-        const float height = image->height_;
-        _drawImage(image, x, y, StandardSize(width, image->standardWidth_),
-                   StandardSize(height, image->standardHeight_), 0, 0, width, height);
+        // The source is in standard units too, so that a texture smaller than its standard size is drawn whole.
+        const float width = StandardSize(static_cast<float>(image->width_), image->standardWidth_);
+        const float height = StandardSize(static_cast<float>(image->height_), image->standardHeight_);
+        _drawImage(image, x, y, width, height, 0, 0, width, height);
         return;
     }
     const int width = image->optimizeBlockWidth_;

@@ -1,6 +1,7 @@
 #include "framework/image/Balloon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/app/IApplication.h"
 #include "framework/compat/ScopeExit.h"
@@ -104,7 +105,10 @@ void Balloon::Queue(Graphics& g, float x, float y) const {
         const FixedArray<int, 4> clip = g.GetClip();
         copy->SetClip(clip[0], clip[1], clip[2], clip[3]);
     } else if (const auto clip = g.GetImageClip()) {
-        copy->SetClip(ToInt((*clip)[0]), ToInt((*clip)[1]), ToInt((*clip)[2]), ToInt((*clip)[3]));
+        // An image clip may cut one axis only; the other keeps its NaN and is not clipped.
+        const auto whole = [](float value) { return std::isnan(value) ? value : static_cast<float>(ToInt(value)); };
+        copy->clip_ = RectangleF::OfSize(whole((*clip)[0]), whole((*clip)[1]), whole((*clip)[2]), whole((*clip)[3]));
+        copy->isClip_ = true;
     }
     g.render_->balloonRenderTasks_.push_back({copy, x, y, g.offscreen_ ? RefOf(*g.offscreen_) : nullptr});
 }
@@ -132,12 +136,20 @@ RectangleF Balloon::ClipRegion(const Layout& layout, float x, float y, const pla
 
     const float square = scale_ * scale_;
     const auto local = [&](float edge, float tip) { return edge / square - tip / (square * scale2_); };
-    const platform::Vector3 topLeft = matrix.MultiplyPoint({clip_.left, clip_.top, 0});
-    const platform::Vector3 bottomRight = matrix.MultiplyPoint({clip_.right, clip_.bottom, 0});
-    region.right = std::min(region.right, local(bottomRight.x, x));
-    region.bottom = std::min(region.bottom, local(bottomRight.y, y));
-    region.left = std::min(std::max(region.left, local(topLeft.x, x)), region.right);
-    region.top = std::min(std::max(region.top, local(topLeft.y, y)), region.bottom);
+    // The NaN of an axis that is not clipped would spread to the other through the matrix.
+    const auto point = [](float px, float py) {
+        return platform::Vector3{std::isnan(px) ? 0 : px, std::isnan(py) ? 0 : py, 0};
+    };
+    const platform::Vector3 topLeft = matrix.MultiplyPoint(point(clip_.left, clip_.top));
+    const platform::Vector3 bottomRight = matrix.MultiplyPoint(point(clip_.right, clip_.bottom));
+    if (!std::isnan(clip_.right)) {
+        region.right = std::min(region.right, local(bottomRight.x, x));
+        region.left = std::min(std::max(region.left, local(topLeft.x, x)), region.right);
+    }
+    if (!std::isnan(clip_.bottom)) {
+        region.bottom = std::min(region.bottom, local(bottomRight.y, y));
+        region.top = std::min(std::max(region.top, local(topLeft.y, y)), region.bottom);
+    }
     return region;
 }
 

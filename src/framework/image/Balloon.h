@@ -58,6 +58,6 @@ private:
     Ref<Seb> seb_;
     int fontSize_ = 9;
     int shadowColor_ = COLOR_SHADOW;
-    RectangleF clip_;
+    RectangleF clip_;  // NaN on an axis that is not clipped
     bool isClip_ = false;
 };

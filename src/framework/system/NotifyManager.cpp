@@ -16,7 +16,8 @@ constexpr const char* PREFERENCE = "_notification_data";
 
 NotifyManager::NotifyManager() {
     const String stored = String::FromUtf8(platform::preferences::GetString(PREFERENCE));
-    for (const String& value : StringUtil::Split(stored, u"\n", true)) values_.Add(value);
+    // A value keeps its blanks; only the empty pieces between line breaks are dropped.
+    for (const String& value : StringUtil::Split(stored, u"\n", false, true, false)) values_.Add(value);
     filterLevel_ = static_cast<FilterLevel>(TavroPlugin::GetNotificationFilter());
 }
 

@@ -11,6 +11,7 @@
 #include "framework/text/TextScanner.h"
 #include "framework/text/TextTable.h"
 #include "framework/util/JarInflater.h"
+#include "framework/util/Log.h"
 #include "framework/util/StringUtil.h"
 
 using namespace language_files;
@@ -31,6 +32,9 @@ using IdsByText = std::map<String, Vector<int>>;
 
 constexpr int AUTOMATIC_SCALE = -1;
 constexpr int FULL_SCALE = 100;
+// Percent. Below, the small size's letters run together; above, a line of the large size outgrows every window.
+constexpr int SMALLEST_SCALE = 50;
+constexpr int LARGEST_SCALE = 200;
 // Thai stacks marks above and below the line.
 constexpr float THAI_SCALE = 0.85f;
 
@@ -74,15 +78,15 @@ Ref<Record> FindRecordOfRow(const TextTable::Row& row, const IdsByText& numbers,
     return match;
 }
 
-// A copy of the rows with the pack's texts in it. Each position of a record serves one row.
+// A copy of the rows with the pack's texts in it, or the English where it has none: an earlier pack's text must not
+// outlive it. Each position of a record serves one row.
 Language::Rows WithPackTexts(const Language::Rows& builtIn, const IdsByText& numbers, Records& records) {
     const Language::Rows rows = builtIn.Clone();
     for (TextTable::Row& row : rows) {
-        row = row.Clone();
-        const Ref<Record> record = FindRecordOfRow(row, numbers, records);
-        if (!record) continue;
         const String& english = row[TextTable::TEXT];
-        row = {row[TextTable::KEY], english, record->To->IsEmpty() ? english : record->To->FirstElement()};
+        const Ref<Record> record = FindRecordOfRow(row, numbers, records);
+        row = {row[TextTable::KEY], english, record && !record->To->IsEmpty() ? record->To->FirstElement() : english};
+        if (!record) continue;
         record->Positions.RemoveElementAt(0);
         if (record->Positions.IsEmpty()) records.RemoveElement(record);
     }
@@ -120,18 +124,19 @@ void SetFontScale(int scale) {
     TextLayout::ClearCache();
 }
 
+// The tables read their numbers by column, so a translated text takes the place of its source text and no more: a
+// separator inside it becomes a space, texts beyond the source's are dropped, and a source text without one stays.
 String PatchLine(const String& line, const Vector<Language::RecordPosition>& positions,
                  const Language::LangPackFormat& format) {
     Vector<String> segments = SplitAt(line, format.SegCode);
-    // From the last, since a translation may have more or fewer segments than its source.
-    for (int i = positions.Size() - 1; i >= 0; --i) {
-        const Record& record = *positions[i].Record;
+    for (const Language::RecordPosition& position : positions) {
+        const Record& record = *position.Record;
         if (record.To->IsEmpty()) continue;
-        int segment = positions[i].Segment;
-        for (int removed = 0; removed < record.From.Size(); ++removed) segments.RemoveElementAt(segment);
-        // A line separator inside a text would renumber every later line.
-        for (const String& text : *record.To) {
-            segments.InsertElementAt(text.Replace({&format.LineCode, 1}, u" "), segment++);
+        for (int i = 0; i < record.From.Size(); ++i) {
+            String& segment = segments[position.Segment + i];
+            if (i < record.To->Size()) {
+                segment = (*record.To)[i].Replace({&format.LineCode, 1}, u" ").Replace({&format.SegCode, 1}, u" ");
+            }
         }
     }
     return JoinWith(segments, format.SegCode);
@@ -175,7 +180,7 @@ void Language::LoadLanguagePack(const Bytes& data, const Bytes& partialData) {
         byFile = ReadPack(data, partialData);
         DeriveCodeAndFolders();
         langPackLines_ = IndexLines(byFile);
-        if (byFile.contains(BUILT_IN_TEXTS)) InstallBuiltInTexts(byFile[BUILT_IN_TEXTS]);
+        InstallBuiltInTexts(byFile.contains(BUILT_IN_TEXTS) ? byFile[BUILT_IN_TEXTS] : Records{});
     }
 
     // The entries pass through the new pack on their way out of the archive.
@@ -264,7 +269,7 @@ Ref<const Language::LineIndex> Language::IndexLines(const RecordsByFile& byFile)
 }
 
 void Language::InstallBuiltInTexts(Records libRecords) {
-    const IdsByText numbers = ReadBuiltInRecordNumbers();
+    const IdsByText numbers = libRecords.IsEmpty() ? IdsByText{} : ReadBuiltInRecordNumbers();
     const auto lock = LockTables();
     BUILTIN_TRANSLATE_TABLE = WithPackTexts(BUILTIN_TRANSLATE_TABLE, numbers, libRecords);
     BUILTIN_SOFTLABEL_TABLE = WithPackTexts(BUILTIN_SOFTLABEL_TABLE, numbers, libRecords);
@@ -279,6 +284,11 @@ void Language::ApplyFontScale(const RecordsByFile& byFile) {
     if (langPackCode_.ToLower().StartsWith(u"th")) {
         langPackScale_ = ToInt(static_cast<float>(langPackScale_) * THAI_SCALE);
         if (langPackScale_ == 0) langPackScale_ = FULL_SCALE;
+    }
+    const int drawn = std::clamp(langPackScale_, SMALLEST_SCALE, LARGEST_SCALE);
+    if (drawn != langPackScale_) {
+        Log::Info(Concat(u"The language pack's font scale of ", langPackScale_, u"% is drawn at ", drawn, u'%'));
+        langPackScale_ = drawn;
     }
     SetFontScale(langPackScale_);
 }

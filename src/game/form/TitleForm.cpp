@@ -132,7 +132,8 @@ void TitleForm::ApplyVolumes() {
 }
 
 void TitleForm::Init_newGameParam() {
-    newGameName_ = LT(Jp() ? u"こもれび谷の村" : u"Fernwick");
+    // Translations are found by the Japanese text, a language pack's among them.
+    newGameName_ = LT(u"こもれび谷の村");
     CharacterData& founder = *AppData::GetInstance().characterData_[0];
     founder.SetName(LT(CharacterData::INIT_NAME[JobData::GENDER_MAN]));
     founder.gender_ = JobData::GENDER_MAN;

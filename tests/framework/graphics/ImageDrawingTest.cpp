@@ -58,16 +58,24 @@ TEST_P(ImageDrawing, SourcesAreInStandardUnitsAndClampedToTheTexture) {
     const Ref<Image> fine = MakeQuarters(4);
     fine->SetStandardResolution(4, 4);
     const Ref<Image> plain = MakeQuarters(1);
+    const Ref<Image> coarse = MakeQuarters(1);
+    coarse->SetStandardResolution(4, 4);
     const platform::Picture picture = Draw([&](Graphics& g) {
         g.DrawImage(fine, 0, 0);
         g.DrawImage(fine, 5, 0, 1, 1, 2, 2);
         g.DrawImage(plain, 8, 0, 1, 0, 3, 2);
         g.DrawImage(plain, 8, 2, 2, 0, 3, 2);
         g.DrawImage(nullptr, 0, 0);
+        g.DrawImage(coarse, 0, 4);
+        g.DrawImage(coarse, 5, 4, 1, 1, 2, 2);
     });
-    EXPECT_EQ(Sketch(picture, 0, 0, 12, 4),
+    EXPECT_EQ(Sketch(picture, 0, 0, 12, 8),
               "rrgg.rg.ggg.\n"
               "rrgg.by.yyy.\n"
+              "bbyy........\n"
+              "bbyy........\n"
+              "rrgg.rg.....\n"
+              "rrgg.by.....\n"
               "bbyy........\n"
               "bbyy........\n");
 }

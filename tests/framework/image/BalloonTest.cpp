@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/graphics/GraphicsScopes.h"
 #include "framework/graphics/Offscreen.h"
 #include "framework/image/ImageFixtures.h"
@@ -101,11 +103,35 @@ TEST_F(Balloons, OneDrawnIntoAnOffscreenIsReplayedAsSharpAsOneDrawnOnTheScreen) 
 
 TEST_F(Balloons, AWaitingBalloonKeepsTheClipOfItsContext) {
     Start(FrameworkArchive());
-    const platform::Picture picture = DrawDoubled([](Graphics& g) {
-        const ImageClipScope clip(g, 50, 30, 20, 5);
-        Balloon(LINE, Graphics::WHITE).Draw(g, 60, 40);
-    });
-    EXPECT_EQ(InkBounds(picture), (Rectangle{100, 60, 140, 70}));
+    const auto clipped = [&](float x, float y, float width, float height) {
+        return DrawDoubled([&](Graphics& g) {
+            const ImageClipScope clip(g, x, y, width, height);
+            Balloon(LINE, Graphics::WHITE).Draw(g, 60, 40);
+        });
+    };
+    EXPECT_EQ(InkBounds(clipped(50, 30, 20, 5)), (Rectangle{100, 60, 140, 70}));
+
+    // An image clip may cut one axis and leave the other whole: the balloon shows as it would unclipped, in the band.
+    const platform::Picture whole = clipped(NAN, NAN, NAN, NAN);
+    const Rectangle wholeInk = InkBounds(whole);
+    ASSERT_TRUE(wholeInk.left < 100 && wholeInk.right > 140 && wholeInk.top < 60 && wholeInk.bottom > 70);
+    struct Case {
+        float x, y, width, height;
+        Rectangle band;
+    };
+    const Rectangle across{100, wholeInk.top, 140, wholeInk.bottom};
+    for (const Case& c : {Case{50, NAN, 20, NAN, across}, Case{50, 30, 20, NAN, across},
+                          Case{NAN, 30, NAN, 5, {wholeInk.left, 60, wholeInk.right, 70}}}) {
+        SCOPED_TRACE(testing::Message() << c.x << ' ' << c.y << ' ' << c.width << ' ' << c.height);
+        const platform::Picture picture = clipped(c.x, c.y, c.width, c.height);
+        const Rectangle& band = c.band;
+        EXPECT_EQ(Sketch(picture, band.left, band.top, band.Width(), band.Height()),
+                  Sketch(whole, band.left, band.top, band.Width(), band.Height()));
+        const Rectangle ink = InkBounds(picture);
+        EXPECT_TRUE(ink.left >= band.left && ink.top >= band.top && ink.right <= band.right &&
+                    ink.bottom <= band.bottom)
+            << ink.left << ' ' << ink.top << ' ' << ink.right << ' ' << ink.bottom;
+    }
 }
 
 class BareBalloons : public Balloons, public testing::WithParamInterface<bool> {};

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "framework/compat/ScopeExit.h"
 #include "framework/text/Font.h"
 #include "framework/text/LanguageFixture.h"
 #include "support/TestApplication.h"
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace preferences = platform::preferences;
 
 class LanguagePack : public LanguageFixture {
@@ -39,11 +41,25 @@ TEST_F(LanguagePack, TranslatesTablesAndBuiltInTextsUntilItIsRemoved) {
     EXPECT_FALSE(Language::GetLanguagePackFolders());
 }
 
+TEST_F(LanguagePack, ANewPackShowsNoneOfTheBuiltInTextsOfTheOneBefore) {
+    // Without its Japanese in the template, a row is found by its English, and only through a translated record.
+    assets_.Write("language_pack_template_ja.txt", "20,lib.language,0-0&1-0,はい\n");
+    Load(Pack("#20,Oui\n#21,Non"));
+    ASSERT_EQ(Language::TranslateText(u"いいえ"), u"Non");
+    Load(Pack("#21,Nein", "de-de"));
+    EXPECT_EQ(Language::TranslateText(u"はい"), u"Yes");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"はい"), u"Yes");
+    EXPECT_EQ(Language::TranslateText(u"いいえ"), u"Nein");
+    Load(Pack("#1,Gasthaus", "de-de"));
+    EXPECT_EQ(Language::TranslateText(u"いいえ"), u"No");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"いいえ"), u"No");
+}
+
 TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     Load(Pack(
         ",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
     EXPECT_EQ(Convert(u"data/Item.txt", "0\tSword+1\n1\tSword+2\n2\tone\ttwo\tLast\t5\n"),
-              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\ttrois\tFin\t5\n");
+              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\tFin\t5\n");
     EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b&x|third");
     EXPECT_THROW(Convert(u"item.txt", "0"), Exception);
 
@@ -51,6 +67,20 @@ TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     for (const char16_t* name : {u"item.TXT", u"item.txt.bak", u"other.txt"}) {
         EXPECT_TRUE(Language::ConvertLanguagePack(name, data) == data);
     }
+}
+
+// The tables read numbers by column: a translation that added or took away a segment would move them.
+TEST_F(LanguagePack, ATranslationFillsItsOwnSegmentsAndNoMore) {
+    const std::string items = "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tone\ttwo\tLast\t9";
+    for (const auto& [records, patched] :
+         Entries{{"#7,Épée\tX\n#8,Deux\n,extra1\n,extra2", "0\tÉpée X\t5\t6\n1\tDeux\t7\t8\n2\tone\ttwo\tLast\t9"},
+                 {"#10,un\n#9,\t\t", "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tun\ttwo\t  \t9"},
+                 {"#8,=#10\n#10,a\tb\n,c", "0\tSword+1\t5\t6\n1\ta b\t7\t8\n2\ta b\tc\tLast\t9"}}) {
+        Load(Pack(records));
+        EXPECT_EQ(Convert(u"item.txt", items), patched) << records;
+    }
+    Load(Pack("#12,a&b|c\n,d"));
+    EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b c&x|third");
 }
 
 TEST_F(LanguagePack, EvaluatesFormulas) {
@@ -72,12 +102,27 @@ TEST_F(LanguagePack, ChoosesTheFontScale) {
     struct Case {
         std::string code, scale, records;
         int percent;
+        bool broughtIntoRange = false;
     };
-    for (const Case& c : {Case{"fr", "90%", "", 90}, Case{"fr", "x", twice, 100}, Case{"fr", "-5", "", 100},
-                          Case{"fr", "AUTO", twice, 50}, Case{"fr", "auto", "#3,Court", 100},
-                          Case{"fr", "auto", "#3,", 100}, Case{"th-th", "100", "", 85}, Case{"th", "1", "", 100}}) {
+    const ScopeExit quiet([] { Config::PRINT = false; });
+    Config::PRINT = true;
+    for (const Case& c :
+         {Case{"fr", "90%", "", 90}, Case{"fr", "x", twice, 100}, Case{"fr", "-5", "", 100},
+          Case{"fr", "AUTO", twice, 50}, Case{"fr", "auto", "#3,Court", 100}, Case{"fr", "auto", "#3,", 100},
+          Case{"th-th", "100", "", 85}, Case{"th", "1", "", 100}, Case{"fr", "2147483647", "", 200, true},
+          Case{"fr", "5000%", "", 200, true}, Case{"th", "400", "", 200, true}, Case{"fr", "1", "", 50, true}}) {
+        SCOPED_TRACE(c.code + ' ' + c.scale);
+        testing::internal::CaptureStderr();
         Load(Pack(c.records, c.code, c.scale));
-        EXPECT_NEAR(Font::requestFontScale_, c.percent, c.percent == 50 ? 1 : 0) << c.code << ' ' << c.scale;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NEAR(Font::requestFontScale_, c.percent, c.percent == 50 && !c.broughtIntoRange ? 1 : 0);
+        // Every text stays readable and fits a line of the screen.
+        Font large;
+        large.SetSize(Font::SIZE_LARGE, true);
+        EXPECT_GE(large.GetHeight(), 15);
+        EXPECT_LE(large.GetHeight(), 60);
+        if (c.broughtIntoRange) EXPECT_THAT(log, HasSubstr("% is drawn at " + std::to_string(c.percent) + '%'));
+        else EXPECT_THAT(log, Not(HasSubstr("font scale")));
     }
 }
 

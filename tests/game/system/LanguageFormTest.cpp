@@ -7,6 +7,7 @@
 #include "framework/io/HttpObject.h"
 #include "framework/text/Language.h"
 #include "framework/util/Encrypter.h"
+#include "framework/util/Property.h"
 #include "game/data/JobData.h"
 #include "game/surface/GameView.h"
 #include "platform/Dialogs.h"
@@ -155,6 +156,7 @@ TEST(LanguageForm, AFilledInStarterPackComesFromAWebServerThroughTheTitlesButton
         play.StartNewGame();
         EXPECT_EQ(Language::GetLanguageCode(), u"fr-FR");
         EXPECT_EQ(GameHarness::App().jobData_[0]->name_, u"fr:Wanderer");
+        EXPECT_EQ(GameHarness::App().save_->strs[AppData::SAVES_NAME], u"fr:Fernwick") << "the village's default name";
     });
 }
 
