@@ -22,7 +22,7 @@ namespace {
 constexpr int CHECKSUM_SIZE = 8;
 constexpr int RECORD_DIGITS = 3;
 constexpr int RECORDS_PER_STORE = 1000;
-constexpr int MAX_ASIDE_TRIES = 9;     // names tried for one record in turn, should others be taken meanwhile
+constexpr int MAX_ASIDE_TRIES = 1000;  // taken names passed over for one record, folders or links among them
 constexpr int MAX_DAMAGED_COPIES = 9;  // of one record, kept for the player to look at; the oldest makes room
 constexpr const char16_t* DAMAGED_LABEL = u"damaged";
 
@@ -64,7 +64,7 @@ std::optional<int> RecordNumberOfKey(const String& key) {
 }
 
 // "0003-damaged" is copy 1 of `base` "0003-damaged", and "0003-damaged-12" copy 12: the higher, the newer.
-String AsideName(const String& base, int number) {
+String AsideName(const String& base, int64_t number) {
     return number == 1 ? base : Concat(base, u'-', number);
 }
 
@@ -180,8 +180,10 @@ void RecordStore::RemoveAllRecord() const {
     }
 }
 
-// A new copy is numbered above every copy there, so that the numbers tell the order. Damaged copies make room for
-// the newest; the others may be whole games, and all of them stay.
+// A new copy is numbered above every copy there, so that the numbers tell the order. A name that is taken though no
+// copy shows under it, such as a folder's or a link's, is passed over. Only once the record lies aside do the oldest
+// damaged copies make room for it: a record that stays where it is costs no copy. The copies under other labels may
+// be whole games, and all of them stay.
 String RecordStore::SetAside(int rcId, const String& label) const {
     const String name = GetFileName(rsId_, rcId);
     const String base = Concat(name, u'-', label);
@@ -190,15 +192,20 @@ String RecordStore::SetAside(int rcId, const String& label) const {
         if (const std::optional<int> number = AsideNumber(stored, base)) taken.push_back(*number);
     }
     std::ranges::sort(taken);
-    if (label == DAMAGED_LABEL) {
-        for (size_t i = 0; i + MAX_DAMAGED_COPIES <= taken.size(); ++i) Remove(AsideName(base, taken[i]));
-    }
-    int number = taken.empty() ? 1 : taken.back() + 1;
+    int64_t number = taken.empty() ? 1 : int64_t{taken.back()} + 1;
     for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt, ++number) {
         const String aside = AsideName(base, number);
         const bool renamed =
             usePreference_ ? TavroPlugin::RenamePreference(name, aside) : storage_->Rename(name, aside);
-        if (renamed) return aside;
+        if (!renamed) continue;
+        if (label != DAMAGED_LABEL) return aside;
+        try {
+            for (size_t i = 0; i + MAX_DAMAGED_COPIES <= taken.size(); ++i) Remove(AsideName(base, taken[i]));
+        } catch (const std::exception& e) {
+            Log::Info(e);  // an old copy that cannot go stays, and the record lies aside all the same
+            Swallow(e);
+        }
+        return aside;
     }
     throw IOException(Concat(u"no free name to keep the save record ", name, u" aside"));
 }

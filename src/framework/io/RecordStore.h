@@ -49,8 +49,9 @@ public:
     // Whether the name is one that GetFileName gives: a player's "0003-old" or "0003.bak" is not.
     static bool IsRecordName(const String& name);
     // Gives a record that cannot be used a name that is no record's, "0003-damaged" or with another label, so that
-    // nothing overwrites it: "0003-damaged-2" and on, numbered above the copies there. Of the damaged copies of a
-    // record the nine newest stay. Returns that name; throws IOException when the names are taken as fast as it tries.
+    // nothing overwrites it: "0003-damaged-2" and on, numbered above the copies there. Once it lies aside, of the
+    // damaged copies of a record the nine newest stay. Returns that name; throws IOException when the names are taken
+    // as fast as it tries.
     String SetAside(int rcId, const String& label = u"damaged") const;
     // Removes the record, when it is there.
     void RemoveRecord(int rcId) const;

@@ -142,6 +142,24 @@ TEST_P(Records, AreSetAsideBesideAnyNumberOfCopies) {
     EXPECT_TRUE(std::filesystem::exists(data.Path(PathOf("0004-unread"))));
 }
 
+// A copy makes room only for a record that goes aside: one that stays where it is costs none. Names taken by what
+// shows no copy, folders and links, are passed over, however many lie above the copies.
+TEST_P(Records, LoseNoCopyToARecordThatStaysAndFindANameAboveTakenOnes) {
+    data.Write(PathOf("0003-damaged"), "oldest");
+    for (int i = 2; i <= 9; ++i) data.Write(PathOf("0003-damaged-" + std::to_string(i)), "older");
+    EXPECT_ANY_THROW(store.SetAside(3)) << "there is no record 3";
+    EXPECT_EQ(data.Read(PathOf("0003-damaged")), "oldest");
+
+    for (int i = 10; i <= 19; ++i)
+        std::filesystem::create_directories(data.Path(PathOf("0003-damaged-" + std::to_string(i))));
+    std::filesystem::create_symlink("0003-damaged", data.Path(PathOf("0003-damaged-20")));
+    store.WriteRecord(3, FromHex("03"));
+    EXPECT_EQ(store.SetAside(3).ToUtf8(), "0003-damaged-21");
+    EXPECT_FALSE(store.ExistRecord(3));
+    EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged"))));
+    EXPECT_EQ(data.Read(PathOf("0003-damaged-2")), "older");
+}
+
 TEST_P(Records, StoreOneIsAReadOnlyViewOfThePackage) {
     const TempAssetDir assets;
     assets.Write("a.dat", "\x01");
