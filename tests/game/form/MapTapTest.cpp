@@ -99,4 +99,20 @@ TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheN
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
 }
 
+// A box that opens while a press on the map is held is not what the player pressed: the release over its text answers
+// nothing, and the next click does.
+TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
+    const GameView& view = GameView::GetInstance();
+    play.PressAt({view.GetGameWidth() / 2, view.GetGameHeight() / 2});
+    const Ref<SubForm> box = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(box);
+    play.ReleaseAt(GameHarness::InWindow(120, 115));
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_DIALOG)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(box->result_, -1);
+
+    play.Tap(GameHarness::InWindow(84, 167));
+    EXPECT_FALSE(box->IsAlive());
+    EXPECT_EQ(box->result_, 0);
+}
+
 }  // namespace
