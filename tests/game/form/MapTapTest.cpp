@@ -115,4 +115,19 @@ TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
     EXPECT_EQ(box->result_, 0);
 }
 
+// The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
+TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    play.PlayTicks(Camera::CURSOR_MAX / 2);
+    play.DismissWindows();
+    ASSERT_EQ(Camera::GetInstance().cursorCnt_, Camera::CURSOR_MAX);
+
+    ClickTheGroundOf(*shop);
+    EXPECT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(Camera::GetInstance().subTenant_, shop);
+    ClickTheGroundOf(*shop);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+}
+
 }  // namespace
