@@ -35,7 +35,7 @@ protected:
         };
     }
 
-    void Register(std::function<void()> areas) {
+    void Register(const std::function<void()>& areas) {
         app.form->onDraw = [areas](Graphics&) { areas(); };
         app.Step();
     }
@@ -148,7 +148,7 @@ TEST_F(SurfaceBaseTest, AnAreaThatCameDuringAPressLetsItsReleaseThrough) {
         app.Step(2);
         return std::exchange(log, "");
     };
-    const auto areas = [&](std::vector<int> ids) {
+    const auto areas = [&](const std::vector<int>& ids) {
         Register([this, ids] {
             for (const int id : ids) Area(id, 100 * (id % 10 - 1), 100);  // 11 lies over 1
         });
