@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/TenantData.h"
+#include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
 #include "game/world/Tenant.h"
@@ -128,6 +129,22 @@ TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpe
     EXPECT_EQ(Camera::GetInstance().subTenant_, shop);
     ClickTheGroundOf(*shop);
     EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+}
+
+// A window that opens while the Save key is held gives that key another meaning, which the release must not choose.
+TEST_F(MapTap, ASoftKeyThatAWindowRenamedUnderAHeldPressDoesNothingOnItsRelease) {
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT1);
+    ASSERT_TRUE(key);
+    const float scale = pad.GetScaleRatio() / 100;
+    play.Input().MoveMouse({static_cast<float>(pad.GetX()) + (static_cast<float>(key->x) + 5) * scale,
+                            static_cast<float>(pad.GetY()) + (static_cast<float>(key->y) + 5) * scale});
+    play.Input().SetMouseButton(platform::MouseButton::Left, true);
+    play.Step(2);
+    play.Open(New<SubForm>(SubForm::TYPE_MEDAL_LIST));  // its left soft key shows "Info"
+    play.Input().SetMouseButton(platform::MouseButton::Left, false);
+    play.Step(3);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MEDAL_LIST)) << GameHarness::Screens().ToUtf8();
 }
 
 }  // namespace
