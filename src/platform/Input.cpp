@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr float WHEEL_PER_NOTCH = 0.1f;
-
 bool HasLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }

@@ -91,7 +91,8 @@ public:
     bool IsButtonHeld(MouseButton button) const { return held_[IndexOf(button)]; }
     bool WasButtonPressed(MouseButton button) const { return pressed_[IndexOf(button)]; }
     Point MousePosition() const { return mouse_; }
-    // 0.1 for each notch away from the player.
+    static constexpr float WHEEL_PER_NOTCH = 0.1f;
+    // WHEEL_PER_NOTCH for each notch away from the player.
     float Wheel() const { return wheel_; }
     const std::vector<Touch>& Touches() const { return touches_; }
     static bool IsMultiTouchEnabled() { return true; }

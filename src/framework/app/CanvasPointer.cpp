@@ -155,7 +155,7 @@ void Canvas::CancelTouches() {
     Send(*this, MotionEvent::ACTION_CANCEL, cancels);
 }
 
-// The left button is a finger, the right one keypad 4, and the wheel a pinch.
+// The left button is a finger, the right one keypad 4, and the wheel a pinch where no surface takes it.
 void Canvas::EmulateTouchWithMouse() {
     const Input& input = Input::Current();
     const platform::Host host = platform::Engine::GetHost();
@@ -205,6 +205,7 @@ void Canvas::EmulateWheelPinch() {
 
     if (!onMousePinch_) {
         const Point mouse = Input::Current().MousePosition();
+        if (surfaceManager_ && surfaceManager_->OnWheel(mouse.x, mouse.y, wheel / Input::WHEEL_PER_NOTCH)) return;
         onMousePinch_ = true;
         onMousePinchPointer_ = {mouse.x, mouse.y, mouse.x + WHEEL_FINGER_DISTANCE, mouse.y};
         SendMouse(*this, MotionEvent::ACTION_DOWN, mouse);

@@ -47,10 +47,15 @@ public:
     virtual void OnKeyDown(int /*key*/) {}
     virtual void OnKeyDown(KeyCode, const KeyEvent&) {}
     virtual bool CanRegistComponent() { return true; }
+    // The wheel turned over a point of the surface, by notches away from the player; true when the surface used it,
+    // which keeps it from zooming.
+    virtual bool OnWheel(Int2 /*position*/, float /*notches*/) { return false; }
 
     void OnDraw(Graphics& g);
     void OnKeyUp(int /*key*/) {}
     void OnReceiveTouchEvent(const MotionEventRecord& evt);
+    // From pixels of the window to game units.
+    Int2 ToGamePosition(float px, float py) const;
 
     // Geometry, in pixels.
     int GetX() const { return x_; }
@@ -133,13 +138,14 @@ protected:
 
 private:
     int ToGameSize(int pixels) const;
-    Int2 ToGamePosition(float px, float py) const;
     Int2 ToGamePosition(const MotionEventRecord& record) const { return ToGamePosition(record.x, record.y); }
     void TrackPinch(const MotionEventRecord& evt);
     int MeasurePinch() const;
     Table<int, 2, 2> PinchPoints() const;
 
     void CancelIfUnregistered(TouchList& list);
+    void TrackPressAreas();
+    bool WasThereAtThePress(const TouchComponent& c) const;
     TouchEvent& AddTask(int type, const Ref<TouchComponent>& c);
     void OfferDown(const Ref<TouchComponent>& c);
     void OfferMove(const Ref<TouchComponent>& c);
@@ -161,6 +167,8 @@ private:
     bool registTouch_ = false;
     bool delayEraseTouchDownComponentId_ = false;
     Vector<Ref<TouchEvent>> taskBuffer_;  // what DoEvent made in this pump
+    // The keys of the areas registered, without a break, since the current press began: only they take its release.
+    Vector<int64_t> pressAreas_;
     Vector<Ref<TouchEvent>> touchEventBuffer_;
     int touchEventBufferNum_ = 0;
 

@@ -61,6 +61,7 @@ void SurfaceBase::DoBegin() {
     CancelIfUnregistered(startTouchList_);
     CancelIfUnregistered(lastTouchList_);
     TouchComponent::SortByPriority(components_);
+    TrackPressAreas();
     if (!last_.IsEmpty()) {
         const Int2 position = ToGamePosition(last_);
         lastTouchX = position[0];
@@ -80,8 +81,28 @@ void SurfaceBase::CancelIfUnregistered(TouchList& list) {
     }
 }
 
+// A window that opened under a held press is not what the player pressed: its areas let the release through to
+// those that were there when the press began. An area that went away in between counts as new when it comes back.
+void SurfaceBase::TrackPressAreas() {
+    const auto registered = [this](int64_t key) {
+        return std::ranges::any_of(components_.List(),
+                                   [key](const Ref<TouchComponent>& c) { return c->GetKey() == key; });
+    };
+    if (touch_) {
+        std::erase_if(pressAreas_.List(), [&](int64_t key) { return !registered(key); });
+        return;
+    }
+    pressAreas_.List().clear();
+    for (const Ref<TouchComponent>& c : components_) pressAreas_.AddElement(c->GetKey());
+}
+
+bool SurfaceBase::WasThereAtThePress(const TouchComponent& c) const {
+    return std::ranges::find(pressAreas_.List(), c.GetKey()) != pressAreas_.List().end();
+}
+
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& c) {
     if (last_.IsEmpty() || !c->Contains(ToGamePosition(last_))) return false;
+    if (last_.action == MotionEvent::ACTION_UP && !WasThereAtThePress(*c)) return false;
     const bool wentDownOnOtherId = touchDownComponentId_ != -1 && touchDownComponentId_ != c->id;
     if (c->Check(TouchOption::FLAG_SAME_ID) && last_.action != MotionEvent::ACTION_DOWN && wentDownOnOtherId) {
         return false;

@@ -63,6 +63,15 @@ void SurfaceManagerBase::DoEvents() {
     }
 }
 
+bool SurfaceManagerBase::OnWheel(float x, float y, float notches) {
+    for (SurfaceBase* surface : TopDown(surfaceList_)) {
+        const bool inside = surface->GetX() <= x && x < surface->GetX() + surface->GetWidth() && surface->GetY() <= y &&
+                            y < surface->GetY() + surface->GetHeight();
+        if (inside && surface->OnWheel(surface->ToGamePosition(x, y), notches)) return true;
+    }
+    return false;
+}
+
 void SurfaceManagerBase::Draw(Graphics& g) {
     for (SurfaceBase* surface : surfaceList_) {
         g.ResetRender();

@@ -28,6 +28,8 @@ public:
     void EndTouchRegist(Graphics& g);
     // Offers the touch to the components of all surfaces, the highest priority first.
     void DoEvents();
+    // Offers a turn of the wheel at a point of the window to the surfaces under it, the top one first.
+    bool OnWheel(float x, float y, float notches);
 
     void CheckScreenRotation(bool /*skip*/ = false) {}
     bool IsRotating() const { return false; }

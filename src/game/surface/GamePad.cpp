@@ -120,6 +120,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
         case ID_SOFT3:
         case ID_SOFT4:
         case ID_SOFTM:
+            if (type == TouchEvent::TYPE_DOWN) pressedLabel_ = GetLabel(c->id);
+            if (click && GetLabel(c->id) == pressedLabel_) canvas_->KeyClick(c->value);
+            break;
         case ID_SELECT:
         case ID_DEBUG:
             if (click) canvas_->KeyClick(c->value);

@@ -126,6 +126,9 @@ private:
     // When a press on the site button or a pad switch began; 0 for none.
     int64_t webTouchBegin_ = 0;
     int64_t padTouchBegin_ = 0;
+    // What the soft key showed when the press on it began: a window that opened meanwhile may have given it another
+    // meaning, which the player never chose.
+    SoftLabel pressedLabel_;
 
     // For developers.
     bool hideDebugButton_ = false;

@@ -34,6 +34,7 @@ public:
     void RotateClear() override;
     using SurfaceBase::OnKeyDown;
     void OnKeyDown(int key) override;
+    bool OnWheel(Int2 position, float notches) override;
 
     // Touch areas. `id` is an ID_ kind and `value` a touch value; the result is null when nothing was registered.
     // The whole surface:
@@ -88,7 +89,8 @@ public:
         Array<Ref<Image>>(FILENAMES.Length());  // by FILENAMES; null where the file is missing
     int64_t markComponentKey_ = -1;             // the marked area, or -1
     int markComponentFrame_ = 0;
-    int loopFrame_ = 0;  // completed registration passes
+    int loopFrame_ = 0;    // completed registration passes
+    float wheelRows_ = 0;  // the share of a row that the wheel has turned and not yet scrolled
 
 private:
     static constexpr float SHEET_SCALE = 0.75f;  // game units in a unit of TEXTURES

@@ -204,6 +204,33 @@ void GameView::OnTouchVScrollButton(int type, int v, TouchEvent& e) {
     for (int scroll = Get(v); scroll > 0 && list.count < list.visible + scroll;) Set(v, --scroll, c);
 }
 
+// Over a list or its bar, the wheel moves the list as a drag of the bar would: a row for each notch, towards the top
+// for a turn away from the player. Elsewhere it zooms.
+bool GameView::OnWheel(Int2 position, float notches) {
+    const auto isBar = [](int id) { return id == ID_VSCROLLBAR || id == ID_VSCROLLBAR2 || id == ID_VSCROLLBAR3; };
+    Ref<TouchComponent> listBar;  // the one that a list's rows scroll with
+    Ref<TouchComponent> under;
+    bool overRow = false;
+    for (const Ref<TouchComponent>& c : components_) {
+        if (c->id == ID_VSCROLLBAR || c->id == ID_VSCROLLBAR3) listBar = c;
+        if (!c->Contains(position)) continue;
+        if (isBar(c->id)) under = c;
+        if (c->id == ID_SLIST) overRow = true;
+    }
+    const Ref<TouchComponent> bar = under ? under : overRow ? listBar : nullptr;
+    if (!bar) return false;
+
+    wheelRows_ -= notches;
+    const int rows = ToInt(wheelRows_);
+    if (rows == 0) return true;
+    wheelRows_ -= static_cast<float>(rows);
+    ClearMarker();
+    TouchEvent& drag = *CreateTouchEvent(TouchEvent::TYPE_GRID_DRAG, bar);
+    drag.dy = rows;
+    OnTouchVScrollBar(TouchEvent::TYPE_GRID_DRAG, bar->value, drag);
+    return true;
+}
+
 bool GameView::IsPendingOnScrollBar(int type) const {
     return GetTouchEventId(ID_VSCROLLBAR, type) || GetTouchEventId(ID_VSCROLLBAR2, type) ||
            GetTouchEventId(ID_VSCROLLBAR3, type);

@@ -35,7 +35,7 @@ protected:
         };
     }
 
-    void Register(std::function<void()> areas) {
+    void Register(const std::function<void()>& areas) {
         app.form->onDraw = [areas](Graphics&) { areas(); };
         app.Step();
     }
@@ -137,6 +137,40 @@ TEST_F(SurfaceBaseTest, CancelsAHeldAreaThatIsGoneEvenWhenOthersReuseThePool) {
     log.clear();
     EXPECT_EQ(Pump(), "cancel#1 cancel#1");
     EXPECT_EQ(app.surface.AddTouchComponent(3, 0, 0, 1, 1, 0), nullptr) << "outside drawing";
+}
+
+// A window that opens under a held press is not what the player pressed: its areas let the release through to the
+// areas that were there when the press began, while a press that slides from row to row still ends on the last.
+TEST_F(SurfaceBaseTest, AnAreaThatCameDuringAPressLetsItsReleaseThrough) {
+    const auto mouse = [&](platform::Point at, bool held) {
+        app.Input().MoveMouse(at);
+        app.Input().SetMouseButton(MouseButton::Left, held);
+        app.Step(2);
+        return std::exchange(log, "");
+    };
+    const auto areas = [&](const std::vector<int>& ids) {
+        Register([this, ids] {
+            for (const int id : ids) Area(id, 100 * (id % 10 - 1), 100);  // 11 lies over 1
+        });
+    };
+
+    areas({1});
+    mouse({10, 10}, true);
+    areas({1, 11});  // the later is offered first
+    EXPECT_EQ(mouse({12, 10}, false), "on#1 on#1 click#1 up#1 leave#1 lost#1");
+
+    areas({1});
+    mouse({10, 10}, true);
+    areas({12});
+    areas({1, 12});  // area 1 went away in between: a new one with its key
+    log.clear();
+    EXPECT_EQ(mouse({10, 10}, false), "");
+
+    areas({1, 2});
+    log.clear();
+    mouse({10, 10}, true);
+    mouse({150, 10}, true);
+    EXPECT_EQ(mouse({150, 10}, false), "on#2 up#2 leave#2");
 }
 
 TEST_F(SurfaceBaseTest, DefersMotionThatArrivesDuringThePump) {

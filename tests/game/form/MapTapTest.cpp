@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/TenantData.h"
+#include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
 #include "game/world/Tenant.h"
@@ -97,6 +98,53 @@ TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheN
     ClickTheGroundOf(*shop);
     ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
+// A box that opens while a press on the map is held is not what the player pressed: the release over its text answers
+// nothing, and the next click does.
+TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
+    const GameView& view = GameView::GetInstance();
+    play.PressAt({view.GetGameWidth() / 2, view.GetGameHeight() / 2});
+    const Ref<SubForm> box = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(box);
+    play.ReleaseAt(GameHarness::InWindow(120, 115));
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_DIALOG)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(box->result_, -1);
+
+    play.Tap(GameHarness::InWindow(84, 167));
+    EXPECT_FALSE(box->IsAlive());
+    EXPECT_EQ(box->result_, 0);
+}
+
+// The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
+TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
+    const Ref<Tenant> shop = Inn();
+    ASSERT_TRUE(shop);
+    play.PlayTicks(Camera::CURSOR_MAX / 2);
+    play.DismissWindows();
+    ASSERT_EQ(Camera::GetInstance().cursorCnt_, Camera::CURSOR_MAX);
+
+    ClickTheGroundOf(*shop);
+    EXPECT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(Camera::GetInstance().subTenant_, shop);
+    ClickTheGroundOf(*shop);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+}
+
+// A window that opens while the Save key is held gives that key another meaning, which the release must not choose.
+TEST_F(MapTap, ASoftKeyThatAWindowRenamedUnderAHeldPressDoesNothingOnItsRelease) {
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT1);
+    ASSERT_TRUE(key);
+    const float scale = pad.GetScaleRatio() / 100;
+    play.Input().MoveMouse({static_cast<float>(pad.GetX()) + (static_cast<float>(key->x) + 5) * scale,
+                            static_cast<float>(pad.GetY()) + (static_cast<float>(key->y) + 5) * scale});
+    play.Input().SetMouseButton(platform::MouseButton::Left, true);
+    play.Step(2);
+    play.Open(New<SubForm>(SubForm::TYPE_MEDAL_LIST));  // its left soft key shows "Info"
+    play.Input().SetMouseButton(platform::MouseButton::Left, false);
+    play.Step(3);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MEDAL_LIST)) << GameHarness::Screens().ToUtf8();
 }
 
 }  // namespace

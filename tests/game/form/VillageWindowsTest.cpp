@@ -49,6 +49,33 @@ TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
     EXPECT_EQ(catalogue->page_, 0);
 }
 
+// Over a list the wheel moves it as a drag of its bar would, and the cursor goes along; it zooms only over the map.
+TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
+    for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+        if (kind) kind->state_ = BaseData::STATE_FINDED;  // a long catalogue
+    }
+    const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
+    int longest = 0;
+    for (int page = 1; page < catalogue->buildList_.Length(); ++page) {
+        if (catalogue->buildList_[page].Size() > catalogue->buildList_[longest].Size()) longest = page;
+    }
+    while (catalogue->page_ != longest) play.PressKey(Key::RightArrow);
+    ASSERT_GT(catalogue->buildList_[longest].Size(), SubForm::LIST_ROWS + 1);
+    const Ref<TouchComponent> row =
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 1);
+    ASSERT_TRUE(row);
+    const Int2 overRow = {row->x + row->width / 2, row->y + row->height / 2};
+    const int zoom = GameHarness::Screen().scale_;
+
+    play.TurnWheel(overRow, -2);  // towards the player
+    EXPECT_EQ(catalogue->scrollValue_, 2);
+    EXPECT_EQ(catalogue->select_, 2);
+    play.TurnWheel(overRow, 5);
+    EXPECT_EQ(catalogue->scrollValue_, 0);
+    EXPECT_EQ(catalogue->select_, 0);
+    EXPECT_EQ(GameHarness::Screen().scale_, zoom);
+}
+
 TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
     GameHarness::Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
     const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));

@@ -22,6 +22,7 @@
 #include "platform/Gpu.h"
 
 using platform::Key;
+using platform::MouseButton;
 
 namespace {
 
@@ -173,6 +174,18 @@ void GameHarness::Tap(Int2 position) {
 
 void GameHarness::Swipe(Int2 from, Int2 to, int steps) {
     Drag(ToPixels(from), ToPixels(to), steps);
+}
+
+void GameHarness::PressAt(Int2 position) {
+    Input().MoveMouse(ToPixels(position));
+    Input().SetMouseButton(MouseButton::Left, true);
+    Step(2);
+}
+
+void GameHarness::ReleaseAt(Int2 position) {
+    Input().MoveMouse(ToPixels(position));
+    Input().SetMouseButton(MouseButton::Left, false);
+    Step(3);
 }
 
 // The wheel acts as two fingers, which lift a while after its last turn.

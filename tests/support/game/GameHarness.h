@@ -53,6 +53,9 @@ public:
     void Tap(Int2 position);
     void Swipe(Int2 from, Int2 to, int steps = 4);
     void TurnWheel(Int2 position, int notches);  // away from the player, which zooms in
+    // The left button goes down, or comes up, there; the frames that the screens need to see it follow.
+    void PressAt(Int2 position);
+    void ReleaseAt(Int2 position);
     // The middle of a touch area that the last frame registered: a GameView::ID_ and its value.
     void TapArea(int id, int value);
     // Where a point of a window's centred 240 x 240 layout lies in the view.
