@@ -1,9 +1,11 @@
 # Plays a whole campaign through its ending and into a second new game, which must start from what the ending handed
 # on. autoplay fails by itself on a swallowed error, a stall, a missing final score, a lost carry-over and a year that
-# brought nothing new. The first rank must come within two years and the last not before the eighth; money must never
-# run out; the last boss must not fall before the eleventh year; by the end the village must have reached the last
-# rank, whose terms ask for facilities of four cells, have beaten every boss and spent its money rather than hoard it,
-# and the magic pot must have made something.
+# brought nothing new. The first rank must come within two years and the last not before the eighth, nor more than two
+# years after the one before; money must never run out; the last boss must fall in the eleventh to the fourteenth year;
+# by the end the village must have reached the last rank, whose terms ask for facilities of four cells, have beaten
+# every boss and spent its money rather than hoard it, and the magic pot must have made something. Years 9 to 15 must
+# build three kinds of facility that the village had not had, find recipes as no more than two in five of their new
+# things, and keep the money under 150,000; no item may go to a shop that it would not raise.
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${AUTOPLAY} --campaign --seed 1 --years 1 --data-dir ${DATA} RESULT_VARIABLE result
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -20,8 +22,11 @@ endforeach()
 
 # The first game's lines, one a year.
 string(REGEX MATCHALL "(^|\n)year [0-9]+ [^\n]*" years "${out}")
+set(lateNews 0)
+set(lateRecipes 0)
+set(lateBuilt "")
 foreach(year ${years})
-  if(NOT year MATCHES "year ([0-9]+) money ([0-9]+) lowest (-?[0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) .* new [1-9]")
+  if(NOT year MATCHES "year ([0-9]+) money ([0-9]+) lowest (-?[0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) .* new ([1-9][0-9]*)")
     message(FATAL_ERROR "a year's line does not read as one: '${year}'")
   endif()
   set(played ${CMAKE_MATCH_1})
@@ -30,6 +35,29 @@ foreach(year ${years})
   set(rank ${CMAKE_MATCH_4})
   set(bosses ${CMAKE_MATCH_5})
   set(bossQuests ${CMAKE_MATCH_6})
+  set(news ${CMAKE_MATCH_7})
+  if(rank GREATER_EQUAL 4 AND NOT DEFINED rank4)
+    set(rank4 ${played})
+  endif()
+  if(rank GREATER_EQUAL 5 AND NOT DEFINED rank5)
+    set(rank5 ${played})
+  endif()
+  if(bosses EQUAL bossQuests AND NOT DEFINED lastBoss)
+    set(lastBoss ${played})
+  endif()
+  # The late years must change the village: with new buildings rather than recipes alone, and with the money spent
+  # rather than piled up.
+  if(played GREATER_EQUAL 9)
+    math(EXPR lateNews "${lateNews} + ${news}")
+    string(REGEX MATCHALL "[:,] recipe [^,]+" recipes "${year}")
+    list(LENGTH recipes count)
+    math(EXPR lateRecipes "${lateRecipes} + ${count}")
+    string(REGEX MATCHALL "[:,] built [^,]+" built "${year}")
+    list(APPEND lateBuilt ${built})
+    if(money GREATER_EQUAL 150000)
+      message(FATAL_ERROR "the village piled up ${money} by year ${played}")
+    endif()
+  endif()
   if(lowest LESS 0)
     message(FATAL_ERROR "the village's money fell to ${lowest} by year ${played}")
   endif()
@@ -45,6 +73,9 @@ foreach(year ${years})
   if(played EQUAL 15 AND NOT bosses EQUAL bossQuests)
     message(FATAL_ERROR "the campaign reached its ending with ${bosses} of ${bossQuests} bosses beaten")
   endif()
+  if(played EQUAL 15 AND NOT year MATCHES " wasted 0 ")
+    message(FATAL_ERROR "the campaign gave shops items that changed nothing: '${year}'")
+  endif()
   if(played EQUAL 15 AND money GREATER 150000)
     message(FATAL_ERROR "the village ended its last year hoarding ${money}")
   endif()
@@ -52,4 +83,20 @@ endforeach()
 list(LENGTH years count)
 if(NOT count EQUAL 15)
   message(FATAL_ERROR "the first game printed ${count} years instead of 15")
+endif()
+math(EXPR rankWait "${rank5} - ${rank4}")
+if(rankWait GREATER 2)
+  message(FATAL_ERROR "the last rank came in year ${rank5}, ${rankWait} years after the one before")
+endif()
+if(lastBoss GREATER 14)
+  message(FATAL_ERROR "the last boss fell only in year ${lastBoss}")
+endif()
+list(LENGTH lateBuilt count)
+if(count LESS 3)
+  message(FATAL_ERROR "years 9 to 15 built ${count} kinds of facility new: ${lateBuilt}")
+endif()
+math(EXPR recipesTimesFive "5 * ${lateRecipes}")
+math(EXPR newsTimesTwo "2 * ${lateNews}")
+if(recipesTimesFive GREATER newsTimesTwo)
+  message(FATAL_ERROR "recipes were ${lateRecipes} of the ${lateNews} new things of years 9 to 15")
 endif()

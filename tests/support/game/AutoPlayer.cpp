@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "framework/compat/Swallow.h"
@@ -38,16 +39,27 @@ constexpr int64_t SHOP_RESERVE = 300;
 constexpr int MIN_ROAD = 2;
 constexpr int MAX_ROAD = 8;
 constexpr int SHOPS_A_TURN = 2;
+// The rank of the late village, which has its large plans and savings for its bosses.
+constexpr int LATE_RANK = 4;
+// A kind for which no room could be made is looked at again after this many weeks.
+constexpr int ROOM_RETRY_WEEKS = 4;
+// The kinds that building a shop tries in a turn, when the first finds no lot.
+constexpr int KINDS_TRIED_A_TURN = 3;
 // A boss that has beaten the party is tried again after this many weeks.
 constexpr int BOSS_RETRY_WEEKS = 24;
 // A boss fight keeps the adventurers from the shops, so the village pays its way for this many months on what it saved.
 constexpr int64_t BOSS_FIGHT_MONTHS = 9;
+// The late village has many more adventurers than a party takes, and those who stay keep the shops busy: it saves for
+// the party's share of those months, and for no fewer than these.
+constexpr int64_t LATE_BOSS_FIGHT_MONTHS = 3;
 // How much a level of treasure weighs against popularity when quests are compared.
 constexpr int FAME_PER_TREASURE_LEVEL = 5;
-// Items are bought only with this many times the running reserve in hand, and once every boss is beaten, with nothing
-// left to save up for, with fewer.
+// Items are bought only with this many times the running reserve in hand, and with fewer once every boss is beaten,
+// with nothing left to save up for, or once the village is late, when what a boss asks is saved for apart.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
 constexpr int64_t ITEM_RESERVE_TIMES_AT_PEACE = 2;
+// The weapons and armour bought in a turn once every boss is beaten.
+constexpr int PIECES_A_TURN_AT_PEACE = 3;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
@@ -55,8 +67,9 @@ constexpr int MAX_STEER_STEPS = 2000;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
 constexpr int MAX_TURNS_WITHOUT_TIME = 3;
 
-// The shape of the facilities of four cells in the pattern table.
+// The shapes of the facilities of four and of two cells in the pattern table.
 constexpr int LARGE_PATTERN = 2;
+constexpr int TWO_CELL_PATTERN = 1;
 
 constexpr FixedArray<Int2, 4> SIDES{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 
@@ -120,6 +133,16 @@ bool IsGap(Int2 cell) {
                                   (IsWay(Plus(cell, SIDES[2])) && IsWay(Plus(cell, SIDES[3]))));
 }
 
+// Ground between two stretches of road of which the entrance reaches only one: what stands there cuts the road.
+bool CutsRoad(Int2 cell, const std::set<std::pair<int, int>>& reached) {
+    const auto cut = [&](const Int2& one, const Int2& other) {
+        const Int2 a = Plus(cell, one);
+        const Int2 b = Plus(cell, other);
+        return IsWay(a) && IsWay(b) && reached.contains({a[0], a[1]}) != reached.contains({b[0], b[1]});
+    };
+    return cut(SIDES[0], SIDES[1]) || cut(SIDES[2], SIDES[3]);
+}
+
 // Ground that a road runs straight into: kept free so that the road can go on.
 bool IsRoadAhead(Int2 cell) {
     return std::ranges::any_of(
@@ -135,13 +158,18 @@ bool Stands(int tenantDataId) {
     return false;
 }
 
-// The cells that a facility of that kind would take up with its base on `base`, upright.
-std::vector<Int2> Footprint(const TenantData& kind, Int2 base) {
+// The cells that a facility of that kind would take up with its base on `base`, upright or mirrored.
+std::vector<Int2> Footprint(const TenantData& kind, Int2 base, int inversion = 0) {
     std::vector<Int2> cells;
-    for (const Int2& offset : TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][0]) {
+    for (const Int2& offset : TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][inversion]) {
         cells.push_back(Plus(base, offset));
     }
     return cells;
+}
+
+// A facility of two cells that may be mirrored lies along either side of the map.
+bool Mirrors(const TenantData& kind) {
+    return kind.mapchipPattern_ == TWO_CELL_PATTERN && kind.Check(TenantData::FLAG_INVERSION);
 }
 
 bool TouchesRoad(Int2 cell, const Cells& road) {
@@ -152,18 +180,22 @@ bool TouchesRoad(Int2 cell, const Cells& road) {
 }
 
 // Free ground that a facility may take: no gap in the road, and no ground that a road runs straight into.
-bool IsLotGround(Int2 cell, const Cells& kept) {
-    return IsFreeGround(cell) && !IsGap(cell) && !IsRoadAhead(cell) && !kept.contains({cell[0], cell[1]});
+// Ground cleared of shops is no gap: the roads at its sides were joined while the shops stood.
+bool IsLotGround(Int2 cell, const Cells& kept, const Cells& cleared = {}) {
+    const bool open = cleared.contains({cell[0], cell[1]}) || (!IsGap(cell) && !IsRoadAhead(cell));
+    return IsFreeGround(cell) && open && !kept.contains({cell[0], cell[1]});
 }
 
-// Where a facility of that kind could stand on free ground with a road at its side, upright, outside the cells kept.
-std::optional<Int2> FindLot(const TenantData& kind, const Cells& kept = {}) {
+// Where a facility of that kind could stand on free ground with a road at its side, upright unless it is mirrored,
+// outside the cells kept.
+std::optional<Int2> FindLot(const TenantData& kind, const Cells& kept = {}, int inversion = 0,
+                            const Cells& cleared = {}) {
     const Cells road = ReachableRoad();
     std::optional<Int2> found;
     ForEachCell([&](Int2 base) {
         if (found) return;
-        const std::vector<Int2> cells = Footprint(kind, base);
-        if (std::ranges::all_of(cells, [&](Int2 cell) { return IsLotGround(cell, kept); }) &&
+        const std::vector<Int2> cells = Footprint(kind, base, inversion);
+        if (std::ranges::all_of(cells, [&](Int2 cell) { return IsLotGround(cell, kept, cleared); }) &&
             std::ranges::any_of(cells, [&](Int2 cell) { return TouchesRoad(cell, road); })) {
             found = base;
         }
@@ -224,9 +256,10 @@ std::map<int, Earnings> EarningsByKind() {
     return earnings;
 }
 
-// The kind of shop to build among those the village can afford: one that it has yet to try, the dearer first, since
-// a dearer shop asks more of each visitor; else the kind whose shops earn most each, while that is anything at all.
-Ref<TenantData> ChooseShop(int64_t budget) {
+// The kind of shop to build among those the village can afford, leaving out those already tried: one that it has yet
+// to try, the dearer first, since a dearer shop asks more of each visitor, and among them a decoration whose plans were
+// bought; else the kind of shop whose shops earn most each, while that is anything at all.
+Ref<TenantData> ChooseShop(int64_t budget, const std::set<int>& tried, bool onlyNew = false) {
     const std::map<int, Earnings> earnings = EarningsByKind();
     const auto placed = [&](const TenantData& kind) {
         const auto found = earnings.find(kind.id_);
@@ -239,12 +272,14 @@ Ref<TenantData> ChooseShop(int64_t budget) {
     };
     Ref<TenantData> best;
     for (const Ref<TenantData>& kind : App().tenantData_) {
-        if (kind->type_ != TenantData::TYPE_TENANT || kind->state_ != TenantData::STATE_HAVE ||
-            !kind->Check(TenantData::FLAG_BUILDABLE) || kind->GetBuildCost() > budget) {
+        const bool shop = kind->type_ == TenantData::TYPE_TENANT;
+        const bool newDecoration = kind->type_ == TenantData::TYPE_MAPOBJ && placed(*kind).placed == 0;
+        if ((!shop && !newDecoration) || kind->state_ != TenantData::STATE_HAVE ||
+            !kind->Check(TenantData::FLAG_BUILDABLE) || kind->GetBuildCost() > budget || tried.contains(kind->id_)) {
             continue;
         }
         const std::pair<bool, int64_t> value = worth(*kind);
-        if (!value.first && value.second <= 0) continue;
+        if (!value.first && (onlyNew || value.second <= 0)) continue;
         if (!best || value > worth(*best)) best = kind;
     }
     return best;
@@ -298,6 +333,19 @@ bool PlotStands() {
     }));
 }
 
+// The plots that the village can lay.
+Ref<TenantData> OwnedPlot() {
+    return FindFirst(App().tenantData_, [](const TenantData& k) {
+        return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE;
+    });
+}
+
+// A lot for a plot is free.
+bool PlotWouldFit() {
+    const Ref<TenantData> plot = OwnedPlot();
+    return plot && FindLot(*plot);
+}
+
 bool RoomForPlot(const TenantData& plot);
 
 // The money for the next home, kept while a plot stands or there is room to lay one: a village with no ground left
@@ -308,9 +356,7 @@ int64_t HomeReserve() {
     if (seekers.IsEmpty()) return 0;
     int64_t move = seekers[0]->needMyHomeCost_;
     for (const Ref<CharacterData>& seeker : seekers) move = std::min<int64_t>(move, seeker->needMyHomeCost_);
-    const Ref<TenantData> plot = FindFirst(App().tenantData_, [](const TenantData& k) {
-        return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE;
-    });
+    const Ref<TenantData> plot = OwnedPlot();
     if (PlotStands() || !plot) return move;
     if (!RoomForPlot(*plot)) return 0;
     return move + plot->GetBuildCost();
@@ -333,6 +379,16 @@ int64_t RankFacilitySaving() {
 
 int64_t PartyCost();
 
+// The months of costs that a boss fight asks to be saved.
+int64_t BossFightMonths() {
+    if (Village().nowRank_ < LATE_RANK) return BOSS_FIGHT_MONTHS;
+    int found = 0;
+    for (const Ref<CharacterData>& adventurer : App().characterData_) {
+        found += adventurer->state_ != BaseData::STATE_UNFINDED;
+    }
+    return std::max(LATE_BOSS_FIGHT_MONTHS, BOSS_FIGHT_MONTHS * QuestData::JOIN_MAX / std::max(1, found));
+}
+
 // What a boss on the board that has yet to be beaten asks the village to save before its party sets out: the quest and
 // the party, and the months of costs that the fight may last. A boss beaten before is fought on what the village has.
 int64_t BossFightSaving() {
@@ -341,13 +397,22 @@ int64_t BossFightSaving() {
         return kind.Check(QuestData::FLAG_QUEST_BOSS) && kind.clearNum_ == 0;
     });
     if (!boss) return 0;
-    return boss->GetQuestData()->cost_ + PartyCost() + BOSS_FIGHT_MONTHS * MonthlyCosts();
+    return boss->GetQuestData()->cost_ + PartyCost() + BossFightMonths() * MonthlyCosts();
 }
 
 // The money that building shops leaves alone: what is kept, the rank's facility, a boss fight, and a home for who
 // wishes for one.
 int64_t ShopReserve() {
     return Kept() + HomeReserve() + RankFacilitySaving() + BossFightSaving();
+}
+
+// From this rank on, a kind that the village has yet to build may take what is saved for a boss fight that has not
+// begun, which the shops earn back; the months of costs of a fight under way stay. Earlier the savings come first.
+int64_t NewShopReserve() {
+    if (Village().nowRank_ < LATE_RANK) return ShopReserve();
+    const Ref<Quest> under = Village().selectQuest_;
+    const bool bossFight = under && under->GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS);
+    return Kept() + HomeReserve() + RankFacilitySaving() + (bossFight ? BossFightMonths() * MonthlyCosts() : 0);
 }
 
 // The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
@@ -393,6 +458,27 @@ int ItemFit(const TenantData& kind, const ItemData& item) {
     }
 }
 
+// An item given to the shop raises something of its kind that the shop has not yet at its highest: at the highest
+// the gift shows no effect and is gone all the same.
+bool ItemActsOn(const Ref<Tenant>& shop, const ItemData& item) {
+    const TenantData& kind = *shop->GetTenantData();
+    // A kind takes twice or half the good of the items that it likes or dislikes.
+    const auto gain = [&](int param) {
+        const int plain = item.tenantItemUp_[param];
+        switch (ItemFit(kind, item)) {
+            case FIT_SUITS + 1: return static_cast<int>(static_cast<float>(plain) * TenantData::COMBIRATE_SUCCESS);
+            case FIT_SUITS - 1: return static_cast<int>(static_cast<float>(plain) * TenantData::COMBIRATE_FAIL);
+            default: return plain;
+        }
+    };
+    for (int param = 0; param < TenantData::PARAMID_MAX; ++param) {
+        if (gain(param) > 0 && kind.GetTenantParamAndBonus(param, shop) < kind.GetTenantParamLimit(param)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // At most what the party that a quest gathers asks of the village: the dearest adventurers, as many as may go.
 int64_t PartyCost() {
     std::vector<int64_t> costs;
@@ -415,20 +501,33 @@ Ref<AsEventData> OfferedExpansion() {
 
 }  // namespace
 
-bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
-    return static_cast<bool>(FindFirst(Village().tenantList_, [&](const Tenant& tenant) {
-        const TenantData& kind = *tenant.GetTenantData();
-        return kind.type_ == TenantData::TYPE_TENANT && !SellsEquipment(kind.distinctionIndex_) &&
-               ItemFit(kind, item) >= FIT_SUITS;
-    }));
-}
+namespace {
 
-// The running costs are kept several times over, and fewer times once no boss is left to beat; the rank's facility and
-// a boss fight are saved for once.
-int64_t AutoPlayer::SpareMoney() {
+// Every boss is beaten.
+bool AtPeace() {
     bool atPeace = true;
     for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) atPeace = atPeace && boss->clearNum_ > 0;
-    const int64_t times = atPeace ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    return atPeace;
+}
+
+}  // namespace
+
+bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const TenantData& kind = *tenant->GetTenantData();
+        if (kind.type_ == TenantData::TYPE_TENANT && !SellsEquipment(kind.distinctionIndex_) &&
+            ItemFit(kind, item) >= FIT_SUITS && ItemActsOn(tenant, item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late;
+// the rank's facility and a boss fight are saved for once.
+int64_t AutoPlayer::SpareMoney() {
+    const int64_t times =
+        AtPeace() || Village().nowRank_ >= LATE_RANK ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
     return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - BossFightSaving();
 }
 
@@ -500,7 +599,9 @@ void AutoPlayer::TakeActs() {
     HouseAdventurer();
     LevelUpShop();
     ChangeJob();
-    BuyEquipment();
+    // With no fight left, what the shops bring in goes on gear as fast as it comes.
+    for (int i = 0; i < (AtPeace() ? PIECES_A_TURN_AT_PEACE : 1) && BuyEquipment(); ++i) {
+    }
     BuyItem();
     UsePot();
     StockShop();
@@ -588,6 +689,25 @@ std::string DescribeNews(const std::vector<std::string>& news) {
     return text;
 }
 
+// How many of the news are facilities built, plans on sale or bought, recipes, adventurers who came, and the rest.
+std::string CountNews(const std::vector<std::string>& news) {
+    constexpr int KINDS = 5;
+    constexpr FixedArray<std::string_view, KINDS> STARTS{"built ", "plans ", "recipe ", "adventurer ", ""};
+    constexpr FixedArray<std::string_view, KINDS> NAMES{"built", "plans", "recipes", "arrivals", "other"};
+    constexpr int PLANS = 1;
+    FixedArray<int, KINDS> counts{};
+    for (const std::string& item : news) {
+        int kind = 0;
+        while (!item.starts_with(STARTS[kind]) && !(kind == PLANS && item.starts_with("facility "))) ++kind;
+        ++counts[kind];
+    }
+    std::string text;
+    for (int kind = 0; kind < KINDS; ++kind) {
+        text += (kind == 0 ? " (" : " ") + std::string(NAMES[kind]) + " " + std::to_string(counts[kind]);
+    }
+    return text + ")";
+}
+
 }  // namespace
 
 AutoPlayer::Seen AutoPlayer::Look(const Seen& before) {
@@ -667,8 +787,9 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
            std::to_string(year.acts.equipment) + " stocked " + std::to_string(year.acts.stocked) + " jobs " +
            std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
-           std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " new " +
-           std::to_string(year.news.size()) + DescribeNews(year.news);
+           std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " wasted " +
+           std::to_string(year.acts.wasted) + " new " + std::to_string(year.news.size()) + CountNews(year.news) +
+           DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -875,17 +996,105 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     return best;
 }
 
+// A kind that the village has yet to build and finds no lot for gets one where the weakest of the shops that stand
+// more than once are; failing that, the next kind is tried.
 bool AutoPlayer::BuildShop() {
-    // The fence leaves few lots, and a shop must not take the one that a home would stand on.
-    if (SomeoneSeeksAHome() && !PlotStands()) return false;
-    const int64_t reserve = ShopReserve();
-    const Ref<TenantData> kind = ChooseShop(GameHarness::Money() - reserve);
-    return kind && Build(*kind, reserve);
+    // The fence leaves few lots, and a shop must not take the one that a home would stand on, while there is one.
+    if (SomeoneSeeksAHome() && !PlotStands() && PlotWouldFit()) return false;
+    std::set<int> tried;
+    for (int tries = 0; tries < KINDS_TRIED_A_TURN; ++tries) {
+        int64_t reserve = NewShopReserve();
+        Ref<TenantData> kind = ChooseShop(GameHarness::Money() - reserve, tried, true);
+        if (!kind) {
+            reserve = ShopReserve();
+            kind = ChooseShop(GameHarness::Money() - reserve, tried);
+        }
+        if (!kind) return false;
+        if (Build(*kind, reserve)) return true;
+        if (Stands(kind->id_)) return false;
+        if (ClearLot(*kind) && Build(*kind, reserve)) return true;
+        tried.insert(kind->id_);
+    }
+    return false;
+}
+
+// Pulls down shops of kinds that stand more than once, those that earned least this year, so that a facility of that
+// kind can stand on their ground with a road at its side. The last shop of a kind stays.
+bool AutoPlayer::ClearLot(const TenantData& kind) {
+    const int now = GameHarness::TicksSinceYearZero();
+    if (const auto failed = noRoomFor_.find(kind.id_);
+        failed != noRoomFor_.end() && now - failed->second < ROOM_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
+        return false;
+    }
+    noRoomFor_[kind.id_] = now;
+    const Cells kept = KeptForLarge(kind);
+    const Cells road = ReachableRoad();
+    std::map<int, int> standing;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) ++standing[tenant->tenantDataId_];
+    const auto spare = [&](const Ref<Tenant>& tenant) {
+        const TenantData& other = *tenant->GetTenantData();
+        return other.type_ == TenantData::TYPE_TENANT && other.id_ != kind.id_ &&
+               tenant->state_ != Tenant::STATE_BUILD && standing[other.id_] > 1;
+    };
+    std::vector<Ref<Tenant>> cheapest;
+    int64_t cheapestIncome = 0;
+    std::vector<Int2> ground;
+    const auto weigh = [&](Int2 base, int inversion) {
+        const std::vector<Int2> cells = Footprint(kind, base, inversion);
+        std::vector<Ref<Tenant>> removed;
+        std::map<int, int> removedOfKind;
+        bool touches = false;
+        for (const Int2& cell : cells) {
+            if (!Map::InMap(cell) || !Map::IsInTown(cell) || kept.contains({cell[0], cell[1]})) return;
+            touches = touches || TouchesRoad(cell, road);
+            if (IsLotGround(cell, kept)) continue;
+            const Mapchip& chip = Map::CellAt(cell);
+            if (chip.state_ != Mapchip::STATE_TENANT || !chip.tenant_ || !spare(chip.tenant_) || IsRoadAhead(cell) ||
+                CutsRoad(cell, road)) {
+                return;
+            }
+            if (std::ranges::find(removed, chip.tenant_) != removed.end()) continue;
+            removed.push_back(chip.tenant_);
+            if (++removedOfKind[chip.tenant_->tenantDataId_] >= standing[chip.tenant_->tenantDataId_]) return;
+        }
+        if (!touches || removed.empty()) return;
+        int64_t income = 0;
+        for (const Ref<Tenant>& tenant : removed) income += tenant->GetRecordIncome();
+        if (cheapest.empty() || income < cheapestIncome ||
+            (income == cheapestIncome && removed.size() < cheapest.size())) {
+            cheapest = removed;
+            cheapestIncome = income;
+            ground = cells;
+        }
+    };
+    ForEachCell([&](Int2 base) {
+        weigh(base, 0);
+        if (Mirrors(kind)) weigh(base, 1);
+    });
+    if (cheapest.empty() || !OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
+    play_.PressSelect();
+    play_.DismissTalks();
+    if (play_.Screen().state_ == GameForm::STATE_BUILD) {
+        for (const Ref<Tenant>& tenant : cheapest) {
+            SteerTo(tenant->baseAddress_);
+            play_.PressSelect();
+        }
+    }
+    BackToVillage();
+    for (const Int2& cell : ground) cleared_.insert({cell[0], cell[1]});
+    return FindLot(kind, kept, 0, cleared_) || (Mirrors(kind) && FindLot(kind, kept, 1, cleared_));
 }
 
 bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
     const Cells kept = KeptForLarge(kind);
-    std::optional<Int2> lot = FindLot(kind, kept);
+    // Ground cleared for a new kind is kept from kinds that stand already.
+    const Cells& cleared = Stands(kind.id_) ? Cells{} : cleared_;
+    std::optional<Int2> lot = FindLot(kind, kept, 0, cleared);
+    bool mirrored = false;
+    if (!lot && Mirrors(kind)) {
+        lot = FindLot(kind, kept, 1, cleared);
+        mirrored = lot.has_value();
+    }
     if (!lot && kind.mapchipPattern_ == LARGE_PATTERN && OpenLargeLot(kind)) lot = FindLot(kind, kept);
     if (!lot && LayRoad(static_cast<int>(kind.GetBuildCost() + reserve))) lot = FindLot(kind, kept);
     if (!lot || !OpenCatalogueAt(kind.id_)) return false;
@@ -894,6 +1103,7 @@ bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
     play_.PressSelect();
     play_.DismissTalks();
     if (play_.Screen().state_ == GameForm::STATE_BUILD) {
+        if (mirrored) play_.PressLeftSoftKey();
         SteerTo(*lot);
         play_.PressSelect();
     }
@@ -1026,7 +1236,7 @@ bool AutoPlayer::StockShop() {
         }
         int fit = 0;
         for (const Ref<ItemData>& item : App().itemData_) {
-            if (owned(*item)) fit = std::max(fit, ItemFit(kind, *item));
+            if (owned(*item) && ItemActsOn(tenant, *item)) fit = std::max(fit, ItemFit(kind, *item));
         }
         const bool lessGiven =
             shop && tenant->strenBonusData[Tenant::TSTRENBONUS_ITEM] < shop->strenBonusData[Tenant::TSTRENBONUS_ITEM];
@@ -1043,18 +1253,21 @@ bool AutoPlayer::StockShop() {
         play_.PressSelect();
         if (Reach(SubForm::TYPE_TENANT_ITEMSELECT)) {
             const Ref<SubForm> list = GameHarness::TopWindow();
+            const auto fit = [&](int row) {
+                const ItemData& item = *list->ary1[row].As<ItemData>();
+                return ItemActsOn(shop, item) ? ItemFit(kind, item) : FIT_NONE;
+            };
             int best = 0;
             for (int row = 1; row < list->ary1.Size(); ++row) {
-                if (ItemFit(kind, *list->ary1[row].As<ItemData>()) > ItemFit(kind, *list->ary1[best].As<ItemData>())) {
-                    best = row;
-                }
+                if (fit(row) > fit(best)) best = row;
             }
-            PickRow(*list, best);
+            if (fit(best) >= FIT_SUITS) PickRow(*list, best);
         }
     }
     BackToVillage();
     if (shop->strenBonusData[Tenant::TSTRENBONUS_ITEM] == given) return false;
     ++acts_.stocked;
+    acts_.wasted += TenantData::tenantItemCombi == TenantData::TICOMBI_ALL0;
     return true;
 }
 
@@ -1127,7 +1340,7 @@ bool AutoPlayer::PlanLargeLot() {
 bool AutoPlayer::MendRoad() {
     std::optional<Int2> gap;
     ForEachCell([&](Int2 cell) {
-        if (!gap && IsGap(cell)) gap = cell;
+        if (!gap && IsGap(cell) && !cleared_.contains({cell[0], cell[1]})) gap = cell;
     });
     return gap && LayRoad({*gap, *gap, 1});
 }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/game/GameHarness.h"
@@ -15,11 +17,11 @@ class MagicPotRecipe;
 // that a person would use: it lays roads and builds the shops it can afford beside them, first the kinds it has yet to
 // try and then those that earn most, keeping a few months of costs in hand, sends a party on each quest that the board
 // offers, holds village events while the town points last, buys and builds the facility that the rank asks for and
-// buys other plans with the town points to spare, lays house plots and moves the adventurers who wish for a home into
-// them, stocks the shops with items that suit them, gives the adventurers presents that they like and better weapons
-// and armour, changes their jobs for better ones, feeds the magic pot each week and makes what it knows, and ranks the
-// village up once the terms are met. What does not come to pass in time throws
-// std::runtime_error.
+// buys other plans with the town points to spare, builds what it has bought, pulling down weak shops that stand twice
+// where no lot is left, lays house plots and moves the adventurers who wish for a home into them, stocks the shops with
+// items that suit them and that they are not yet at their best in, gives the adventurers presents that they like and
+// better weapons and armour, changes their jobs for better ones, feeds the magic pot each week and makes what it knows,
+// and ranks the village up once the terms are met. What does not come to pass in time throws std::runtime_error.
 class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
@@ -27,6 +29,7 @@ public:
         int presents = 0;   // items given
         int equipment = 0;  // weapons and armour bought as presents
         int stocked = 0;    // items given to shops
+        int wasted = 0;     // of those, the items that changed nothing
         int jobs = 0;       // changes of job
         int potDrops = 0;   // items fed to the magic pot
         int potMade = 0;    // what the pot has made by a recipe
@@ -117,6 +120,8 @@ private:
     bool HoldEvent();
     bool TakeQuest();
     bool BuildShop();
+    // Pulls down the weakest shops of kinds that stand twice, to make room for a kind that has yet to stand.
+    bool ClearLot(const TenantData& kind);
     bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
     bool BuySparePlans();    // the cheapest plans on sale, with the town points that nothing else needs
     bool BuyPlans(const TenantData& kind);
@@ -183,4 +188,7 @@ private:
     };
     std::optional<Attempt> lastQuest_;
     std::map<int, int> bossLost_;  // by quest record: when the attempt that lost began
+    // The cells that shops were pulled down from to make room: lots, though roads run on two sides.
+    std::set<std::pair<int, int>> cleared_;
+    std::map<int, int> noRoomFor_;  // by facility record: when room for it was last looked for
 };
