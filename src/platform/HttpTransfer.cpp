@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/WebAddress.h"
 
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
+constexpr const char* SECURE_PROTOCOL = "https";
 constexpr long MAX_REDIRECTS = 8;
 constexpr long FIRST_ERROR_STATUS = 400;
 constexpr int POLL_WAIT_MILLIS = 1;
@@ -38,6 +40,26 @@ std::string EscapeUnprintable(const std::string& url) {
     return escaped;
 }
 
+// A redirect that would turn a POST into a GET without its body. Only 307 and 308 keep both.
+bool DropsTheBody(long status) {
+    constexpr long MOVED_PERMANENTLY = 301;
+    constexpr long FOUND = 302;
+    constexpr long SEE_OTHER = 303;
+    return status == MOVED_PERMANENTLY || status == FOUND || status == SEE_OTHER;
+}
+
+// The status of a header line "HTTP/1.1 303 See Other", or 0 for any other line.
+long StatusOf(std::string_view line) {
+    if (!line.starts_with("HTTP/")) return 0;
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos) return 0;
+    long status = 0;
+    for (size_t i = blank + 1; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        status = status * 10 + (line[i] - '0');
+    }
+    return status;
+}
+
 std::string TooLarge(size_t maxReply) {
     return "the reply is larger than the " + std::to_string(maxReply) + " bytes that this request may receive";
 }
@@ -48,6 +70,8 @@ struct HttpTransfer::State {
     std::vector<uint8_t> reply;
     size_t maxReply = 0;
     bool overflowed = false;
+    bool posting = false;
+    long refusedRedirect = 0;  // the status of a redirect that would have lost the body
     std::string error;
     bool done = false;
     bool counted = false;  // in `inFlight`
@@ -69,7 +93,9 @@ struct HttpTransfer::State {
         CURL* const handle = easy.get();
         curl_easy_setopt(handle, CURLOPT_URL, EscapeUnprintable(url).c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        // What was asked for over a secure connection never continues over a plain one.
+        const bool secure = url.starts_with("https:");
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? SECURE_PROTOCOL : PROTOCOLS);
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -79,6 +105,20 @@ struct HttpTransfer::State {
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReply));
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Append);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, ReadHeader);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    }
+
+    // Stops a POST at a redirect that libcurl would follow as a GET, before that is sent: a server that answers "OK" to
+    // the GET would make it look as if the body had arrived.
+    static size_t ReadHeader(char* data, size_t, size_t size, void* target) noexcept {
+        auto& self = *static_cast<State*>(target);
+        const long status = StatusOf(std::string_view(data, size));
+        if (self.posting && DropsTheBody(status)) {
+            self.refusedRedirect = status;
+            return 0;  // fails the transfer
+        }
+        return size;
     }
 
     static size_t Append(char* data, size_t, size_t size, void* target) noexcept {
@@ -96,6 +136,7 @@ struct HttpTransfer::State {
     }
 
     void SetBody(const std::vector<uint8_t>& body) {
+        posting = true;
         headers.reset(curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
         const void* const bytes = body.empty() ? static_cast<const void*>("") : body.data();
         curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
@@ -132,6 +173,10 @@ struct HttpTransfer::State {
         const CURLcode result = message->data.result;
         overflowed = overflowed || result == CURLE_FILESIZE_EXCEEDED;
         if (overflowed) return End(TooLarge(maxReply));
+        if (refusedRedirect != 0) {
+            return End("the server sent the upload on with status " + std::to_string(refusedRedirect) +
+                       ", which would drop its body");
+        }
         if (result != CURLE_OK) return End(curl_easy_strerror(result));
 
         long status = 0;

@@ -9,7 +9,8 @@
 namespace platform {
 
 // One HTTP or HTTPS request. It advances whenever it is polled, so it needs neither a thread nor the frame
-// loop, and destroying it abandons the request. Certificates are verified.
+// loop, and destroying it abandons the request. Certificates are verified. Redirects are followed, except from https to
+// http, and for a POST only those that keep its method and body (307, 308); any other fails the request.
 class HttpTransfer {
 public:
     // A GET, or a POST when there is a body. A reply of more than `maxReply` bytes fails the request as soon as it

@@ -34,6 +34,26 @@ TEST(HttpTransfer, GetsPostsAndFollowsRedirects) {
     EXPECT_EQ(Fetch(server.Url("moved")), "GETfar");
 }
 
+// A redirect that turns a POST into a GET sends nothing of the body, so a reply to it says nothing of the upload.
+TEST(HttpTransfer, FollowsARedirectOfAPostOnlyWithItsBody) {
+    LoopbackServer server;
+    server.On("echo", [](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.method + request.body};
+    });
+    const std::vector<uint8_t> body = {'a', 'b'};
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        const std::string script = "moved" + std::to_string(status);
+        server.On(script, {"", status, server.Url("echo")});
+        const bool keeps = status >= 307;
+        EXPECT_EQ(Fetch(server.Url(script), body), keeps ? "POSTab"
+                                                         : "!the server sent the upload on with status " +
+                                                               std::to_string(status) + ", which would drop its body");
+        EXPECT_EQ(Fetch(server.Url(script)), "GET");
+    }
+    EXPECT_EQ(server.Requests("echo").size(), 7u);
+}
+
 TEST(HttpTransfer, FailsForErrorsAndForAnythingButTheWeb) {
     LoopbackServer server;
     server.On("trap", {"", 302, "file:///etc/passwd"});

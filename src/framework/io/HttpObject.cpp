@@ -30,6 +30,7 @@ constexpr int POST_MARK = 1234567890;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
 constexpr const char16_t* TOO_LARGE_TEXT = u"サーバーの返事が大きすぎます";
+constexpr const char16_t* CUT_TEXT = u"（長いので、ここまでにしました）";
 
 bool AskToRetry() {
     const bool japanese = Language::Japanese();
@@ -52,6 +53,17 @@ std::optional<std::vector<uint8_t>> MakeBody(const Bytes& send) {
     std::vector<uint8_t> body(send.begin(), send.end());
     if (Config::POST_MARK) std::ranges::copy(EncodeUtil::IntToByteAry(POST_MARK, true), std::back_inserter(body));
     return body;
+}
+
+// A page that a server sends in the place of an answer can be of any length, and the dialog would lay it all out.
+String Bounded(const String& text) {
+    if (text.Length() <= HttpObject::MAX_ERROR_TEXT_LENGTH) return text;
+    int end = HttpObject::MAX_ERROR_TEXT_LENGTH;
+    constexpr char16_t FIRST_HIGH_SURROGATE = 0xD800;
+    constexpr char16_t LAST_HIGH_SURROGATE = 0xDBFF;
+    const char16_t last = text[end - 1];
+    if (last >= FIRST_HIGH_SURROGATE && last <= LAST_HIGH_SURROGATE) --end;  // a character is never cut in two
+    return Concat(text.Substring(0, end), u"…", Language::LT(CUT_TEXT));
 }
 
 ByteArrayInputStream OpenAfterMark(const Bytes& reply, bool marked) {
@@ -185,11 +197,11 @@ void HttpObject::RecordErrorReply(const Bytes& reply) {
     errorTextOrg_ = JString::New(reply);
     if (const std::optional<int> code = lines.Length() > 0 ? JInteger::TryParseInt(lines[0]) : 0) {
         errorCode_ = *code;
-        if (lines.Length() > 1) errorText_ = lines[1].Replace(u"|", u"\n");
+        if (lines.Length() > 1) errorText_ = Bounded(lines[1].Replace(u"|", u"\n"));
     } else {
         // Most likely a web page, whose tags the text layout must not take for its own.
         errorCode_ = ERROR_OTHER;
-        errorText_ = rest.Replace(u"<", u"(").Replace(u">", u")").Replace(u"\n", u" ");
+        errorText_ = Bounded(rest.Replace(u"<", u"(").Replace(u">", u")").Replace(u"\n", u" "));
     }
     Log::Info(Concat(u"Http\t\t[error]", errorCode_, u":", errorText_.value_or(u"")));
 }

@@ -14,6 +14,8 @@ class HttpObject {
 public:
     static constexpr int ERROR_OTHER = -98;  // any failure for which the server gave no code
     static constexpr int64_t TIMEOUT_MILLIS = 60'000;
+    // Characters of a server's error text that are kept: more than its dialog shows. A longer one is cut, and says so.
+    static constexpr int MAX_ERROR_TEXT_LENGTH = 200;
 
     // The most bytes that a request may receive, by the kind of reply: the largest that the game can use, with room
     // to spare. A longer reply fails the request, and nothing of it is kept.

@@ -17,6 +17,7 @@
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
+#include "game/system/TavroService.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ String BootForm::ToString() const {
 
 bool BootForm::Init() {
     MyFormBase::Init();
+    TavroService::GetInstance();  // before the system save, whose service blocks it reads
     if (!apdat_->LoadSystem()) InitApp();
     canvas_->SetKeyRepeatInterval(KEY_REPEAT_FRAMES);
     canvas_->SetKeyDoubleInterval(KEY_DOUBLE_FRAMES);

@@ -24,6 +24,7 @@
 #include "game/form/sub/SubForm.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
+#include "game/system/TavroService.h"
 #include "game/system/form/LanguageForm.h"
 #include "game/village/UserData.h"
 
@@ -181,6 +182,7 @@ bool TitleForm::Update() {
         ShowSaveNotices();
         return true;
     }
+    TavroService::BeginStartUp();
 
     Update_titleAnime();
     const int poundReleasedAfter = CountPoundKey();

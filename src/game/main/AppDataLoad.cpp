@@ -4,6 +4,7 @@
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/JSystem.h"
 #include "framework/io/RecordStore.h"
+#include "framework/system/TavroBase.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
@@ -113,6 +114,7 @@ void ReadSection(InputStream& stream, AppData& game, int section) {
         case AppData::SAVEB_MOBJ: return ReadList<MissibleObj>(stream, game.missibleObjs_);
         case AppData::SAVEB_QUESTOBJ: return ReadList<Quest>(stream, game.quests_);
         case AppData::SAVEB_USERDATA: return AppData::udat_->Deserialize(stream);
+        case AppData::SAVEB_SERVICE: return TavroBase::GetInstance().OnLoadGame(stream);
     }
 }
 
@@ -179,6 +181,10 @@ bool ReadSections(AppData& game) {
     }
     read(AppData::SAVEB_CHARADATA);
     for (int section = AppData::SAVEB_WEAPON + 1; section <= AppData::SAVEB_USERDATA; ++section) read(section);
+    // A save of an earlier build has no service blocks; the new game that every load begins with has reset their data.
+    if (const Bytes& service = sections[AppData::SAVEB_SERVICE]; service && service.Length() > 0) {
+        read(AppData::SAVEB_SERVICE);
+    }
     ByteArrayInputStream cells(sections[AppData::SAVEB_MAP]);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(sections[AppData::SAVEB_TENANT]);

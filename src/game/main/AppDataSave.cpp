@@ -8,6 +8,7 @@
 #include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/compat/Exception.h"
 #include "framework/io/RecordStore.h"
+#include "framework/system/TavroBase.h"
 #include "framework/text/Language.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
@@ -85,7 +86,8 @@ constexpr FixedArray<const char16_t*, AppData::SAVEB_END> SECTION_NAMES = {
     u"SAVEB_ITEM ",        u"SAVEB_JOB ",           u"SAVEB_MPOTRECIPE ",  u"SAVEB_MONSTER ", u"SAVEB_POPULARBONUS ",
     u"SAVEB_QUEST ",       u"SAVEB_RANKUPTERM ",    u"SAVEB_TENANTDATA ",  u"SAVEB_WEAPON ",  u"SAVEB_CAMERA ",
     u"SAVEB_CHARA_HUMAN ", u"SAVEB_CHARA_MONSTER ", u"SAVEB_ITEMOBJ ",     u"SAVEB_MAA ",     u"SAVEB_MOBJ ",
-    u"SAVEB_QUESTOBJ ",    u"SAVEB_USERDATA ",      u"SAVEB_TENANT_BASE ", u"SAVEB_MAP ",     u"SAVEB_TENANT "};
+    u"SAVEB_QUESTOBJ ",    u"SAVEB_USERDATA ",      u"SAVEB_TENANT_BASE ", u"SAVEB_MAP ",     u"SAVEB_TENANT ",
+    u"SAVEB_SERVICE "};
 
 // No count: the data file says how many records there are.
 template <class Record>
@@ -155,6 +157,7 @@ void WriteSection(OutputStream& os, AppData& game, int section) {
         case AppData::SAVEB_TENANT_BASE: return WriteTenantBases(os, village.tenantList_);
         case AppData::SAVEB_MAP: return game.map_->Serialize(os);
         case AppData::SAVEB_TENANT: return WriteTenants(os, village.tenantList_);
+        case AppData::SAVEB_SERVICE: return TavroBase::GetInstance().OnWriteGame(os);
     }
 }
 
@@ -224,6 +227,7 @@ void AppData::NewGame(int slot, const String& name) {
     const bool smooth = app.GetWidth() <= SMALL_SCREEN || app.GetHeight() <= SMALL_SCREEN;
     save_->ints[SAVEI_QUALITY] = smooth ? 1 : 0;
     canvas_->SetLinearFilterEnable(smooth);
+    TavroBase::GetInstance().OnNewGame(true);
 }
 
 void AppData::SaveGame(bool automatic) {

@@ -3,8 +3,11 @@
 #include <system_error>
 
 #include "framework/cfg/Config.h"
+#include "framework/compat/ByteArrayInputStream.h"
+#include "framework/compat/ByteArrayOutputStream.h"
 #include "framework/compat/Exception.h"
 #include "framework/io/RecordStore.h"
+#include "framework/system/TavroBase.h"
 #include "framework/text/Language.h"
 #include "framework/util/Log.h"
 #include "framework/util/NotPermitException.h"
@@ -85,6 +88,7 @@ bool AppData::LoadSystem() {
     if (store.GetNumRecords() == 0) return false;
 
     saveNotices_.Clear();
+    unreadServiceBlocks_ = nullptr;
     InitSystemSaveData();
     Bytes payload;
     try {
@@ -97,6 +101,7 @@ bool AppData::LoadSystem() {
         RebuildSystemSave(store);
         return true;
     }
+    LoadServiceBlocks();
     // Empty or missing after a first start that did not get as far as writing it, or when the player removed it.
     if (payload.Length() == 0) RebuildSystemSave(store);
     else RestoreUnwrittenSummaries(store);
@@ -246,9 +251,30 @@ void AppData::KeepHeldRecordAside(int record) {
     unreadRecords_ &= ~bit;
 }
 
+void AppData::LoadServiceBlocks() {
+    const Bytes blocks = sysSave_->bins[SYSSAVEB_SERVICE];
+    if (!blocks || blocks.Length() == 0) return;
+    try {
+        ByteArrayInputStream stream(blocks);
+        TavroBase::GetInstance().OnLoad(stream);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        unreadServiceBlocks_ = blocks;
+        saveNotices_.Add({u"フレンドのデータを読めませんでした：\n<0>\nそのまま残してあります。", ExceptionMessage(e)});
+    }
+}
+
+Bytes AppData::ServiceBlocks() const {
+    if (unreadServiceBlocks_) return unreadServiceBlocks_;
+    ByteArrayOutputStream os;
+    TavroBase::GetInstance().OnWrite(os);
+    return os.ToByteArray();
+}
+
 void AppData::SaveSystem() {
     try {
         KeepHeldRecordAside(RSSYS_SYSSAVE);
+        sysSave_->bins[SYSSAVEB_SERVICE] = ServiceBlocks();
         const Bytes payload = sysSave_->ToByteArray();
         RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, payload);
         if (Config::DEBUG_CMD) {

@@ -84,7 +84,9 @@ struct SaveSlots {
     static constexpr int SYSSAVEB_JOB_STATE = 1;
     static constexpr int SYSSAVEB_CHARA_PARAM = 2;
     static constexpr int SYSSAVEB_TAVROAD = 3;
-    static constexpr int SYSSAVEB_END = 4;
+    static constexpr int SYSSAVEB_SERVICE = 4;  // the online service's blocks; empty in a record of an earlier build
+    static constexpr int SYSSAVEB_SERVICE_STARTS = 5;  // starts with the service: a 32-bit count, or empty for none
+    static constexpr int SYSSAVEB_END = 6;
 
     // The game save: nested records.
     static constexpr int SAVEP_EVENT_NUM = 0;
@@ -150,5 +152,6 @@ struct SaveSlots {
     static constexpr int SAVEB_TENANT_BASE = 22;
     static constexpr int SAVEB_MAP = 23;
     static constexpr int SAVEB_TENANT = 24;
-    static constexpr int SAVEB_END = 25;
+    static constexpr int SAVEB_SERVICE = 25;  // the online service's blocks; empty in a save of an earlier build
+    static constexpr int SAVEB_END = 26;
 };

@@ -1,10 +1,15 @@
 #include "game/system/TavroService.h"
 
+#include <limits>
+
 #include "framework/app/Canvas.h"
 #include "framework/app/IApplication.h"
 #include "framework/compat/JThread.h"
+#include "framework/compat/ScopeExit.h"
 #include "framework/io/RequestFailure.h"
+#include "framework/util/EncodeUtil.h"
 #include "framework/util/Log.h"
+#include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
@@ -42,6 +47,38 @@ TavroService::TavroService() {
 TavroService& TavroService::GetInstance() {
     if (!instance_) instance_ = new TavroService;
     return dynamic_cast<TavroService&>(*instance_);
+}
+
+void TavroService::BeginStartUp() {
+    TavroService& service = GetInstance();
+    if (service.startUpBegun_.exchange(true)) return;
+    service.OnInit();  // init_ stays false: it would let the surfaces show an advertising band
+    if (!service.host_) {
+        service.startedUp_ = true;
+        return;
+    }
+    service.startCount_ = CountStart();
+    New<JThread>([&service] { service.RunStartUp(); })->Start();
+}
+
+// The count reaches the disk with the login's save of the system record.
+int TavroService::CountStart() {
+    Bytes& stored = apdat_->sysSave_->bins[AppData::SYSSAVEB_SERVICE_STARTS];
+    int starts = stored && stored.Length() == sizeof(int) ? EncodeUtil::ByteAryToInt(stored, true) : 0;
+    if (starts < std::numeric_limits<int>::max()) ++starts;
+    stored = EncodeUtil::IntToByteAry(starts, true);
+    return starts;
+}
+
+// A login that fails leaves the steps out: they would only ask a server that cannot be reached.
+void TavroService::RunStartUp() {
+    const ScopeExit ended([this] { startedUp_ = true; });
+    try {
+        if (ConnectLogin(false, false)) OnStart();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        IgnoreRequestFailure(e);
+    }
 }
 
 void TavroService::OnInit() {
@@ -86,9 +123,10 @@ void TavroService::RegisterFriend() {
     if (friend_->friendList_.Size() < friend_->FRIEND_MAX) friend_->UpdateRandomFriend();
 }
 
+// A block written as missing leaves its part as it is.
 void TavroService::OnLoad(InputStream& stream) {
-    friend_->Load(StreamUtil::Read(stream, true));
-    lineup_->Load(StreamUtil::Read(stream, true));
+    if (const Bytes friends = StreamUtil::Read(stream, true)) friend_->Load(friends);
+    if (const Bytes lineup = StreamUtil::Read(stream, true)) lineup_->Load(lineup);
 }
 
 void TavroService::OnWrite(OutputStream& os) {

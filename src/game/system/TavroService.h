@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "framework/system/TavroBase.h"
 
 class AppData;
@@ -10,6 +12,12 @@ class LineupManager;
 class TavroService : public TavroBase {
 public:
     static TavroService& GetInstance();
+
+    // Once a run, when the title is up: prepares the service's parts. When the settings name a service host, it counts
+    // the start, and a worker logs in and then runs the start-up steps; without one nobody is contacted.
+    static void BeginStartUp();
+    // The start-up's worker has ended, or there was none to start.
+    bool HasStartedUp() const { return startedUp_; }
 
     void OnInit() override;
     // Waits for the screens that it opens, so it belongs on a worker.
@@ -25,8 +33,13 @@ public:
 
 private:
     TavroService();
+    static int CountStart();
+    void RunStartUp();
     void DemandUpdate();
     void RegisterFriend();
+
+    std::atomic<bool> startUpBegun_ = false;
+    std::atomic<bool> startedUp_ = false;
 
     static inline AppData* apdat_ = nullptr;
     static inline FriendData* friend_ = nullptr;

@@ -64,6 +64,26 @@ TEST_F(HttpTest, KeepsTheReasonForRefusedAndGarbledReplies) {
     EXPECT_THAT(dialogs_.messages, IsEmpty());
 }
 
+// A server, or a captive portal's page in the place of its answer, can send an error text of any length; the dialog
+// that shows it lays out the whole text in every frame.
+TEST_F(HttpTest, CutsALongErrorTextAndSaysSo) {
+    constexpr int KEPT = HttpObject::MAX_ERROR_TEXT_LENGTH;
+    const String cut = Concat(u"…", Language::LT(u"（長いので、ここまでにしました）"));
+    const std::string page = "<html>" + std::string(100'000, 'p') + "</html>";
+    const std::tuple<std::string, int, String> cases[] = {
+        {"NG\n5\n" + std::string(200'000, 'x'), 5, Concat(String(KEPT, u'x'), cut)},
+        {page, -98, Concat(u"ml)", String(KEPT - 3, u'p'), cut)},  // the first three bytes stand for the mark
+        {"NG\n5\n" + std::string(KEPT - 1, 'x') + "\xF0\x9F\x8C\x99", 5, Concat(String(KEPT - 1, u'x'), cut)},
+        {"NG\n5\n" + std::string(KEPT, 'x'), 5, String(KEPT, u'x')},
+    };
+    for (const auto& [reply, code, text] : cases) {
+        SCOPED_TRACE(reply.substr(0, 12));
+        EXPECT_THROW(Fetch(reply, true, false), IOException);
+        EXPECT_EQ(Http::PopErrorCode(), code);
+        EXPECT_EQ(Http::PopErrorText(), text);
+    }
+}
+
 TEST_F(HttpTest, StampsTheAddressAndMarksTheBody) {
     setenv("TZ", "UTC", 1);
     const VirtualClock clock(1'457'169'302'000);

@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <atomic>
-
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/ByteArrayOutputStream.h"
-#include "framework/compat/JThread.h"
 #include "framework/util/StreamUtil.h"
 #include "game/form/FormManager.h"
 #include "game/form/TitleForm.h"
@@ -21,7 +18,8 @@ using testing::SizeIs;
 
 namespace {
 
-// The service's start-up over the title, after a login to a loopback server.
+// The service's start-up over the title, which the game begins once the title is up: a login to a loopback server,
+// then the steps, on a worker as they wait for the screens that they open.
 class ServiceStartTest : public testing::Test {
 protected:
     ServiceStartTest() { server.UseForAllServices(); }
@@ -29,18 +27,10 @@ protected:
     void LogIn(const std::string& version) {
         server.On("login.php", LoopbackServer::Ok(version + "\n1000000\nU 1\nF2\n9\n\n3,0x1f,abc"));
         play.BootToTitle();
-        play.RunOnWorker([] { TavroService::GetInstance().ConnectLogin(true, false); });
-    }
-    // Runs the start-up on a worker, as it waits for the screens that it opens.
-    void Start() {
-        starter_ = New<JThread>([this] {
-            TavroService::GetInstance().OnStart();
-            started_ = true;
-        });
-        starter_->Start();
+        play.Await("the login", [] { return TavroService::GetInstance().IsLogin(); });
     }
     void AwaitStarted() {
-        play.Await("the start-up", [this] { return started_.load(); });
+        play.Await("the start-up", [] { return TavroService::GetInstance().HasStartedUp(); });
     }
     // The start-up pushes its screens from its own thread, so one may be on top before its Init has run, which would
     // undo what the test sets in it.
@@ -51,16 +41,11 @@ protected:
 
     LoopbackServer server;
     GameHarness play;
-
-private:
-    Ref<JThread> starter_;
-    std::atomic<bool> started_ = false;
 };
 
 TEST_F(ServiceStartTest, AnOutdatedApplicationSaysSoAndEnds) {
     LogIn("300");
     ASSERT_EQ(TavroService::GetInstance().GetLatestVersion(), 300);
-    Start();
     const Ref<SubForm> dialog = play.AwaitWindow(SubForm::TYPE_DIALOG);
     play.PressSelect();
     AwaitStarted();
@@ -75,7 +60,6 @@ TEST_F(ServiceStartTest, ANewPlayerGivesANicknameAndIsRegistered) {
     server.On("friend_random.php", LoopbackServer::Ok("F8|Bo|0|5|0"));
     LogIn("206");
     ASSERT_TRUE(TavroService::GetInstance().CheckUserId());
-    Start();
     play.Await("the nickname", [] { return TopFriendType() == FriendForm::TYPE_INPUT_NAME; });
     const Ref<FriendForm> name = RefCast<FriendForm>(GameHarness::TopScreen());
     name->text_ = u"Mira";
