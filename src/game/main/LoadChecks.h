@@ -8,5 +8,7 @@ namespace loadchecks {
 
 // Throws UnplayableSave, naming the first value out of range.
 void CheckPlayable(const AppData& game);
+// Sets right in place the values that the game fixes, where nothing is lost: a battle group's turn is always as long.
+void BringIntoRange(AppData& game);
 
 }  // namespace loadchecks
