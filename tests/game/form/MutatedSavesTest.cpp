@@ -2,8 +2,8 @@
 // refused with the message, or the village loads and plays for weeks. Never the error message, a crash, a sanitizer's
 // report or a hang.
 //
-// CI tries a few hundred changes. GLOAMVALE_SAVE_MUTATIONS sets how many, and GLOAMVALE_SAVE_MUTATION_SEED the seed. The
-// field tests set each 4-byte number of the sections that name rows, cells, ranks and dates, in turn, out of range.
+// CI tries a few hundred changes. GLOAMVALE_SAVE_MUTATIONS sets how many, and GLOAMVALE_SAVE_MUTATION_SEED the seed.
+// The field tests set each 4-byte number of the sections that name rows, cells, ranks and dates, in turn, out of range.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
