@@ -5,6 +5,7 @@
 #include "framework/compat/Types.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
+#include "game/data/ItemData.h"
 #include "game/data/MonsterData.h"
 
 #include "framework/util/Property.h"
@@ -13,6 +14,7 @@
 #include "game/draw/PanelKit.h"
 #include "game/main/AppData.h"
 #include "game/main/UnplayableSave.h"
+#include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/DelayEvent.h"
 #include "game/world/MAA.h"
@@ -67,6 +69,9 @@ void CheckAdventurer(const AppData& game, const CharacterData& adventurer) {
                 adventurer.myHouse_[CharacterData::MHP_AY]);
     }
 }
+
+// The monster pack's images, for each size.
+constexpr int MONSTER_IMAGES_PER_SIZE = 30;
 
 // Up, right, down and left: each picks a row of the poses.
 constexpr int DIRECTIONS = 4;
@@ -181,7 +186,8 @@ void CheckQuests(const AppData& game) {
     for (const Ref<Quest>& quest : game.quests_) {
         const String which = Concat(u"quest ", quest->uid_);
         Require(IsRow(quest->dataId_, game.questData_.Length()), Concat(which, u"'s record"), quest->dataId_);
-        Require(quest->treasureLv_ >= Tenant::DUNGEON_LV_MIN && quest->treasureLv_ <= Tenant::DUNGEON_LV_MAX,
+        // A quest that the board has yet to give a level holds 0.
+        Require(quest->treasureLv_ >= 0 && quest->treasureLv_ <= QuestData::TREASURELV_MAX,
                 Concat(which, u"'s treasure level"), quest->treasureLv_);
         Require(IsRow(quest->address_[0], Map::MAPCHIP_WNUM), Concat(which, u"'s x"), quest->address_[0]);
         Require(IsRow(quest->address_[1], Map::MAPCHIP_HNUM), Concat(which, u"'s y"), quest->address_[1]);
@@ -240,6 +246,19 @@ void CheckFacility(const AppData& game, const Tenant& tenant) {
     for (const Array<int>& object : tenant.dungeonObjList_) CheckDungeonObject(game, which, object);
 }
 
+// What the items given to a shop have added to its price, quality and charm. Where no item of the table lowers one, it
+// cannot be below 0; the charm weighs the shop in the adventurers' choice of where to go.
+void CheckFacilityKinds(const AppData& game) {
+    const int params = game.itemData_.Length() == 0 ? 0 : game.itemData_[0]->tenantItemUp_.Length();
+    for (int param = 0; param < params; ++param) {
+        if (AnyOf(game.itemData_, [&](const ItemData& item) { return item.tenantItemUp_[param] < 0; })) continue;
+        for (const Ref<TenantData>& kind : game.tenantData_) {
+            Require(kind->tenantParamTUseUp_[param] >= 0, Concat(u"what items added to facility kind ", kind->id_),
+                    kind->tenantParamTUseUp_[param]);
+        }
+    }
+}
+
 // What the Parts fix, or what the game brings back into range by itself soon after, is set right in place.
 void FitBattleGroup(MAAGroup& group) {
     group.oneTernTime_ = MAAGroup::ONETERN_TIME;
@@ -259,6 +278,7 @@ void loadchecks::CheckPlayable(const AppData& game) {
     CheckCalendar(game, *AppData::udat_);
     CheckVillage(game, *AppData::udat_);
     CheckQuests(game);
+    CheckFacilityKinds(game);
     for (const Ref<Tenant>& tenant : AppData::udat_->tenantList_) CheckFacility(game, *tenant);
 }
 
@@ -266,11 +286,14 @@ void loadchecks::BringIntoRange(AppData& game) {
     for (const Ref<MAA>& nest : game.monsterAppearAreas_) {
         if (nest->maaGroup_) FitBattleGroup(*nest->maaGroup_);
     }
-    // A monster's size and sprite are always those of its kind; a kind that the tables lack is refused later.
+    // A monster's size and sprite are those of its kind, so one outside the tables is set from the kind; a kind that
+    // the tables lack is refused later.
     for (const Ref<Character2>& monster : game.monsters_) {
         if (!monster->IsMonster() || !IsRow(monster->charaDataId_, game.monsterData_.Length())) continue;
         const MonsterData& kind = *game.monsterData_[monster->charaDataId_];
-        monster->objSize_ = kind.size_;
-        monster->bodyImg_ = panel::BodyImage(kind);
+        if (!IsRow(monster->objSize_, MonsterData::SIZE_NUM)) monster->objSize_ = kind.size_;
+        if (!IsRow(monster->bodyImg_, MonsterData::SIZE_NUM * MONSTER_IMAGES_PER_SIZE)) {
+            monster->bodyImg_ = panel::BodyImage(kind);
+        }
     }
 }
