@@ -258,6 +258,7 @@ void AppData::LoadGame(int slot, bool automatic) {
         const bool tenantLoadError = !ReadSections(*this);
         if (tenantLoadError) repairs::AfterFacilityError();
         repairs::AfterEveryLoad();
+        loadchecks::BringIntoRange(*this);
         loadchecks::CheckPlayable(*this);
 
         frmGame_->SetAllDraw();

@@ -1,13 +1,27 @@
 #include "game/main/LoadChecks.h"
 
+#include <cstdint>
+#include <limits>
 #include "framework/compat/Types.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
+#include "game/data/ItemData.h"
+#include "game/data/MonsterData.h"
+
+#include "framework/util/Property.h"
+#include "game/data/QuestData.h"
+#include "game/data/TenantData.h"
+#include "game/draw/PanelKit.h"
 #include "game/main/AppData.h"
 #include "game/main/UnplayableSave.h"
+#include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
 #include "game/world/DelayEvent.h"
+#include "game/world/MAA.h"
+#include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/Quest.h"
+#include "game/world/Tenant.h"
 
 namespace {
 
@@ -56,13 +70,36 @@ void CheckAdventurer(const AppData& game, const CharacterData& adventurer) {
     }
 }
 
+// The monster pack's images, for each size.
+constexpr int MONSTER_IMAGES_PER_SIZE = 30;
+
+// Up, right, down and left: each picks a row of the poses.
+constexpr int DIRECTIONS = 4;
+
 void CheckAgent(const AppData& game, const Character2& agent) {
     const String who = Concat(agent.IsHuman() ? u"adventurer agent " : u"monster agent ", agent.uid_);
     const int records = agent.IsHuman() ? game.characterData_.Length() : game.monsterData_.Length();
     Require(IsRow(agent.charaDataId_, records), Concat(who, u"'s record"), agent.charaDataId_);
+    Require(IsRow(agent.direct_, DIRECTIONS), Concat(who, u"'s direction"), agent.direct_);
+    Require(IsRow(agent.seb_, agent.IsHuman() ? Character2::SEB_H_END : Character2::SEB_M_END), Concat(who, u"'s pose"),
+            agent.seb_);
+    // It walks its route one cell after the other, and stands at its end.
+    Require(agent.routeIndex_ >= 0 && agent.routeIndex_ <= agent.routeData_.Size(),
+            Concat(who, u"'s step on its route"), agent.routeIndex_);
+    for (const Int2& cell : agent.routeData_) {
+        Require(IsRow(cell[0], Map::MAPCHIP_WNUM) && IsRow(cell[1], Map::MAPCHIP_HNUM), Concat(who, u"'s route"),
+                cell[0]);
+    }
+    for (const int visits : agent.cntUsePlace_) Require(visits >= 0, Concat(who, u"'s visits"), visits);
     if (!agent.IsHuman()) return;
+    Require(agent.gender_ == 0 || agent.gender_ == 1, Concat(who, u"'s gender"), agent.gender_);
     Require(IsRow(agent.jobId_, game.jobData_.Length()), Concat(who, u"'s job"), agent.jobId_);
     Require(IsRow(agent.weaponId_, game.weaponData_.Length()), Concat(who, u"'s weapon"), agent.weaponId_);
+    // The pieces that it means to buy next.
+    Require(IsRow(agent.weaponIdNext_, game.weaponData_.Length()), Concat(who, u"'s next weapon"), agent.weaponIdNext_);
+    Require(IsRow(agent.armourIdNext_, game.armourData_.Length()), Concat(who, u"'s next armour"), agent.armourIdNext_);
+    Require(IsRow(agent.accessoryIdNext_, game.accessoryData_.Length()), Concat(who, u"'s next accessory"),
+            agent.accessoryIdNext_);
 }
 
 void CheckAgents(const AppData& game) {
@@ -90,6 +127,147 @@ void CheckParty(const AppData& game, const UserData& village) {
     }
 }
 
+// The slot's summary writes the date as year * 10000 + month * 100 + week, which must fit.
+constexpr int YEAR_MAX = (std::numeric_limits<int>::max() - 9999) / 10000;
+
+bool IsDate(int year, int month, int months) {
+    return year >= 0 && year <= YEAR_MAX && IsRow(month, months);
+}
+
+// The month picks the row of the month's accounts, the year that of the yearly statistics, and a time past the week's
+// end is carried into weeks one at a time.
+void CheckCalendar(const AppData& game, const UserData& village) {
+    const Array<int>& calendar = game.save_->ints;
+    const int months = village.records_.Length();
+    Require(calendar[AppData::SAVEI_YEAR] >= 0 && calendar[AppData::SAVEI_YEAR] <= YEAR_MAX, u"the year",
+            calendar[AppData::SAVEI_YEAR]);
+    Require(IsRow(calendar[AppData::SAVEI_MONTH], months), u"the month", calendar[AppData::SAVEI_MONTH]);
+    Require(IsRow(calendar[AppData::SAVEI_WEEK], AppData::ONE_DAY_WEEK), u"the week", calendar[AppData::SAVEI_WEEK]);
+    Require(IsRow(calendar[AppData::SAVEI_TIME], AppData::WEEK_SECOND), u"the time of the week",
+            calendar[AppData::SAVEI_TIME]);
+    // A date that was never reached holds 0 and 0.
+    for (const auto& dates : village.tpClear_) {
+        for (const Int2& date : dates) Require(IsDate(date[0], date[1], months), u"the date of a rank", date[1]);
+    }
+}
+
+void CheckMagicPot(const UserData& village) {
+    const auto& pot = village.mpotParam_;
+    Require(pot[UserData::MPOTP_POTLV] >= 1 && pot[UserData::MPOTP_POTLV] <= UserData::MPOTLV_MAX,
+            u"the magic pot's level", pot[UserData::MPOTP_POTLV]);
+}
+
+// The ranks pick the rows of the quest board, the rank-up terms, the rewards and the quests on offer.
+void CheckVillage(const AppData& game, const UserData& village) {
+    Require(IsRow(village.nowRank_, UserData::QUEST_NUM.Length()), u"the village's rank", village.nowRank_);
+    Require(village.questRank_ >= 0 && village.questRank_ <= UserData::QUESTRANK_MAX, u"the quest rank",
+            village.questRank_);
+    // Each medal is handed to an adventurer, one at a time, and an adventurer's record holds 16 bits of them.
+    Require(village.medalNum_ >= 0 && village.medalNum_ <= std::numeric_limits<int16_t>::max(), u"the medals",
+            village.medalNum_);
+    Require(village.questDungeonCnt_ >= 0, u"the count of dungeons since a rare one", village.questDungeonCnt_);
+    Require(IsRow(UserData::townAddressIndex, Map::TOWN_ADDRESS.Length()), u"the size of the town",
+            UserData::townAddressIndex);
+    Require(village.monthWindowState_ >= UserData::MWSTATE_NOTDISP &&
+                village.monthWindowState_ <= UserData::MWSTATE_NEXTSEASON,
+            u"the month's window", village.monthWindowState_);
+    const int adventurer = village.monthDispData_[UserData::MDISP_CHARADATAID];
+    Require(IsRow(adventurer, game.characterData_.Length()), u"the adventurer of the month", adventurer);
+    for (const int monster : village.monthDieDatas) {
+        Require(IsRow(monster, game.monsterData_.Length()), u"a monster beaten this month", monster);
+    }
+    for (const int monster : village.monthDieDatasDisp) {
+        Require(monster == -1 || IsRow(monster, game.monsterData_.Length()), u"a monster shown for the month", monster);
+    }
+    CheckMagicPot(village);
+}
+
+void CheckQuests(const AppData& game) {
+    for (const Ref<Quest>& quest : game.quests_) {
+        const String which = Concat(u"quest ", quest->uid_);
+        Require(IsRow(quest->dataId_, game.questData_.Length()), Concat(which, u"'s record"), quest->dataId_);
+        // A quest that the board has yet to give a level holds 0.
+        Require(quest->treasureLv_ >= 0 && quest->treasureLv_ <= QuestData::TREASURELV_MAX,
+                Concat(which, u"'s treasure level"), quest->treasureLv_);
+        Require(IsRow(quest->address_[0], Map::MAPCHIP_WNUM), Concat(which, u"'s x"), quest->address_[0]);
+        Require(IsRow(quest->address_[1], Map::MAPCHIP_HNUM), Concat(which, u"'s y"), quest->address_[1]);
+    }
+}
+
+// A treasure names a row of the table of its kind; money names an amount.
+int TreasureRows(const AppData& game, int kind) {
+    switch (kind) {
+        case UserData::GETID_ITEM: return game.itemData_.Length();
+        case UserData::GETID_WEAPON: return game.weaponData_.Length();
+        case UserData::GETID_ARMOUR: return game.armourData_.Length();
+        case UserData::GETID_ACCESSORY: return game.accessoryData_.Length();
+        default: return 0;
+    }
+}
+
+void CheckDungeonObject(const AppData& game, const String& which, const Array<int>& object) {
+    constexpr int VALUES = 6;
+    Require(object.Length() == VALUES, Concat(which, u"'s length of a dungeon's treasure or monster"), object.Length());
+    const int mode = object[UserData::DP_MODE];
+    Require(mode == UserData::OBJMODE_TREASURE || mode == UserData::OBJMODE_MONSTER,
+            Concat(which, u"'s kind of a dungeon's object"), mode);
+    Require(object[UserData::DP_STATE] >= UserData::OBJSTATE_NORMAL &&
+                object[UserData::DP_STATE] <= UserData::OBJSTATE_BACKJAMP,
+            Concat(which, u"'s state of a dungeon's object"), object[UserData::DP_STATE]);
+    if (mode == UserData::OBJMODE_MONSTER) {
+        Require(IsRow(object[UserData::DP_MONSTER_DATA], game.monsterData_.Length()),
+                Concat(which, u"'s monster in the dungeon"), object[UserData::DP_MONSTER_DATA]);
+        return;
+    }
+    const int kind = object[UserData::DP_ITEM_TYPE];
+    Require(kind >= UserData::GETID_ITEM && kind <= UserData::GETID_MONEY, Concat(which, u"'s kind of treasure"), kind);
+    if (kind != UserData::GETID_MONEY) {
+        Require(IsRow(object[UserData::DP_ITEM_DATA], TreasureRows(game, kind)), Concat(which, u"'s treasure"),
+                object[UserData::DP_ITEM_DATA]);
+    }
+}
+
+void CheckFacility(const AppData& game, const Tenant& tenant) {
+    const String which = Concat(u"the facility at ", tenant.baseAddress_[0], u", ", tenant.baseAddress_[1]);
+    Require(IsRow(tenant.tenantDataId_, game.tenantData_.Length()), Concat(which, u"'s record"), tenant.tenantDataId_);
+    Require(tenant.state_ >= Tenant::STATE_BUILD && tenant.state_ <= Tenant::STATE_FADEOUT, Concat(which, u"'s state"),
+            tenant.state_);
+    Require(IsRow(tenant.inversion_, TenantData::SETMAPCHIP_ADDRESS[0].Length()), Concat(which, u"'s mirroring"),
+            tenant.inversion_);
+    Require(tenant.myHomeCharaDataId_ == -1 || IsRow(tenant.myHomeCharaDataId_, game.characterData_.Length()),
+            Concat(which, u"'s owner"), tenant.myHomeCharaDataId_);
+    for (const Int2& balloon : tenant.tenantFukidashi) {
+        Require(IsRow(balloon[Tenant::TFP_TYPE], Tenant::TF_END_TIME.Length()), Concat(which, u"'s balloon"),
+                balloon[Tenant::TFP_TYPE]);
+    }
+    for (const Int2& neighbour : tenant.tenantBonusList_) {
+        Require(IsRow(neighbour[0], game.tenantData_.Length()), Concat(which, u"'s neighbour"), neighbour[0]);
+    }
+    for (const Array<int>& object : tenant.dungeonObjList_) CheckDungeonObject(game, which, object);
+}
+
+// What the items given to a shop have added to its price, quality and charm. Where no item of the table lowers one, it
+// cannot be below 0; the charm weighs the shop in the adventurers' choice of where to go.
+void CheckFacilityKinds(const AppData& game) {
+    const int params = game.itemData_.Length() == 0 ? 0 : game.itemData_[0]->tenantItemUp_.Length();
+    for (int param = 0; param < params; ++param) {
+        if (AnyOf(game.itemData_, [&](const ItemData& item) { return item.tenantItemUp_[param] < 0; })) continue;
+        for (const Ref<TenantData>& kind : game.tenantData_) {
+            Require(kind->tenantParamTUseUp_[param] >= 0, Concat(u"what items added to facility kind ", kind->id_),
+                    kind->tenantParamTUseUp_[param]);
+        }
+    }
+}
+
+// What the Parts fix, or what the game brings back into range by itself soon after, is set right in place.
+void FitBattleGroup(MAAGroup& group) {
+    group.oneTernTime_ = MAAGroup::ONETERN_TIME;
+    if (!IsRow(group.stateCnt_, MAAGroup::ONETERN_TIME)) group.stateCnt_ = 0;
+    constexpr int CYCLE = MAAGroup::ESCAPETERN_CYCLE;
+    group.escapeTernCnt_ = (group.escapeTernCnt_ % CYCLE + CYCLE) % CYCLE;
+    if (group.tern_ != MAAGroup::TERN_MONSTER) group.tern_ = MAAGroup::TERN_HUMAN;
+}
+
 }  // namespace
 
 void loadchecks::CheckPlayable(const AppData& game) {
@@ -97,4 +275,25 @@ void loadchecks::CheckPlayable(const AppData& game) {
     CheckAgents(game);
     CheckDelayedEvents(game);
     CheckParty(game, *AppData::udat_);
+    CheckCalendar(game, *AppData::udat_);
+    CheckVillage(game, *AppData::udat_);
+    CheckQuests(game);
+    CheckFacilityKinds(game);
+    for (const Ref<Tenant>& tenant : AppData::udat_->tenantList_) CheckFacility(game, *tenant);
+}
+
+void loadchecks::BringIntoRange(AppData& game) {
+    for (const Ref<MAA>& nest : game.monsterAppearAreas_) {
+        if (nest->maaGroup_) FitBattleGroup(*nest->maaGroup_);
+    }
+    // A monster's size and sprite are those of its kind, so one outside the tables is set from the kind; a kind that
+    // the tables lack is refused later.
+    for (const Ref<Character2>& monster : game.monsters_) {
+        if (!monster->IsMonster() || !IsRow(monster->charaDataId_, game.monsterData_.Length())) continue;
+        const MonsterData& kind = *game.monsterData_[monster->charaDataId_];
+        if (!IsRow(monster->objSize_, MonsterData::SIZE_NUM)) monster->objSize_ = kind.size_;
+        if (!IsRow(monster->bodyImg_, MonsterData::SIZE_NUM * MONSTER_IMAGES_PER_SIZE)) {
+            monster->bodyImg_ = panel::BodyImage(kind);
+        }
+    }
 }

@@ -1,13 +1,20 @@
 // A real save, changed at random and sealed again with a checksum that fits, so that the game believes it: the load is
-// refused with the message, or the village loads and plays, or it ends with the error message. Never a crash, a
-// sanitizer's report or a hang.
+// refused with the message, or the village loads and plays for weeks. Never the error message, a crash, a sanitizer's
+// report or a hang.
 //
 // CI tries a few hundred changes. GLOAMVALE_SAVE_MUTATIONS sets how many, and GLOAMVALE_SAVE_MUTATION_SEED the seed.
+// The field tests set each 4-byte number of the sections that name rows, cells, ranks and dates, in turn, out of range.
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <span>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/compat/ByteArrayOutputStream.h"
@@ -15,8 +22,16 @@
 #include "framework/util/Encrypter.h"
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
+#include "game/agent/Character2.h"
+#include "game/data/TenantData.h"
+#include "game/world/MAA.h"
+#include "game/world/MAAGroup.h"
+#include "game/world/Map.h"
+#include "game/world/Quest.h"
+#include "game/world/Tenant.h"
 #include "platform/Files.h"
 #include "support/Mutations.h"
+#include "support/game/AutoPlayer.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -24,8 +39,6 @@ namespace {
 constexpr int SHORT_MUTATIONS = 200;
 constexpr int CHECKSUM_SIZE = 8;
 constexpr unsigned WATCHDOG_SECONDS = 60;
-// Frames played in a village that has loaded, pressing the select key now and then to read on.
-constexpr int PLAYED_FRAMES = 150;
 // After so many refused changes, a session loads the save itself, and ends.
 constexpr int CHECK_EVERY = 20;
 const std::string RECORD = "saves/0003";  // the automatic save of the first slot
@@ -49,6 +62,20 @@ std::string Unseal(const std::string& content) {
     const Bytes bytes = ToBytes(content);
     Encrypter::Decode(bytes);
     return std::string(bytes.begin(), bytes.end()).substr(CHECKSUM_SIZE);
+}
+
+Property Loaded(const std::string& payload) {
+    Property save(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_);
+    save.Load(ToBytes(payload));
+    return save;
+}
+
+// As the player may set it: two ticks a frame, so that the weeks pass in fewer frames.
+std::string AtDoubleSpeed(const std::string& payload) {
+    Property save = Loaded(payload);
+    save.ints[AppData::SAVEI_GAME_SPEED] = 1;
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
 }
 
 // Where a field of the first adventurer's record starts, after the name: a record holds the name, then gender (2
@@ -77,6 +104,40 @@ std::string EditFirstAdventurer(const std::string& payload, int section, int at,
     return {edited.begin(), edited.end()};
 }
 
+// Each edited record, sealed as the game seals it: refused at the load with the reason, and kept beside its place as it
+// was. The game never ends for it.
+void ExpectRefusedAndKept(GameHarness& play, const TempDir& data,
+                          std::span<const std::pair<const char*, std::string>> edits) {
+    for (const auto& [what, edited] : edits) {
+        SCOPED_TRACE(what);
+        const std::string sealed = Seal(edited);
+        data.Write(RECORD, sealed);
+        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+        play.dialogs.messages.clear();
+        play.ContinueGame(0, true);
+        play.StepUntilWithinFrames([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+        ASSERT_FALSE(play.Screen().IsAlive());
+        EXPECT_FALSE(play.game.HasFailed());
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_THAT(play.dialogs.messages[0].text,
+                    testing::HasSubstr("It holds a value that the game's tables do not have."));
+        EXPECT_TRUE(data.Read(RECORD + "-damaged") == sealed);
+        std::remove(data.Path(RECORD + "-damaged").c_str());
+        TakeSwallowedErrors();
+        play.DismissWindows();
+    }
+}
+
+// The record as it was still loads after the refused ones, and plays.
+void ExpectToPlay(GameHarness& play, const TempDir& data, const std::string& payload) {
+    data.Write(RECORD, Seal(payload));
+    play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+    play.ContinueGame(0, true);
+    EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
+    play.PlayTicks(200);
+    EXPECT_FALSE(play.game.HasFailed());
+}
+
 // An edited record whose seal fits: a value that the tables do not have is refused at the load with the reason, and
 // the record is kept beside its place as it was. The game never ends for it, and the save itself still loads.
 TEST(MutatedSaves, AnEditedAdventurerIsRefusedAndKeptAsItWas) {
@@ -102,31 +163,9 @@ TEST(MutatedSaves, AnEditedAdventurerIsRefusedAndKeptAsItWas) {
             // This one ended the game within seconds, at every load.
             {"on the map", EditFirstAdventurer(payload, AppData::SAVEB_CHARA_HUMAN, AGENT_RECORD, 0x7FFF0000)},
         };
-        for (const auto& [what, edited] : edits) {
-            SCOPED_TRACE(what);
-            const std::string sealed = Seal(edited);
-            data.Write(RECORD, sealed);
-            play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
-            play.dialogs.messages.clear();
-            play.ContinueGame(0, true);
-            play.StepUntilWithinFrames([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); },
-                                       20);
-            ASSERT_FALSE(play.Screen().IsAlive());
-            EXPECT_FALSE(play.game.HasFailed());
-            ASSERT_EQ(play.dialogs.messages.size(), 1u);
-            EXPECT_THAT(play.dialogs.messages[0].text,
-                        testing::HasSubstr("It holds a value that the game's tables do not have."));
-            EXPECT_TRUE(data.Read(RECORD + "-damaged") == sealed);
-            std::remove(data.Path(RECORD + "-damaged").c_str());
-            TakeSwallowedErrors();
-            play.DismissWindows();
-        }
-        data.Write(RECORD, Seal(payload));
-        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
-        play.ContinueGame(0, true);
-        EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
-        play.PlayTicks(200);
-        EXPECT_FALSE(play.game.HasFailed());
+        ExpectRefusedAndKept(play, data, edits);
+        if (testing::Test::HasFatalFailure()) return;
+        ExpectToPlay(play, data, payload);
         play.Quit();
     });
 }
@@ -137,38 +176,56 @@ struct Tally {
     int ended = 0;
 };
 
-TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
-    const int mutations = static_cast<int>(Knob("GLOAMVALE_SAVE_MUTATIONS", SHORT_MUTATIONS));
-    const int64_t seed = Knob("GLOAMVALE_SAVE_MUTATION_SEED", 1);
-    const TempDir data;
-    const TempDir results;
-    InOwnProcess([&] {
-        GameHarness play({.dataFolder = data.Path()});
-        play.StartNewGame();
-        play.PlayWeeks(3);
-        play.Quit();
-        results.Write("payload", Unseal(data.Read(RECORD)));
-    });
-    const std::string payload = results.Read("payload");
+// What a village that loads is played for: the quest board, the quest picks and the fights at the nests come round
+// within it.
+constexpr int PLAYED_WEEKS = 8;
 
-    // A session tries changes until one of them loads; the village that it opens is played and the session ends.
+bool LoadedOrRefused(GameHarness& play) {
+    return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG);
+}
+
+// Why the village did not play on: empty when it did.
+std::string PlayOn(GameHarness& play, int weeks) {
+    std::string why;
+    try {
+        play.PlayWeeks(weeks);
+    } catch (const std::runtime_error& e) {
+        why = e.what();
+    }
+    if (play.game.HasFailed()) why = "it ended with the error message";
+    for (const std::string& error : TakeSwallowedErrors()) why += "; it swallowed " + error;
+    return why;
+}
+
+// Each edit of the payload in turn, sealed as the game seals it, in the automatic save of the first slot: it is refused
+// at the load with the message and kept aside, or the village plays `weeks` weeks. A session tries edits until one
+// loads; the village that it opens is played and the session ends. `name` says in a failure which edit it was.
+Tally LoadEach(const TempDir& data, const TempDir& results, const std::string& payload, int count,
+               const std::function<std::string(int)>& edit, const std::function<std::string(int)>& name, int weeks) {
     Tally tally;
-    for (int next = 0; next < mutations;) {
+    results.Write("ended", "");
+    for (int next = 0; next < count;) {
         results.Write("tried", std::to_string(next));
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", first change " + std::to_string(next));
+        SCOPED_TRACE("first edit " + name(next));
         InOwnProcess([&] {
             GameHarness play({.dataFolder = data.Path()});
             Tally counts;
             int number = next;
-            for (; number < mutations; ++number) {
+            for (; number < count; ++number) {
                 alarm(WATCHDOG_SECONDS);
                 results.Write("tried", std::to_string(number));
-                data.Write(RECORD, Seal(Mutate(payload, seed, number)));
+                data.Write(RECORD, Seal(edit(number)));
                 play.ContinueGame(0, true);
-                play.StepUntilWithinFrames(
-                    [&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+                play.StepUntilWithinFrames([&] { return LoadedOrRefused(play); }, 20);
+                if (play.game.HasFailed()) {
+                    results.Write("ended", results.Read("ended") + name(number) + ": it ended at the load\n");
+                    ++counts.ended;
+                    TakeSwallowedErrors();
+                    ++number;
+                    break;
+                }
                 if (!play.Screen().IsAlive()) {
-                    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "change " << number << ": " << play.Screens();
+                    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_DIALOG)) << name(number) << ": " << play.Screens();
                     ++counts.refused;
                     TakeSwallowedErrors();
                     play.DismissWindows();
@@ -180,17 +237,16 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                     // What a refused load has read must not spoil the next one.
                     data.Write(RECORD, Seal(payload));
                     play.ContinueGame(0, true);
-                    play.StepUntilWithinFrames(
-                        [&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
-                    EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after change " << number;
+                    play.StepUntilWithinFrames([&] { return LoadedOrRefused(play); }, 20);
+                    EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after " << name(number);
                     ++number;
                     break;
                 }
-                for (int frame = 0; frame < PLAYED_FRAMES && play.Step(); ++frame) {
-                    if (frame % 10 == 0) play.PressSelect();
-                }
-                ++(play.game.HasFailed() ? counts.ended : counts.played);
-                TakeSwallowedErrors();
+                TakeSwallowedErrors();  // those of the load's own repairs
+                const std::string why = PlayOn(play, weeks);
+                // Told after the run, so that a long run gives its whole tally.
+                if (!why.empty()) results.Write("ended", results.Read("ended") + name(number) + ": " + why + "\n");
+                ++(why.empty() ? counts.played : counts.ended);
                 ++number;
                 break;
             }
@@ -200,18 +256,363 @@ TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
                                        std::to_string(counts.ended));
         });
         next = std::stoi(results.Read("next"));
-        int refused = 0;
-        int played = 0;
-        int ended = 0;
-        std::sscanf(results.Read("tally").c_str(), "%d %d %d", &refused, &played, &ended);
-        tally.refused += refused;
-        tally.played += played;
-        tally.ended += ended;
+        Tally counts;
+        std::sscanf(results.Read("tally").c_str(), "%d %d %d", &counts.refused, &counts.played, &counts.ended);
+        tally.refused += counts.refused;
+        tally.played += counts.played;
+        tally.ended += counts.ended;
     }
-    std::printf("%d changes: %d refused at the load, %d played, %d ended with the error message\n", mutations,
-                tally.refused, tally.played, tally.ended);
+    EXPECT_EQ(results.Read("ended"), "") << "loaded, and the village did not play " << weeks << " weeks";
+    return tally;
+}
+
+// A village of some weeks, as its automatic save holds it.
+std::string PlayedPayload(const TempDir& data, const TempDir& results, int weeks) {
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(weeks);
+        play.Quit();
+        results.Write("payload", Unseal(data.Read(RECORD)));
+    });
+    return results.Read("payload");
+}
+
+TEST(MutatedSaves, AChangedSaveIsRefusedOrPlaysButNeverCrashesOrHangs) {
+    const int mutations = static_cast<int>(Knob("GLOAMVALE_SAVE_MUTATIONS", SHORT_MUTATIONS));
+    const int64_t seed = Knob("GLOAMVALE_SAVE_MUTATION_SEED", 1);
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = AtDoubleSpeed(PlayedPayload(data, results, 3));
+    const Tally tally = LoadEach(
+        data, results, payload, mutations, [&](int number) { return Mutate(payload, seed, number); },
+        [&](int number) { return "change " + std::to_string(number) + " of seed " + std::to_string(seed); },
+        PLAYED_WEEKS);
+    std::printf("%d changes: %d refused at the load, %d played %d weeks, %d ended\n", mutations, tally.refused,
+                tally.played, PLAYED_WEEKS, tally.ended);
     EXPECT_GT(tally.refused, 0);
     EXPECT_GT(tally.played, 0);
+    EXPECT_EQ(tally.ended, 0);
+}
+
+// Where a run of 4-byte numbers lies: from `from` to before `to` bytes, counted from the start of the section or of one
+// element of the list that it holds; the calendar's are the record's own numbers, counted by slot. A run that ends at
+// WHOLE goes to the element's end.
+enum class From { SectionStart, AfterParty, AfterQueue, FirstElement, Dungeon, Shop, DungeonCell };
+struct Span {
+    const char* what;
+    int section;
+    From from;
+    int at;
+    int to;
+};
+constexpr int CALENDAR = -1;
+constexpr int WHOLE = -1;
+constexpr int CELL_BYTES = 10;  // the chip, its frame and its mirroring in 16 bits, and its flags in 32
+
+struct Element {
+    int start = 0;
+    int length = 0;
+};
+
+// Each element of a list section as the game itself reads it; `lead` bytes stand before each one.
+template <class Read>
+std::vector<Element> Elements(const Bytes& section, int lead, Read read) {
+    ByteArrayInputStream stream(section);
+    std::vector<Element> elements;
+    for (int left = StreamUtil::ReadInt(stream); left > 0; --left) {
+        const int start = section.Length() - stream.Available();
+        for (int i = 0; i < lead; ++i) StreamUtil::ReadByte(stream);
+        read(stream);
+        elements.push_back({start, section.Length() - stream.Available() - start});
+    }
+    return elements;
+}
+
+std::vector<Element> ElementsOf(const Property& save, int section) {
+    const Bytes& bytes = save.bins[section];
+    switch (section) {
+        case AppData::SAVEB_QUESTOBJ: return Elements(bytes, 0, [](InputStream& s) { New<Quest>()->Deserialize(s); });
+        case AppData::SAVEB_MAA: return Elements(bytes, 0, [](InputStream& s) { New<MAA>()->Deserialize(s); });
+        case AppData::SAVEB_TENANT: return Elements(bytes, 4, [](InputStream& s) { New<Tenant>()->Deserialize(s); });
+        default: return Elements(bytes, 0, [](InputStream& s) { New<Character2>()->Deserialize(s); });
+    }
+}
+
+// The first facility of that kind, with the address that the map holds it at.
+std::pair<Element, Int2> FacilityOf(const Property& save, int type) {
+    ByteArrayInputStream stream(save.bins[AppData::SAVEB_TENANT]);
+    for (const Element& element : ElementsOf(save, AppData::SAVEB_TENANT)) {
+        stream.Reset();
+        stream.Skip(element.start + 4);
+        const auto tenant = New<Tenant>();
+        tenant->Deserialize(stream);
+        if (GameHarness::App().tenantData_[tenant->tenantDataId_]->type_ == type) {
+            return {element, tenant->baseAddress_};
+        }
+    }
+    ADD_FAILURE() << "the village has no facility of type " << type;
+    return {};
+}
+
+// Where the span lies in the section's bytes.
+Element Locate(const Property& save, const Span& span) {
+    const Bytes& bytes = save.bins[span.section];
+    const auto read = [&](int at, bool isShort) {
+        ByteArrayInputStream stream(bytes);
+        stream.Skip(at);
+        return isShort ? StreamUtil::ReadShort(stream) : StreamUtil::ReadInt(stream);
+    };
+    Element base;
+    switch (span.from) {
+        case From::SectionStart: base = {0, bytes.Length()}; break;
+        case From::AfterParty: base = {4 * read(36, false), bytes.Length()}; break;
+        case From::AfterQueue: {
+            const int party = 4 * read(36, false);
+            base = {party + 6 * read(1842 + party, true), bytes.Length()};
+            break;
+        }
+        case From::FirstElement: {
+            const std::vector<Element> elements = ElementsOf(save, span.section);
+            EXPECT_FALSE(elements.empty()) << span.what << ": the section holds none";
+            if (!elements.empty()) base = elements[0];
+            break;
+        }
+        case From::Dungeon: base = FacilityOf(save, TenantData::TYPE_DUNGEON).first; break;
+        case From::Shop: base = FacilityOf(save, TenantData::TYPE_TENANT).first; break;
+        case From::DungeonCell: {
+            const Int2 address = FacilityOf(save, TenantData::TYPE_DUNGEON).second;
+            base = {(address[1] * Map::MAPCHIP_WNUM + address[0]) * CELL_BYTES, CELL_BYTES};
+            break;
+        }
+    }
+    const int end = span.to == WHOLE ? base.length : std::min(span.to, base.length);
+    return {base.start + span.at, end - span.at};
+}
+
+// Each 4-byte number of the span set to each of these, in turn.
+constexpr int32_t OUT_OF_RANGE[] = {-1, 1'000'000};
+
+struct Edit {
+    std::string name;
+    std::string payload;
+};
+
+std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& spans) {
+    std::vector<Edit> edits;
+    for (const Span& span : spans) {
+        const bool calendar = span.section == CALENDAR;
+        const Element place = calendar ? Element{span.at, span.to - span.at} : Locate(Loaded(payload), span);
+        const int width = calendar ? 1 : 4;
+        for (int at = place.start; at + width <= place.start + place.length; at += width) {
+            for (const int32_t value : OUT_OF_RANGE) {
+                Property save = Loaded(payload);
+                if (calendar) {
+                    save.ints[at] = value;
+                } else {
+                    const Bytes& bytes = save.bins[span.section];
+                    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * (3 - i)));
+                }
+                const Bytes edited = save.ToByteArray();
+                edits.push_back({std::string(span.what) + " at " + std::to_string(at - place.start) + " set to " +
+                                     std::to_string(value),
+                                 {edited.begin(), edited.end()}});
+            }
+        }
+    }
+    return edits;
+}
+
+struct Fields {
+    const char* name;
+    std::vector<Span> spans;
+};
+
+// The sections whose numbers name rows of the tables, cells of the map, ranks, states and the calendar.
+std::vector<Fields> FieldsOfSections() {
+    using A = AppData;
+    return {
+        {"Calendar", {{"the record's numbers", CALENDAR, From::SectionStart, A::SAVEI_SAVEVER, A::SAVEI_END}}},
+        {"Village",
+         {{"the points, ranks and party", A::SAVEB_USERDATA, From::SectionStart, 0, 40},
+          {"the pot, the town and the quests", A::SAVEB_USERDATA, From::AfterParty, 40, 136},
+          {"the best month and the arrivals", A::SAVEB_USERDATA, From::AfterParty, 616, 624},
+          {"the counts", A::SAVEB_USERDATA, From::AfterParty, 1824, 1840},
+          {"the first dates of the ranks", A::SAVEB_USERDATA, From::AfterQueue, 1844, 1848},
+          {"the month's figures", A::SAVEB_USERDATA, From::AfterQueue, 1900, 1924}}},
+        {"Quest",
+         {{"the count of quests", A::SAVEB_QUESTOBJ, From::SectionStart, 0, 4},
+          {"the first quest", A::SAVEB_QUESTOBJ, From::FirstElement, 0, WHOLE}}},
+        // The numbers before the monthly accounts, and a dungeon's first treasures and monsters.
+        {"Facility",
+         {{"the count of facilities", A::SAVEB_TENANT, From::SectionStart, 0, 4},
+          {"a dungeon", A::SAVEB_TENANT, From::Dungeon, 0, 64},
+          {"a shop", A::SAVEB_TENANT, From::Shop, 0, 48}}},
+        {"Map",
+         {{"the first cells", A::SAVEB_MAP, From::SectionStart, 0, 40},
+          {"a dungeon's cell", A::SAVEB_MAP, From::DungeonCell, 0, CELL_BYTES}}},
+        // The kind, the pose and the walk, up to the script.
+        {"Agent",
+         {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, 0, 24},
+          {"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, 0, 24}}},
+        {"Nest", {{"the first nest and its fight", A::SAVEB_MAA, From::FirstElement, 0, WHOLE}}},
+    };
+}
+
+// The village of the field tests: quests on the board, a dungeon, shops, nests and monsters.
+constexpr int FIELD_VILLAGE_WEEKS = 26;
+
+void PrintTo(const Fields& fields, std::ostream* os) {
+    *os << fields.name;
+}
+
+class EditedField : public testing::TestWithParam<Fields> {};
+
+// Each 4-byte number of a section, set out of range and sealed as the game seals it, is refused at the load with the
+// message, or the village plays eight weeks.
+TEST_P(EditedField, IsRefusedOrPlaysEightWeeks) {
+    const TempDir data;
+    const TempDir results;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        AutoPlayer player(play);
+        player.Start();
+        player.PlayWeeks(FIELD_VILLAGE_WEEKS);
+        std::printf("quests %d, monsters %d, nests %d, humans %d, facilities %d\n", play.App().quests_.Size(),
+                    play.App().monsters_.Size(), play.App().monsterAppearAreas_.Size(), play.App().humans_.Size(),
+                    play.Village().tenantList_.Size());
+        play.Quit();
+        results.Write("payload", AtDoubleSpeed(Unseal(data.Read(RECORD))));
+    });
+    const std::string payload = results.Read("payload");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        std::string names;
+        int number = 0;
+        for (const Edit& edit : EditsOf(payload, GetParam().spans)) {
+            results.Write("edit" + std::to_string(number++), edit.payload);
+            names += edit.name + "\n";
+        }
+        results.Write("names", names);
+    });
+    std::vector<std::string> names;
+    for (std::istringstream lines(results.Read("names")); !lines.eof();) {
+        std::string name;
+        if (std::getline(lines, name) && !name.empty()) names.push_back(name);
+    }
+    ASSERT_FALSE(names.empty());
+    const Tally tally = LoadEach(
+        data, results, payload, static_cast<int>(names.size()),
+        [&](int number) { return results.Read("edit" + std::to_string(number)); },
+        [&](int number) { return names[number]; }, PLAYED_WEEKS);
+    std::printf("%s: %zu edits, %d refused at the load, %d played %d weeks, %d ended\n", GetParam().name, names.size(),
+                tally.refused, tally.played, PLAYED_WEEKS, tally.ended);
+    EXPECT_EQ(tally.ended, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, EditedField, testing::ValuesIn(FieldsOfSections()),
+                         [](const testing::TestParamInfo<Fields>& info) { return std::string(info.param.name); });
+
+// The record with one number of the calendar, or four bytes of the village `at` bytes after its party (a negative `at`
+// counts from the village's start), set to `value`.
+std::string EditCalendar(const std::string& payload, int slot, int value) {
+    Property save = Loaded(payload);
+    save.ints[slot] = value;
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+constexpr int PARTY_COUNT = 36;
+
+std::string EditVillage(const std::string& payload, int at, int32_t value) {
+    Property save = Loaded(payload);
+    const Bytes& bytes = save.bins[AppData::SAVEB_USERDATA];
+    ByteArrayInputStream stream(bytes);
+    stream.Skip(PARTY_COUNT);
+    const int start = at < 0 ? -at - 1 : 4 * StreamUtil::ReadInt(stream) + at;
+    for (int i = 0; i < 4; ++i) bytes[start + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (3 - i)));
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+// Where the village section holds them; the rank stands before the party, the others after it.
+constexpr int NOW_RANK = -(28 + 1);
+constexpr int POT_LEVEL = 40 + 4 * UserData::MPOTP_POTLV;
+constexpr int DUNGEONS_SINCE_RARE = 124;
+constexpr int QUEST_RANK = 128;
+
+// Each of these loaded and ended the game weeks later, when the value was used: the month's accounts, the quest
+// board, the quest picks, the rare dungeons and the magic pot.
+TEST(MutatedSaves, ACalendarOrRankOutsideTheGamesRangesIsRefusedAndKeptAsItWas) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 3);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        const std::pair<const char*, std::string> edits[] = {
+            {"month 12", EditCalendar(payload, AppData::SAVEI_MONTH, 12)},
+            {"month 1,000,000", EditCalendar(payload, AppData::SAVEI_MONTH, 1'000'000)},
+            {"month -1", EditCalendar(payload, AppData::SAVEI_MONTH, -1)},
+            {"year -1,000", EditCalendar(payload, AppData::SAVEI_YEAR, -1000)},
+            {"year 1,000,000", EditCalendar(payload, AppData::SAVEI_YEAR, 1'000'000)},
+            {"week 4", EditCalendar(payload, AppData::SAVEI_WEEK, AppData::ONE_DAY_WEEK)},
+            {"week 65,536", EditCalendar(payload, AppData::SAVEI_WEEK, 65536)},
+            {"a time past the week", EditCalendar(payload, AppData::SAVEI_TIME, AppData::WEEK_SECOND)},
+            {"village rank 6", EditVillage(payload, NOW_RANK, 6)},
+            {"village rank 1,000,000", EditVillage(payload, NOW_RANK, 1'000'000)},
+            {"quest rank 6", EditVillage(payload, QUEST_RANK, UserData::QUESTRANK_MAX + 1)},
+            {"quest rank -1", EditVillage(payload, QUEST_RANK, -1)},
+            {"dungeons since a rare one -1", EditVillage(payload, DUNGEONS_SINCE_RARE, -1)},
+            {"pot level 0", EditVillage(payload, POT_LEVEL, 0)},
+            {"pot level 4", EditVillage(payload, POT_LEVEL, UserData::MPOTLV_MAX + 1)},
+        };
+        ExpectRefusedAndKept(play, data, edits);
+        if (testing::Test::HasFatalFailure()) return;
+        ExpectToPlay(play, data, payload);
+        play.Quit();
+    });
+}
+
+// A turn of a fight lasts ONETERN_TIME ticks, whatever the save says: a longer one would deal no strike again.
+TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
+    const TempDir data;
+    const TempDir results;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        AutoPlayer player(play);
+        player.Start();
+        player.PlayWeeks(FIELD_VILLAGE_WEEKS);
+        play.Quit();
+        results.Write("payload", Unseal(data.Read(RECORD)));
+    });
+    const std::string payload = results.Read("payload");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        Property save = Loaded(payload);
+        const std::vector<Element> nests = ElementsOf(save, AppData::SAVEB_MAA);
+        ASSERT_FALSE(nests.empty());
+        // The turn's length is the last number of a nest's record.
+        for (const Element& nest : nests) {
+            for (int i = 0; i < 4; ++i)
+                save.bins[AppData::SAVEB_MAA][nest.start + nest.length - 4 + i] = i == 0 ? 0x7F : 0xFF;
+        }
+        const Bytes edited = save.ToByteArray();
+        data.Write(RECORD, Seal({edited.begin(), edited.end()}));
+        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+        play.ContinueGame(0, true);
+        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        ASSERT_EQ(play.App().monsterAppearAreas_.Size(), static_cast<int>(nests.size()));
+        play.PlayTicks(2 * MAAGroup::ONETERN_TIME);
+        for (const Ref<MAA>& nest : play.App().monsterAppearAreas_) {
+            EXPECT_LT(nest->maaGroup_->stateCnt_, MAAGroup::ONETERN_TIME);
+            EXPECT_EQ(nest->maaGroup_->oneTernTime_, MAAGroup::ONETERN_TIME);
+        }
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
 }
 
 }  // namespace
