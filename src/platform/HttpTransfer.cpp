@@ -40,12 +40,17 @@ std::string EscapeUnprintable(const std::string& url) {
     return escaped;
 }
 
-// A redirect that would turn a POST into a GET without its body. Only 307 and 308 keep both.
-bool DropsTheBody(long status) {
-    constexpr long MOVED_PERMANENTLY = 301;
-    constexpr long FOUND = 302;
-    constexpr long SEE_OTHER = 303;
-    return status == MOVED_PERMANENTLY || status == FOUND || status == SEE_OTHER;
+constexpr long FIRST_REDIRECT_STATUS = 300;
+
+bool IsRedirect(long status) {
+    return status >= FIRST_REDIRECT_STATUS && status < FIRST_ERROR_STATUS;
+}
+
+// Only these two promise that a POST goes on as a POST with its body; libcurl would send some others on as a GET.
+bool KeepsTheBody(long status) {
+    constexpr long TEMPORARY_REDIRECT = 307;
+    constexpr long PERMANENT_REDIRECT = 308;
+    return status == TEMPORARY_REDIRECT || status == PERMANENT_REDIRECT;
 }
 
 // The status of a header line "HTTP/1.1 303 See Other", or 0 for any other line.
@@ -71,7 +76,7 @@ struct HttpTransfer::State {
     size_t maxReply = 0;
     bool overflowed = false;
     bool posting = false;
-    long refusedRedirect = 0;  // the status of a redirect that would have lost the body
+    long refusedRedirect = 0;  // the status of a redirect of the POST that was not followed
     std::string error;
     bool done = false;
     bool counted = false;  // in `inFlight`
@@ -109,12 +114,12 @@ struct HttpTransfer::State {
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
     }
 
-    // Stops a POST at a redirect that libcurl would follow as a GET, before that is sent: a server that answers "OK" to
-    // the GET would make it look as if the body had arrived.
+    // Stops a POST at a redirect that need not keep it, before anything more is sent: a server that answers "OK" to a
+    // GET would make it look as if the body had arrived.
     static size_t ReadHeader(char* data, size_t, size_t size, void* target) noexcept {
         auto& self = *static_cast<State*>(target);
         const long status = StatusOf(std::string_view(data, size));
-        if (self.posting && DropsTheBody(status)) {
+        if (self.posting && IsRedirect(status) && !KeepsTheBody(status)) {
             self.refusedRedirect = status;
             return 0;  // fails the transfer
         }
@@ -175,13 +180,14 @@ struct HttpTransfer::State {
         if (overflowed) return End(TooLarge(maxReply));
         if (refusedRedirect != 0) {
             return End("the server sent the upload on with status " + std::to_string(refusedRedirect) +
-                       ", which would drop its body");
+                       ", which need not keep its body");
         }
         if (result != CURLE_OK) return End(curl_easy_strerror(result));
 
+        // A redirect that is still the last reply named nowhere to go: its page is no answer.
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        End(status >= FIRST_ERROR_STATUS ? "HTTP status " + std::to_string(status) : "");
+        End(status >= FIRST_REDIRECT_STATUS ? "HTTP status " + std::to_string(status) : "");
     }
 };
 

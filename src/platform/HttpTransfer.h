@@ -10,7 +10,8 @@ namespace platform {
 
 // One HTTP or HTTPS request. It advances whenever it is polled, so it needs neither a thread nor the frame
 // loop, and destroying it abandons the request. Certificates are verified. Redirects are followed, except from https to
-// http, and for a POST only those that keep its method and body (307, 308); any other fails the request.
+// http, and for a POST only those that keep its method and body (307, 308); any other fails the request, and so does a
+// redirect that names no place to go.
 class HttpTransfer {
 public:
     // A GET, or a POST when there is a body. A reply of more than `maxReply` bytes fails the request as soon as it
@@ -21,7 +22,7 @@ public:
     // Does what can be done within a millisecond; true once the request has ended, well or badly.
     bool Poll();
 
-    // Empty unless the request failed. A status of 400 or more is a failure whose text holds the status.
+    // Empty unless the request failed. A last status of 300 or more is a failure whose text holds the status.
     const std::string& Error() const;
     const std::vector<uint8_t>& Reply() const;
     // The request failed because its reply was larger than it may be.

@@ -41,17 +41,35 @@ TEST(HttpTransfer, FollowsARedirectOfAPostOnlyWithItsBody) {
         return LoopbackServer::Reply{request.method + request.body};
     });
     const std::vector<uint8_t> body = {'a', 'b'};
-    for (const int status : {301, 302, 303, 307, 308}) {
+    for (const int status : {300, 301, 302, 303, 305, 306, 307, 308}) {
         SCOPED_TRACE(status);
         const std::string script = "moved" + std::to_string(status);
         server.On(script, {"", status, server.Url("echo")});
         const bool keeps = status >= 307;
-        EXPECT_EQ(Fetch(server.Url(script), body), keeps ? "POSTab"
-                                                         : "!the server sent the upload on with status " +
-                                                               std::to_string(status) + ", which would drop its body");
-        EXPECT_EQ(Fetch(server.Url(script)), "GET");
+        EXPECT_EQ(Fetch(server.Url(script), body), keeps
+                                                       ? "POSTab"
+                                                       : "!the server sent the upload on with status " +
+                                                             std::to_string(status) + ", which need not keep its body");
+    }
+    for (const int status : {301, 302, 303, 307, 308}) {
+        EXPECT_EQ(Fetch(server.Url("moved" + std::to_string(status))), "GET") << status;
     }
     EXPECT_EQ(server.Requests("echo").size(), 7u);
+}
+
+// A redirect that names no place to go is no answer, whatever its page says.
+TEST(HttpTransfer, ARedirectThatGoesNowhereFails) {
+    LoopbackServer server;
+    for (const int status : {302, 307}) {
+        SCOPED_TRACE(status);
+        const std::string script = "nowhere" + std::to_string(status);
+        server.On(script, {"OK", status});
+        const std::string failure = "!HTTP status " + std::to_string(status);
+        EXPECT_EQ(Fetch(server.Url(script)), failure);
+        if (status == 307) {
+            EXPECT_EQ(Fetch(server.Url(script), {{'a'}}), failure);
+        }
+    }
 }
 
 TEST(HttpTransfer, FailsForErrorsAndForAnythingButTheWeb) {

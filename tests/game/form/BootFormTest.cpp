@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "framework/util/Property.h"
 #include "game/form/BootForm.h"
 #include "game/form/FormManager.h"
 #include "game/form/SpForm.h"
+#include "game/system/TavroService.h"
 #include "platform/Files.h"
 #include "platform/Settings.h"
 #include "support/LoopbackServer.h"
@@ -38,6 +41,9 @@ private:
     TempAssetDir folder_;
 };
 
+// The only service request is the login that the title's start-up sends, on its worker, once the title is up; the
+// server refuses it, so the start-up sends nothing more. When the worker sends it is not the test's to know: it waits
+// for the start-up to end.
 TEST(BootForm, AFirstStartReachesTheTitleWithoutARequestToTheService) {
     LoopbackServer server;
     server.UseForAllServices();
@@ -45,7 +51,12 @@ TEST(BootForm, AFirstStartReachesTheTitleWithoutARequestToTheService) {
     play.BootToTitle();
     EXPECT_EQ(play.App().frmBoot_->loadCnt_, 29);
     EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_VER], 206);
-    for (const auto& request : server.Requests()) EXPECT_FALSE(request.script.ends_with(".php")) << request.path;
+    play.Await("the start-up", [] { return TavroService::GetInstance().HasStartedUp(); });
+    std::vector<std::string> scripts;
+    for (const auto& request : server.Requests()) {
+        if (request.script.ends_with(".php")) scripts.push_back(request.script);
+    }
+    EXPECT_THAT(scripts, ElementsAre("login.php"));
 }
 
 // Nothing on the way waits for the network.
