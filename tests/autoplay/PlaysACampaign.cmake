@@ -1,13 +1,17 @@
-# Plays a whole campaign through its ending and into a second new game, which must start from what the ending handed
-# on. autoplay fails by itself on a swallowed error, a stall, a missing final score, a lost carry-over and a year that
-# brought nothing new. The first rank must come within two years and the last not before the eighth, nor more than two
-# years after the one before; money must never run out; the last boss must fall in the eleventh to the fourteenth year;
-# by the end the village must have reached the last rank, whose terms ask for facilities of four cells, have beaten
-# every boss and spent its money rather than hoard it, and the magic pot must have made something. Years 9 to 15 must
-# build three kinds of facility that the village had not had, find recipes as no more than two in five of their new
-# things, and keep the money under 150,000; no item may go to a shop that it would not raise.
+# Plays a whole campaign, on the random seed SEED (the first by default), through its ending and into a second new game,
+# which must start from what the ending handed on. autoplay fails by itself on a swallowed error, a stall, a missing
+# final score, a lost carry-over and a year that brought nothing new. The first rank must come within two years and the
+# last not before the eighth, nor more than two years after the one before; money must never run out; the last boss must
+# fall in the eleventh to the fourteenth year; by the end the village must have reached the last rank, whose terms ask
+# for facilities of four cells, have beaten every boss and spent its money rather than hoard it, and the magic pot must
+# have made something. Years 9 to 15 must build three kinds of facility that the village had not had, find recipes as no
+# more than two in five of their new things, and keep the money under 150,000; no item may go to a shop that it would
+# not raise.
+if(NOT DEFINED SEED)
+  set(SEED 1)
+endif()
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${AUTOPLAY} --campaign --seed 1 --years 1 --data-dir ${DATA} RESULT_VARIABLE result
+execute_process(COMMAND ${AUTOPLAY} --campaign --seed ${SEED} --years 1 --data-dir ${DATA} RESULT_VARIABLE result
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT result EQUAL 0)

@@ -304,10 +304,26 @@ bool OnSale(const TenantData& kind) {
            kind.sellTownRank_ <= Village().nowRank_;
 }
 
-// The town points kept back for the plans of the rank's facility.
+// The plans that town points are kept back for: those of the rank's facility, and at the last rank, where events no
+// longer lead to a rank, those of the cheapest kind on sale that has yet to stand and takes fewer than four cells, for
+// which a late village still finds room. Without them the events eat every point, and the village has nothing new to
+// spend its money on.
+Ref<TenantData> PlansSavedFor() {
+    if (const Ref<TenantData> kind = RankFacility(); kind && OnSale(*kind)) return kind;
+    if (Village().nowRank_ < RankUpTerm::RANK_MAX) return nullptr;
+    Ref<TenantData> cheapest;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        if (OnSale(*kind) && kind->Check(TenantData::FLAG_BUILDABLE) && kind->mapchipPattern_ != LARGE_PATTERN &&
+            !Stands(kind->id_) && (!cheapest || kind->buyCost_ < cheapest->buyCost_)) {
+            cheapest = kind;
+        }
+    }
+    return cheapest;
+}
+
 int TownPointsKept() {
-    const Ref<TenantData> kind = RankFacility();
-    return kind && OnSale(*kind) ? kind->buyCost_ : 0;
+    const Ref<TenantData> kind = PlansSavedFor();
+    return kind ? kind->buyCost_ : 0;
 }
 
 // What the village pays each month: the adventurers' salaries and the facilities' upkeep.
@@ -589,7 +605,7 @@ void AutoPlayer::TakeTurn() {
 
 void AutoPlayer::TakeActs() {
     RankUp();
-    BuyRankFacility();
+    BuySavedForPlans();
     HoldEvent();
     BuySparePlans();
     TakeQuest();
@@ -1111,9 +1127,9 @@ bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
     return Village().tenantList_.Size() > facilities;
 }
 
-bool AutoPlayer::BuyRankFacility() {
-    const Ref<TenantData> kind = RankFacility();
-    return kind && OnSale(*kind) && Village().townPoint_ >= kind->buyCost_ && BuyPlans(*kind);
+bool AutoPlayer::BuySavedForPlans() {
+    const Ref<TenantData> kind = PlansSavedFor();
+    return kind && Village().townPoint_ >= kind->buyCost_ && BuyPlans(*kind);
 }
 
 bool AutoPlayer::BuySparePlans() {

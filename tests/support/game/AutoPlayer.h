@@ -17,7 +17,8 @@ class MagicPotRecipe;
 // that a person would use: it lays roads and builds the shops it can afford beside them, first the kinds it has yet to
 // try and then those that earn most, keeping a few months of costs in hand, sends a party on each quest that the board
 // offers, holds village events while the town points last, buys and builds the facility that the rank asks for and
-// buys other plans with the town points to spare, builds what it has bought, pulling down weak shops that stand twice
+// buys other plans with the town points to spare, at the last rank saving them up for the plans of a kind yet to stand
+// rather than spending all on events, builds what it has bought, pulling down weak shops that stand twice
 // where no lot is left, lays house plots and moves the adventurers who wish for a home into them, stocks the shops with
 // items that suit them and that they are not yet at their best in, gives the adventurers presents that they like and
 // better weapons and armour, changes their jobs for better ones, feeds the magic pot each week and makes what it knows,
@@ -122,8 +123,8 @@ private:
     bool BuildShop();
     // Pulls down the weakest shops of kinds that stand twice, to make room for a kind that has yet to stand.
     bool ClearLot(const TenantData& kind);
-    bool BuyRankFacility();  // the plans of the facility that the rank's terms name, for town points
-    bool BuySparePlans();    // the cheapest plans on sale, with the town points that nothing else needs
+    bool BuySavedForPlans();  // the plans that town points are kept back for: first those of the rank's facility
+    bool BuySparePlans();     // the cheapest plans on sale, with the town points that nothing else needs
     bool BuyPlans(const TenantData& kind);
     bool BuildRankFacility();
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
