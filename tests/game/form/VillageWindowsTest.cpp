@@ -82,24 +82,35 @@ TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
     EXPECT_EQ(GameHarness::Screen().scale_, zoom);
 }
 
-// A press that goes down on the last row, scrolls the list from beyond it and comes back onto a row (one that was
-// not in sight when it began) ends there: its release marks that row, as a tap would.
+// A press that scrolls the list, from beyond its last row or by its bar, and ends on its last row (one that was not in
+// sight when the press began) ends there: its release marks that row, as a tap would.
 TEST_F(VillageWindows, APressThatScrollsTheListAndEndsOnARowMarksThatRow) {
-    const Ref<SubForm> catalogue = OpenLongCatalogue();
-    const GameView& view = GameView::GetInstance();
-    const Ref<TouchComponent> last =
-        view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | (SubForm::LIST_ROWS - 1));
-    ASSERT_TRUE(last);
-    const Int2 onLast = {last->x + last->width / 2, last->y + last->height / 2};
+    for (const bool byBar : {false, true}) {
+        const Ref<SubForm> catalogue = OpenLongCatalogue();
+        const GameView& view = GameView::GetInstance();
+        const Ref<TouchComponent> last =
+            view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | (SubForm::LIST_ROWS - 1));
+        const Ref<TouchComponent> bar = view.GetComponentId(GameView::ID_VSCROLLBAR);
+        ASSERT_TRUE(last && bar);
+        const Int2 onLast = {last->x + last->width / 2, last->y + last->height / 2};
 
-    play.PressAt(onLast);
-    play.PressAt({onLast[0], last->y + last->height + 8});  // held there, the list walks down
-    play.PressAt(onLast);
-    ASSERT_GT(catalogue->scrollValue_, 0);
-    const int row = catalogue->scrollValue_ + SubForm::LIST_ROWS - 1;
-    play.ReleaseAt(onLast);
-    EXPECT_EQ(catalogue->select_, row);
-    EXPECT_EQ(view.markComponentKey_, TouchComponent::GetKey(GameView::ID_SLIST, GameView::VALUE_SELECT | row));
+        if (byBar) {
+            const int barX = bar->x + bar->width / 2;
+            play.PressAt({barX, bar->y + bar->height - 4});  // on the knob, below the tab arrow
+            play.PressAt({barX, last->y + last->height});
+        } else {
+            play.PressAt(onLast);
+            play.PressAt({onLast[0], last->y + last->height + 8});  // held there, the list walks down
+        }
+        play.PressAt(onLast);
+        ASSERT_GT(catalogue->scrollValue_, 0) << "by the bar: " << byBar;
+        const int row = catalogue->scrollValue_ + SubForm::LIST_ROWS - 1;
+        play.ReleaseAt(onLast);
+        EXPECT_EQ(catalogue->select_, row) << "by the bar: " << byBar;
+        EXPECT_EQ(view.markComponentKey_, TouchComponent::GetKey(GameView::ID_SLIST, GameView::VALUE_SELECT | row))
+            << "by the bar: " << byBar;
+        play.DismissWindows();
+    }
 }
 
 TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
