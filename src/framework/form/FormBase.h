@@ -20,7 +20,7 @@ public:
     static constexpr int PROC_UPDATED = 3;    // waits to be drawn
     static constexpr int PROC_FINISHING = 4;  // waits for Finish, then leaves the stack
 
-    explicit FormBase(int id) : id_(id) {}
+    explicit FormBase(int id) : id_(id), serial_(++made_) {}
 
     virtual bool Init() { return true; }
     virtual void Draw(Graphics&) {}
@@ -49,6 +49,8 @@ public:
     bool Pop();
     bool CheckUsable() const { return formManager_ && formProcMode_ != PROC_FINISHING; }
     int GetId() const { return id_; }
+    // Unique among the screens of a run, never 0: what the touch areas that this screen draws are stamped with.
+    int64_t GetSerial() const { return serial_; }
     int GetProcessMode() const { return formProcMode_; }
     bool IsAlive() const { return formProcMode_ != PROC_NEW && formProcMode_ != PROC_FINISHING; }
 
@@ -63,4 +65,8 @@ public:
     int frameRate_ = -1;        // -1: the stack's target rate
     int updateFrameRate_ = -1;  // -1: one update a frame
     bool frameSkip_ = false;    // catch up after slow frames
+
+private:
+    static inline std::atomic<int64_t> made_ = 0;
+    int64_t serial_;
 };

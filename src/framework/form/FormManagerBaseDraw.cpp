@@ -94,6 +94,8 @@ void FormManagerBase::DrawForms(Graphics& g) {
         const ScopeExit endBatch([&] {
             if (batched) g.EndGLRender(false);
         });
+        SurfaceBase::SetRegistrant(form->GetSerial());
+        const ScopeExit unstamp([] { SurfaceBase::SetRegistrant(0); });
         form->Draw(g);
     }
 }

@@ -115,6 +115,7 @@ Ref<TouchComponent> SurfaceBase::AddTouchComponent(int id, int x, int y, int wid
 
 Ref<TouchComponent> SurfaceBase::AddTouchComponent(const Ref<TouchComponent>& component) {
     if (!registTouch()) return nullptr;
+    component->owner = registrant_;
     if (CanRegistComponent()) components_.AddElement(component);
     return component;
 }

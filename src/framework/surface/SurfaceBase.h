@@ -81,6 +81,8 @@ public:
     Ref<TouchComponent> AddTouchComponent(int id, int x, int y, int width, int height, int value,
                                           const Ref<TouchOption>& option = nullptr);
     Ref<TouchComponent> AddTouchComponent(const Ref<TouchComponent>& component);
+    // What the areas registered from now on are stamped with as their owner: the serial of the screen that draws.
+    static void SetRegistrant(int64_t owner) { registrant_ = owner; }
     bool ExistTouchComponent(const Ref<TouchComponent>& component) const;
     void ClearTouchComponent() { components_.List().clear(); }
     int GetComponentLength() const { return components_.Size(); }
@@ -162,13 +164,28 @@ private:
     void ForgetTouchDownId();
 
     static inline MotionEventRecord onReceiveTouchEvent_tmp;
+    static inline int64_t registrant_ = 0;
 
     Vector<Ref<TouchComponent>> componentBuffer_;
     bool registTouch_ = false;
     bool delayEraseTouchDownComponentId_ = false;
     Vector<Ref<TouchEvent>> taskBuffer_;  // what DoEvent made in this pump
-    // The keys of the areas registered, without a break, since the current press began: only they take its release.
-    Vector<int64_t> pressAreas_;
+    // An area registered, without a break, since the current press began, in its place or under its key, and by the
+    // same screen: only such areas take its release.
+    struct PressArea {
+        explicit PressArea(const TouchComponent& c);
+        bool Is(const TouchComponent& c) const { return c.GetKey() == key && c.owner == owner; }
+        // The same kind of area of the same screen in the same place, whatever its value.
+        bool IsInPlaceOf(const TouchComponent& c) const;
+        int64_t key;
+        int64_t owner;
+        int id;
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+    Vector<PressArea> pressAreas_;
     Vector<Ref<TouchEvent>> touchEventBuffer_;
     int touchEventBufferNum_ = 0;
 

@@ -82,22 +82,35 @@ void SurfaceBase::CancelIfUnregistered(TouchList& list) {
 }
 
 // A window that opened under a held press is not what the player pressed: its areas let the release through to
-// those that were there when the press began. An area that went away in between counts as new when it comes back.
+// those that were there when the press began. An area that went away in between counts as new when it comes back,
+// and so does one that another screen registers under the same key, unless one of its kind from the same screen
+// stands in its place: a list that scrolls under the press gives the same rows new values.
 void SurfaceBase::TrackPressAreas() {
-    const auto registered = [this](int64_t key) {
-        return std::ranges::any_of(components_.List(),
-                                   [key](const Ref<TouchComponent>& c) { return c->GetKey() == key; });
-    };
-    if (touch_) {
-        std::erase_if(pressAreas_.List(), [&](int64_t key) { return !registered(key); });
+    if (!touch_) {
+        pressAreas_.List().clear();
+        for (const Ref<TouchComponent>& c : components_) pressAreas_.AddElement(PressArea(*c));
         return;
     }
-    pressAreas_.List().clear();
-    for (const Ref<TouchComponent>& c : components_) pressAreas_.AddElement(c->GetKey());
+    // The area in a place goes before the place of a key: the row that scrolled up is in the place of another.
+    for (PressArea& area : pressAreas_.List()) {
+        const auto inPlace = std::ranges::find_if(components_.List(),
+                                                  [&](const Ref<TouchComponent>& c) { return area.IsInPlaceOf(*c); });
+        if (inPlace != components_.List().end()) area.key = (*inPlace)->GetKey();
+    }
+    std::erase_if(pressAreas_.List(), [this](const PressArea& area) {
+        return std::ranges::none_of(components_.List(), [&](const Ref<TouchComponent>& c) { return area.Is(*c); });
+    });
+}
+
+SurfaceBase::PressArea::PressArea(const TouchComponent& c)
+    : key(c.GetKey()), owner(c.owner), id(c.id), x(c.x), y(c.y), width(c.width), height(c.height) {}
+
+bool SurfaceBase::PressArea::IsInPlaceOf(const TouchComponent& c) const {
+    return c.owner == owner && c.id == id && c.x == x && c.y == y && c.width == width && c.height == height;
 }
 
 bool SurfaceBase::WasThereAtThePress(const TouchComponent& c) const {
-    return std::ranges::find(pressAreas_.List(), c.GetKey()) != pressAreas_.List().end();
+    return std::ranges::any_of(pressAreas_.List(), [&](const PressArea& area) { return area.Is(c); });
 }
 
 bool SurfaceBase::DoEvent(const Ref<TouchComponent>& c) {

@@ -11,6 +11,7 @@ TouchComponent::TouchComponent(const TouchComponent& copy)
       width(copy.width),
       height(copy.height),
       value(copy.value),
+      owner(copy.owner),
       option(copy.option ? New<TouchOption>(*copy.option) : nullptr),
       paintX(copy.paintX),
       paintY(copy.paintY),

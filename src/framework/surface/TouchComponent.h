@@ -39,6 +39,8 @@ public:
     int width = 0;
     int height = 0;
     int value = 0;
+    // The screen that registered it (its serial); 0 for the surface's own areas.
+    int64_t owner = 0;
     Ref<TouchOption> option;
     // Where its picture was drawn.
     int paintX = PAINT_NOT_SET;

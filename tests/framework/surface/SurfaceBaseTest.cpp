@@ -173,6 +173,35 @@ TEST_F(SurfaceBaseTest, AnAreaThatCameDuringAPressLetsItsReleaseThrough) {
     EXPECT_EQ(mouse({150, 10}, false), "on#2 up#2 leave#2");
 }
 
+// The rows of a list that scrolls under a held press are the same areas with new values, while a window that took the
+// place of another in one frame brings new areas, however like the old ones they are.
+TEST_F(SurfaceBaseTest, AReleaseReachesARowThatScrolledInButNotAnotherScreensAreaInItsPlace) {
+    struct Case {
+        int64_t screen;
+        int value;
+        const char* events;
+    };
+    // The held area of the same key is let go, without an up.
+    for (const Case& c : {Case{1, 7, "enter#1 up#1 leave#1"}, Case{2, 0, "on#1 leave#1 lost#1"}, Case{2, 7, ""}}) {
+        const auto areas = [&](int64_t screen, int value) {
+            Register([this, screen, value] {
+                SurfaceBase::SetRegistrant(screen);
+                app.surface.AddTouchComponent(1, 0, 0, 100, 100, value);
+            });
+        };
+        areas(1, 0);
+        app.Input().MoveMouse({10, 10});
+        app.Input().SetMouseButton(MouseButton::Left, true);
+        app.Step(2);
+        areas(c.screen, c.value);
+        app.Step();
+        log.clear();
+        app.Input().SetMouseButton(MouseButton::Left, false);
+        app.Step(2);
+        EXPECT_EQ(std::exchange(log, ""), c.events) << "screen " << c.screen << ", value " << c.value;
+    }
+}
+
 TEST_F(SurfaceBaseTest, DefersMotionThatArrivesDuringThePump) {
     Register([&] { Area(0, 0, 100); });
     app.surface.onTouch = [&, record = app.surface.onTouch](TouchEvent& evt) {

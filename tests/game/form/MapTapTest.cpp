@@ -116,6 +116,26 @@ TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
     EXPECT_EQ(box->result_, 0);
 }
 
+// A box that takes the place of another under a held press is new, though its buttons lie just where the old one's
+// did: the release answers neither.
+TEST_F(MapTap, ABoxThatReplacesTheOneUnderAHeldPressTakesNoAnswerFromItsRelease) {
+    const Int2 yes = GameHarness::InWindow(84, 167);
+    const Ref<SubForm> first = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(first);
+    play.PressAt(yes);
+    play.PressRightSoftKey();  // the keyboard's back closes it
+    ASSERT_FALSE(first->IsAlive());
+    const Ref<SubForm> second = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(second);
+    play.ReleaseAt(yes);
+    EXPECT_EQ(first->result_, -1);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_DIALOG)) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(second->result_, -1);
+
+    play.Tap(yes);
+    EXPECT_EQ(second->result_, 0);
+}
+
 // The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
 TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
     const Ref<Tenant> shop = Inn();

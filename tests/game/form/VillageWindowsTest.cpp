@@ -27,6 +27,21 @@ protected:
         return window;
     }
 
+    // The catalogue, on its longest page with every kind found: a list that scrolls.
+    Ref<SubForm> OpenLongCatalogue() {
+        for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+            if (kind) kind->state_ = BaseData::STATE_FINDED;
+        }
+        const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
+        int longest = 0;
+        for (int page = 1; page < catalogue->buildList_.Length(); ++page) {
+            if (catalogue->buildList_[page].Size() > catalogue->buildList_[longest].Size()) longest = page;
+        }
+        while (catalogue->page_ != longest) play.PressKey(Key::RightArrow);
+        EXPECT_GT(catalogue->buildList_[longest].Size(), SubForm::LIST_ROWS + 1);
+        return catalogue;
+    }
+
     static Ref<Tenant> PlacedShop() {
         for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
             const TenantData& kind = *GameHarness::App().tenantData_[tenant->tenantDataId_];
@@ -51,16 +66,7 @@ TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
 
 // Over a list the wheel moves it as a drag of its bar would, and the cursor goes along; it zooms only over the map.
 TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
-    for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
-        if (kind) kind->state_ = BaseData::STATE_FINDED;  // a long catalogue
-    }
-    const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));
-    int longest = 0;
-    for (int page = 1; page < catalogue->buildList_.Length(); ++page) {
-        if (catalogue->buildList_[page].Size() > catalogue->buildList_[longest].Size()) longest = page;
-    }
-    while (catalogue->page_ != longest) play.PressKey(Key::RightArrow);
-    ASSERT_GT(catalogue->buildList_[longest].Size(), SubForm::LIST_ROWS + 1);
+    const Ref<SubForm> catalogue = OpenLongCatalogue();
     const Ref<TouchComponent> row =
         GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 1);
     ASSERT_TRUE(row);
@@ -74,6 +80,37 @@ TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
     EXPECT_EQ(catalogue->scrollValue_, 0);
     EXPECT_EQ(catalogue->select_, 0);
     EXPECT_EQ(GameHarness::Screen().scale_, zoom);
+}
+
+// A press that scrolls the list, from beyond its last row or by its bar, and ends on its last row (one that was not in
+// sight when the press began) ends there: its release marks that row, as a tap would.
+TEST_F(VillageWindows, APressThatScrollsTheListAndEndsOnARowMarksThatRow) {
+    for (const bool byBar : {false, true}) {
+        const Ref<SubForm> catalogue = OpenLongCatalogue();
+        const GameView& view = GameView::GetInstance();
+        const Ref<TouchComponent> last =
+            view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | (SubForm::LIST_ROWS - 1));
+        const Ref<TouchComponent> bar = view.GetComponentId(GameView::ID_VSCROLLBAR);
+        ASSERT_TRUE(last && bar);
+        const Int2 onLast = {last->x + last->width / 2, last->y + last->height / 2};
+
+        if (byBar) {
+            const int barX = bar->x + bar->width / 2;
+            play.PressAt({barX, bar->y + bar->height - 4});  // on the knob, below the tab arrow
+            play.PressAt({barX, last->y + last->height});
+        } else {
+            play.PressAt(onLast);
+            play.PressAt({onLast[0], last->y + last->height + 8});  // held there, the list walks down
+        }
+        play.PressAt(onLast);
+        ASSERT_GT(catalogue->scrollValue_, 0) << "by the bar: " << byBar;
+        const int row = catalogue->scrollValue_ + SubForm::LIST_ROWS - 1;
+        play.ReleaseAt(onLast);
+        EXPECT_EQ(catalogue->select_, row) << "by the bar: " << byBar;
+        EXPECT_EQ(view.markComponentKey_, TouchComponent::GetKey(GameView::ID_SLIST, GameView::VALUE_SELECT | row))
+            << "by the bar: " << byBar;
+        play.DismissWindows();
+    }
 }
 
 TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
