@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
@@ -98,6 +100,36 @@ TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheN
     ClickTheGroundOf(*shop);
     ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
+// The first road's help says what the map does: a click off the frame brings the frame there, and a drag from the
+// frame starts the road and stretches it. Followed as it reads, it starts a road.
+TEST_F(MapTap, TheRoadHelpTellsHowTheFrameMovesAndFollowedItStartsARoad) {
+    play.PressRightSoftKey();
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.Step(3);
+    play.PressSelect();  // the first entry of the first tab is the road
+    const Ref<SubForm> help = play.AwaitWindow(SubForm::TYPE_TALK);
+    const String shown = Language::TranslateText(help->textLay_->GetText());
+    EXPECT_TRUE(shown.Contains(u"move the frame there")) << shown.ToUtf8();
+    EXPECT_TRUE(shown.Contains(u"Drag the frame")) << shown.ToUtf8();
+    play.DismissTalks();
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+
+    const GameView& view = GameView::GetInstance();
+    const Int2 centre = {view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+    const Int2 before = Camera::camera_address;
+    play.Tap({centre[0] + 40, centre[1] + 20});
+    play.Await("the frame under the click", [&] { return Camera::camera_address != before; });
+    play.Await("the view at rest", [] { return Camera::GetInstance().state_ == Camera::STATE_NORMAL; });
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);  // a click off the frame takes no start
+
+    const Int2 start = Camera::camera_address;
+    play.Swipe(InView(Camera::ConvertAddressToScreen(start)), {centre[0] + 60, centre[1] + 30}, 6);
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD2);
+    EXPECT_NE(Camera::camera_address, start);
 }
 
 // A box that opens while a press on the map is held is not what the player pressed: the release over its text answers
