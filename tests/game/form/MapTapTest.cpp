@@ -148,6 +148,35 @@ TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
     EXPECT_EQ(box->result_, 0);
 }
 
+// A quick click of a real mouse can reach the window with its release before the game's next frame. It still answers a
+// box, whichever button was marked, presses a soft key and chooses an entry of the menu.
+TEST_F(MapTap, AClickWhoseReleaseComesWithItsPressAnswersBoxesKeysAndMenus) {
+    for (const auto& [button, x] : {std::pair{0, 84}, std::pair{1, 156}}) {
+        SCOPED_TRACE(button);
+        const Ref<SubForm> box = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE, 1 - button);
+        play.Open(box);
+        play.Click(GameHarness::InWindow(x, 172));
+        EXPECT_FALSE(box->IsAlive()) << GameHarness::Screens().ToUtf8();
+        EXPECT_EQ(box->result_, button);
+    }
+
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(key);
+    const float scale = pad.GetScaleRatio() / 100;
+    play.Input().MoveMouse({static_cast<float>(pad.GetX()) + (static_cast<float>(key->x + key->width / 2)) * scale,
+                            static_cast<float>(pad.GetY()) + (static_cast<float>(key->y + key->height / 2)) * scale});
+    play.Input().SetMouseButton(platform::MouseButton::Left, true);
+    play.Input().SetMouseButton(platform::MouseButton::Left, false);
+    play.Step(3);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+
+    const Ref<TouchComponent> build = GameView::GetInstance().GetComponentId(GameView::ID_MAINMENU);
+    ASSERT_TRUE(build);
+    play.Click({build->x + build->width / 2, build->y + build->height / 2});
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens().ToUtf8();
+}
+
 // The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
 TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
     const Ref<Tenant> shop = Inn();

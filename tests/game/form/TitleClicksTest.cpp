@@ -11,7 +11,7 @@ protected:
     TitleClicks() : play({.size = {1280, 720}}) { play.BootToTitle(); }
 
     // Rests the mouse over the middle of the area for `rest` frames, then presses there, holds the button for
-    // `heldFrames` frames and lets go, as a mouse would.
+    // `heldFrames` frames and lets go, as a mouse would; 0 frames is a press and a release that come in one frame.
     void Click(int id, int value, int heldFrames, int rest = 0) {
         const Ref<TouchComponent> area = GameView::GetInstance().GetComponent(id, value);
         ASSERT_TRUE(area);
@@ -21,6 +21,7 @@ protected:
         play.Input().MoveMouse({static_cast<float>(view.GetX()) + (static_cast<float>(middle[0]) + 0.5f) * scale,
                                 static_cast<float>(view.GetY()) + (static_cast<float>(middle[1]) + 0.5f) * scale});
         play.Step(rest);
+        if (heldFrames == 0) return play.Click(middle);
         play.PressAt(middle);
         if (heldFrames > 2) play.Step(heldFrames - 2);
         play.ReleaseAt(middle);
@@ -37,6 +38,6 @@ TEST_P(TitleClicks, OneClickOnTheEmptySlotOpensTheNewGameWindow) {
     EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_NEWGAME)) << GameHarness::Screens().ToUtf8();
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, TitleClicks, testing::Values(2, 3, 6));
+INSTANTIATE_TEST_SUITE_P(Held, TitleClicks, testing::Values(2, 3, 6, 0));
 
 }  // namespace
