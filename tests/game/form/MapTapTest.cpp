@@ -208,4 +208,35 @@ TEST_F(MapTap, ASoftKeyThatAWindowRenamedUnderAHeldPressDoesNothingOnItsRelease)
     EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MEDAL_LIST)) << GameHarness::Screens().ToUtf8();
 }
 
+// The opening says how the catalogue is used: the first click on a row only marks it. Followed as it reads, the
+// second click takes the Bakery to the map.
+TEST(Opening, TheBuildHelpSaysToClickARowTwiceAndFollowedItTakesTheBakery) {
+    GameHarness play;
+    play.StartNewGame();
+    String said;
+    for (int page = 0; page < 50 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++page) {
+        said = Concat(said, u" ", Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText()));
+        play.PressSelect();
+    }
+    EXPECT_TRUE(said.Contains(u"Click it twice")) << said.ToUtf8();
+    play.DismissWindows();
+
+    play.PressRightSoftKey();
+    play.PressSelect();
+    const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.PressKey(platform::Key::RightArrow);
+    play.PressKey(platform::Key::RightArrow);
+    const int first = catalogue->buildList_[catalogue->page_][0].As<int>();
+    ASSERT_EQ(Language::TranslateText(GameHarness::App().tenantData_[first]->name_), u"Bakery");
+    const Ref<TouchComponent> bakery =
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 0);
+    ASSERT_TRUE(bakery);
+    const Int2 middle = {bakery->x + bakery->width / 2, bakery->y + bakery->height / 2};
+    play.Click(middle);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens().ToUtf8();
+    play.Click(middle);
+    EXPECT_FALSE(catalogue->IsAlive());
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+}
+
 }  // namespace
