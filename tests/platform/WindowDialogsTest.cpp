@@ -149,6 +149,18 @@ TEST_F(WindowDialogs, TheTextBoxEditsAnyUnicodeText) {
     EXPECT_EQ(answer.text, "𠮷 村😀ꀀ");
 }
 
+// Each box opens with its whole text marked, so that typing replaces it: the naming window asks for two names in a row.
+TEST_F(WindowDialogs, EveryTextBoxOpensWithItsTextMarked) {
+    for (const auto& [shown, typed] : {std::pair{"Fernwick", "Dusk"}, std::pair{"Tobias", "Mira"}}) {
+        SCOPED_TRACE(shown);
+        Type(typed);
+        Press(SDLK_RETURN);
+        const platform::TextAnswer answer = Edit(shown);
+        EXPECT_TRUE(answer.accepted);
+        EXPECT_EQ(answer.text, typed);
+    }
+}
+
 TEST_F(WindowDialogs, TheInputMethodKeepsEnterWhileItComposes) {
     Compose("にほん");
     Press(SDLK_RETURN);  // chooses the input method's words, and must not close the box

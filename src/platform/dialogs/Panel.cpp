@@ -121,6 +121,7 @@ bool Panel::Button(const std::string& caption, float width) {
 
 bool Panel::TextField(std::string& text, int maxLength, bool focused, const char* hint) {
     constexpr const char* LABEL = "##field";
+    ImGui::PushID(serial_);
     const bool active = ImGui::GetActiveID() == ImGui::GetID(LABEL);
     if (focused && !active && !ImGui::IsAnyItemActive() && !ImGui::IsAnyMouseDown()) ImGui::SetKeyboardFocusHere();
     if (!focused && active && !ImGui::IsAnyMouseDown()) ImGui::ClearActiveID();
@@ -128,6 +129,7 @@ bool Panel::TextField(std::string& text, int maxLength, bool focused, const char
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
     const ImGuiInputTextFlags flags = maxLength > 0 ? ImGuiInputTextFlags_CallbackEdit : 0;
     ImGui::InputTextWithHint(LABEL, hint, &text, flags, LimitLength, &maxLength);
+    ImGui::PopID();
 
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 size = ImGui::GetItemRectSize();

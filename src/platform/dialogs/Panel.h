@@ -10,7 +10,7 @@ class Panel {
 public:
     enum class Key { Previous, Next, Confirm, Dismiss };
 
-    explicit Panel(std::string title) : title_(std::move(title)) {}
+    explicit Panel(std::string title) : title_(std::move(title)), serial_(++opened_) {}
     virtual ~Panel() = default;
 
     // Lays the panel out in the current ImGui frame, and acts on the input since the last one.
@@ -53,7 +53,12 @@ private:
     void DrawTitle() const;
     void DrawComposition() const;
 
+    // ImGui keeps the cursor of the last field that had the focus under its id, and would carry it into the next
+    // panel's field: each panel's field has an id of its own, and so opens with its whole text marked.
+    static inline int opened_ = 0;
+
     std::string title_;
+    int serial_;
     int buttonCount_ = 0;
     bool confirmed_ = false;
     bool focusMoved_ = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
@@ -100,6 +102,36 @@ TEST_F(MapTap, WhileTheViewFollowsAnAdventurerTheFirstClickOnAShopStopsItAndTheN
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
 }
 
+// The first road's help says what the map does: a click off the frame brings the frame there, and a drag from the
+// frame starts the road and stretches it. Followed as it reads, it starts a road.
+TEST_F(MapTap, TheRoadHelpTellsHowTheFrameMovesAndFollowedItStartsARoad) {
+    play.PressRightSoftKey();
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.Step(3);
+    play.PressSelect();  // the first entry of the first tab is the road
+    const Ref<SubForm> help = play.AwaitWindow(SubForm::TYPE_TALK);
+    const String shown = Language::TranslateText(help->textLay_->GetText());
+    EXPECT_TRUE(shown.Contains(u"move the frame there")) << shown.ToUtf8();
+    EXPECT_TRUE(shown.Contains(u"Drag the frame")) << shown.ToUtf8();
+    play.DismissTalks();
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+
+    const GameView& view = GameView::GetInstance();
+    const Int2 centre = {view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+    const Int2 before = Camera::camera_address;
+    play.Tap({centre[0] + 40, centre[1] + 20});
+    play.Await("the frame under the click", [&] { return Camera::camera_address != before; });
+    play.Await("the view at rest", [] { return Camera::GetInstance().state_ == Camera::STATE_NORMAL; });
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);  // a click off the frame takes no start
+
+    const Int2 start = Camera::camera_address;
+    play.Swipe(InView(Camera::ConvertAddressToScreen(start)), {centre[0] + 60, centre[1] + 30}, 6);
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD2);
+    EXPECT_NE(Camera::camera_address, start);
+}
+
 // A box that opens while a press on the map is held is not what the player pressed: the release over its text answers
 // nothing, and the next click does.
 TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
@@ -136,6 +168,35 @@ TEST_F(MapTap, ABoxThatReplacesTheOneUnderAHeldPressTakesNoAnswerFromItsRelease)
     EXPECT_EQ(second->result_, 0);
 }
 
+// A quick click of a real mouse can reach the window with its release before the game's next frame. It still answers a
+// box, whichever button was marked, presses a soft key and chooses an entry of the menu.
+TEST_F(MapTap, AClickWhoseReleaseComesWithItsPressAnswersBoxesKeysAndMenus) {
+    for (const auto& [button, x] : {std::pair{0, 84}, std::pair{1, 156}}) {
+        SCOPED_TRACE(button);
+        const Ref<SubForm> box = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE, 1 - button);
+        play.Open(box);
+        play.Click(GameHarness::InWindow(x, 172));
+        EXPECT_FALSE(box->IsAlive()) << GameHarness::Screens().ToUtf8();
+        EXPECT_EQ(box->result_, button);
+    }
+
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(key);
+    const float scale = pad.GetScaleRatio() / 100;
+    play.Input().MoveMouse({static_cast<float>(pad.GetX()) + (static_cast<float>(key->x + key->width / 2)) * scale,
+                            static_cast<float>(pad.GetY()) + (static_cast<float>(key->y + key->height / 2)) * scale});
+    play.Input().SetMouseButton(platform::MouseButton::Left, true);
+    play.Input().SetMouseButton(platform::MouseButton::Left, false);
+    play.Step(3);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+
+    const Ref<TouchComponent> build = GameView::GetInstance().GetComponentId(GameView::ID_MAINMENU);
+    ASSERT_TRUE(build);
+    play.Click({build->x + build->width / 2, build->y + build->height / 2});
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens().ToUtf8();
+}
+
 // The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
 TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
     const Ref<Tenant> shop = Inn();
@@ -165,6 +226,37 @@ TEST_F(MapTap, ASoftKeyThatAWindowRenamedUnderAHeldPressDoesNothingOnItsRelease)
     play.Input().SetMouseButton(platform::MouseButton::Left, false);
     play.Step(3);
     EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MEDAL_LIST)) << GameHarness::Screens().ToUtf8();
+}
+
+// The opening says how the catalogue is used: the first click on a row only marks it. Followed as it reads, the
+// second click takes the Bakery to the map.
+TEST(Opening, TheBuildHelpSaysToClickARowTwiceAndFollowedItTakesTheBakery) {
+    GameHarness play;
+    play.StartNewGame();
+    String said;
+    for (int page = 0; page < 50 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++page) {
+        said = Concat(said, u" ", Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText()));
+        play.PressSelect();
+    }
+    EXPECT_TRUE(said.Contains(u"Click it twice")) << said.ToUtf8();
+    play.DismissWindows();
+
+    play.PressRightSoftKey();
+    play.PressSelect();
+    const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.PressKey(platform::Key::RightArrow);
+    play.PressKey(platform::Key::RightArrow);
+    const int first = catalogue->buildList_[catalogue->page_][0].As<int>();
+    ASSERT_EQ(Language::TranslateText(GameHarness::App().tenantData_[first]->name_), u"Bakery");
+    const Ref<TouchComponent> bakery =
+        GameView::GetInstance().GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 0);
+    ASSERT_TRUE(bakery);
+    const Int2 middle = {bakery->x + bakery->width / 2, bakery->y + bakery->height / 2};
+    play.Click(middle);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens().ToUtf8();
+    play.Click(middle);
+    EXPECT_FALSE(catalogue->IsAlive());
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
 }
 
 }  // namespace

@@ -172,6 +172,13 @@ void GameHarness::Tap(Int2 position) {
     Swipe(position, position, 0);
 }
 
+void GameHarness::Click(Int2 position) {
+    Input().MoveMouse(ToPixels(position));
+    Input().SetMouseButton(MouseButton::Left, true);
+    Input().SetMouseButton(MouseButton::Left, false);
+    Step(3);
+}
+
 void GameHarness::Swipe(Int2 from, Int2 to, int steps) {
     Drag(ToPixels(from), ToPixels(to), steps);
 }

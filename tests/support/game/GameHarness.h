@@ -51,6 +51,8 @@ public:
 
     // The mouse, in the game view's units.
     void Tap(Int2 position);
+    // A press and a release that reach the window before one frame, as a quick click of a real mouse often does.
+    void Click(Int2 position);
     void Swipe(Int2 from, Int2 to, int steps = 4);
     void TurnWheel(Int2 position, int notches);  // away from the player, which zooms in
     // The left button goes down, or comes up, there; the frames that the screens need to see it follow.
