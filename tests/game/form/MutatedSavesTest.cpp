@@ -23,10 +23,13 @@
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
 #include "game/agent/Character2.h"
+#include "game/data/CharacterData.h"
 #include "game/data/TenantData.h"
+#include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
@@ -460,7 +463,7 @@ std::vector<Fields> FieldsOfSections() {
 }
 
 // The village of the field tests: quests on the board, a dungeon, shops, nests and monsters.
-constexpr int FIELD_VILLAGE_WEEKS = 26;
+constexpr int FIELD_VILLAGE_WEEKS = 28;
 
 void PrintTo(const Fields& fields, std::ostream* os) {
     *os << fields.name;
@@ -567,6 +570,99 @@ TEST(MutatedSaves, ACalendarOrRankOutsideTheGamesRangesIsRefusedAndKeptAsItWas) 
             {"dungeons since a rare one -1", EditVillage(payload, DUNGEONS_SINCE_RARE, -1)},
             {"pot level 0", EditVillage(payload, POT_LEVEL, 0)},
             {"pot level 4", EditVillage(payload, POT_LEVEL, UserData::MPOTLV_MAX + 1)},
+        };
+        ExpectRefusedAndKept(play, data, edits);
+        if (testing::Test::HasFatalFailure()) return;
+        ExpectToPlay(play, data, payload);
+        play.Quit();
+    });
+}
+
+// The record with a list section that holds just `element`, or with the first adventurer on the map changed by `edit`.
+template <class Element>
+std::string WithOnly(const std::string& payload, int section, const Element& element) {
+    Property save = Loaded(payload);
+    ByteArrayOutputStream os;
+    StreamUtil::WriteInt(os, 1);
+    element.Serialize(os);
+    save.bins[section] = os.ToByteArray();
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+std::string WithFirstAdventurer(const std::string& payload, const std::function<void(Character2&)>& edit) {
+    const Property save = Loaded(payload);
+    const Bytes& bytes = save.bins[AppData::SAVEB_CHARA_HUMAN];
+    const std::vector<Element> agents = ElementsOf(save, AppData::SAVEB_CHARA_HUMAN);
+    EXPECT_FALSE(agents.empty()) << "no adventurer on the map";
+    if (agents.empty()) return payload;
+    ByteArrayInputStream stream(bytes);
+    stream.Skip(agents[0].start);
+    const auto agent = New<Character2>();
+    agent->Deserialize(stream);
+    edit(*agent);
+    ByteArrayOutputStream os;
+    for (int i = 0; i < agents[0].start; ++i) os.Write(bytes[i]);
+    agent->Serialize(os);
+    for (int i = agents[0].start + agents[0].length; i < bytes.Length(); ++i) os.Write(bytes[i]);
+    Property edited = Loaded(payload);
+    edited.bins[AppData::SAVEB_CHARA_HUMAN] = os.ToByteArray();
+    const Bytes sealed = edited.ToByteArray();
+    return {sealed.begin(), sealed.end()};
+}
+
+// The clears of the first quest kind, after its state and new mark.
+std::string EditQuestKinds(const std::string& payload, int32_t clears) {
+    Property save = Loaded(payload);
+    const Bytes& bytes = save.bins[AppData::SAVEB_QUEST];
+    for (int i = 0; i < 4; ++i) bytes[3 + i] = static_cast<uint8_t>(static_cast<uint32_t>(clears) >> (8 * (3 - i)));
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+// A box, a missile, a table row and an agent's script each name rows of the tables, directions, poses and kinds that
+// the game draws and runs from: one outside them is refused at the load, and the record kept.
+TEST(MutatedSaves, ABoxAMissileATableRowOrAScriptOutsideTheGamesRangesIsRefused) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 3);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        const auto box = [&](int type, int id) {
+            const auto made = New<ItemObj>();
+            made->state_ = ItemObj::STATE_TRESUREBOX;
+            made->treasureType_ = type;
+            made->treasureDataId_ = id;
+            return WithOnly(payload, AppData::SAVEB_ITEMOBJ, *made);
+        };
+        const auto missile = [&](int type, int direction) {
+            const auto made = New<MissibleObj>();
+            made->objType_ = type;
+            made->direct_ = direction;
+            return WithOnly(payload, AppData::SAVEB_MOBJ, *made);
+        };
+        const auto command = [&](const Array<int>& added) {
+            return WithFirstAdventurer(payload, [&](Character2& agent) { agent.script_.AddElement(added); });
+        };
+        const int weapons = play.App().weaponData_.Length();
+        const std::pair<const char*, std::string> edits[] = {
+            {"a box of a weapon past the table", box(ItemObj::TREASURE_WEAPON, weapons)},
+            {"a box of kind 9", box(9, 0)},
+            {"a missile of kind 3", missile(MissibleObj::TYPE_MAGICDAMAGE + 1, 0)},
+            {"a missile facing 4", missile(MissibleObj::TYPE_ARROW, 4)},
+            {"a quest kind cleared -1 times", EditQuestKinds(payload, -1)},
+            {"an adventurer in state 21",
+             WithFirstAdventurer(payload, [](Character2& agent) { agent.state_ = Character2::STATE_NAME.Length(); })},
+            {"a command of opcode 34", command({Character2::SCR_ITEMOPEN + 1})},
+            {"a command short of its values", command({Character2::SCR_MOVE_GOALPOS, 0})},
+            {"a turn to direction 4", command({Character2::SCR_CHANGE_DIRECT, 4})},
+            {"a pose past the poses", command({Character2::SCR_CHANGE_SEB, Character2::SEB_H_END})},
+            {"a remark past the remarks", command({Character2::SCR_CAHRAFUKIDASHI, Character2::CF_RATE.Length(), 0})},
+            {"a facility's gift to parameter 6", command({Character2::SCR_CAHRA_EFTUSE, 6, CharacterData::BP_MAX, 1})},
+            {"a weapon past the table", command({Character2::SCR_CHANGE_WEAPON, weapons})},
+            {"armour in slot 4", command({Character2::SCR_CHANGE_ARMOUR, CharacterData::EPID_ACCESSORY + 1, 0})},
+            {"a purchase shown as a strike", command({Character2::SCR_EFFECT_CHANGEARMOUR, 0, 0})},
         };
         ExpectRefusedAndKept(play, data, edits);
         if (testing::Test::HasFatalFailure()) return;
