@@ -1,13 +1,22 @@
 #include "game/main/LoadChecks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include "framework/compat/Types.h"
 #include "game/agent/Character2.h"
+#include "game/data/AccessoryData.h"
+#include "game/data/ArmourData.h"
+#include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
+#include "game/data/JobData.h"
+#include "game/data/MagicPotRecipe.h"
 #include "game/data/MonsterData.h"
+#include "game/data/PopularBonus.h"
+#include "game/data/RankUpTerm.h"
+#include "game/data/WeaponData.h"
 
 #include "framework/util/Property.h"
 #include "game/data/QuestData.h"
@@ -17,6 +26,7 @@
 #include "game/main/UnplayableSave.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
+#include "game/world/Camera.h"
 #include "game/world/DelayEvent.h"
 #include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
@@ -333,6 +343,75 @@ void CheckQuestKinds(const AppData& game) {
     }
 }
 
+// A record of the tables is yet to be found, or found; a facility kind is also held, and a village event run through.
+template <class Record>
+void CheckStates(const Array<Ref<Record>>& table, const char16_t* which, int last = BaseData::STATE_FINDED) {
+    for (const Ref<Record>& record : table) {
+        Require(record->state_ >= BaseData::STATE_UNFINDED && record->state_ <= last,
+                Concat(u"the state of ", which, u" ", record->id_), record->state_);
+    }
+}
+
+// What a record of the tables holds or has counted: a number of pieces, of kills or of runs.
+template <class Record, class Count>
+void CheckCounts(const Array<Ref<Record>>& table, const char16_t* which, Count count, int most) {
+    for (const Ref<Record>& record : table) {
+        const int value = count(*record);
+        Require(value >= 0 && value <= most, Concat(u"a count of ", which, u" ", record->id_), value);
+    }
+}
+
+void CheckTables(const AppData& game) {
+    constexpr int ANY = std::numeric_limits<int>::max();
+    CheckStates(game.weaponData_, u"weapon");
+    CheckStates(game.armourData_, u"armour");
+    CheckStates(game.accessoryData_, u"accessory");
+    CheckStates(game.itemData_, u"item");
+    CheckStates(game.jobData_, u"job");
+    CheckStates(game.magicPotRecipe_, u"recipe");
+    CheckStates(game.monsterData_, u"monster");
+    CheckStates(game.popularBonus_, u"popularity bonus");
+    CheckStates(game.questData_, u"quest kind");
+    CheckStates(game.rankUpTerm_, u"rank-up term");
+    CheckStates(game.tenantData_, u"facility kind", TenantData::STATE_HAVE);
+    CheckStates(game.asEventData_, u"village event", AsEventData::STATE_FINISH);
+    const auto pieces = [](const EquipmentData& piece) { return piece.haveNum_; };
+    CheckCounts(game.weaponData_, u"weapon", pieces, ANY);
+    CheckCounts(game.armourData_, u"armour", pieces, ANY);
+    CheckCounts(game.accessoryData_, u"accessory", pieces, ANY);
+    CheckCounts(
+        game.itemData_, u"item", [](const ItemData& item) { return item.haveNum_; }, ItemData::HAVE_MAX);
+    CheckCounts(
+        game.itemData_, u"item in the shop", [](const ItemData& item) { return item.restNum_; }, ANY);
+    CheckCounts(
+        game.tenantData_, u"facility kind", [](const TenantData& kind) { return kind.haveNum_; }, TenantData::HAVE_MAX);
+    CheckCounts(
+        game.tenantData_, u"facility kind's guests", [](const TenantData& kind) { return kind.tenantUserNum_; }, ANY);
+    CheckCounts(
+        game.asEventData_, u"village event", [](const AsEventData& event) { return event.actNum_; }, ANY);
+    CheckCounts(
+        game.monsterData_, u"monster kills",
+        [](const MonsterData& kind) {
+            return std::min({kind.dieCnt_month_, kind.dieCnt_total_, kind.dieCnt_total2_, kind.nockOutNum_});
+        },
+        ANY);
+    for (int event = 0; event < game.eventNum_.Length(); ++event) {
+        Require(game.eventNum_[event] >= 0, Concat(u"the runs of event ", event), game.eventNum_[event]);
+    }
+}
+
+// The view is held within the map's scroll area each tick, which a coordinate that is no number escapes.
+void FitCamera() {
+    const auto fit = [](Vector3D& point, const Vector3D& instead) {
+        if (!std::isfinite(point.x_) || !std::isfinite(point.y_) || !std::isfinite(point.z_)) point = instead;
+    };
+    const Vector3D centre((Camera::CAMERA_RECT[0][0] + Camera::CAMERA_RECT[1][0]) / 2.0f,
+                          (Camera::CAMERA_RECT[0][1] + Camera::CAMERA_RECT[1][1]) / 2.0f, 0);
+    fit(Camera::pos, centre);
+    fit(Camera::old_pos, Camera::pos);
+    fit(Camera::cursor_pos, Camera::pos);
+}
+
 // What the Parts fix, or what the game brings back into range by itself soon after, is set right in place.
 void FitBattleGroup(MAAGroup& group) {
     group.oneTernTime_ = MAAGroup::ONETERN_TIME;
@@ -353,6 +432,7 @@ void loadchecks::CheckPlayable(const AppData& game) {
     CheckVillage(game, *AppData::udat_);
     CheckQuests(game);
     CheckQuestKinds(game);
+    CheckTables(game);
     CheckFacilityKinds(game);
     CheckItemBoxes(game);
     CheckMissiles(game);
@@ -360,6 +440,7 @@ void loadchecks::CheckPlayable(const AppData& game) {
 }
 
 void loadchecks::BringIntoRange(AppData& game) {
+    FitCamera();
     // A facility kind's level only ever weighs its figures within the levels that the tables give.
     for (const Ref<TenantData>& kind : game.tenantData_) {
         kind->lv_ = std::clamp(kind->lv_, TenantData::TENANTLV_MIN, TenantData::TENANTLV_MAX);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -24,7 +25,9 @@
 #include "framework/util/StreamUtil.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
+#include "game/data/ItemData.h"
 #include "game/data/TenantData.h"
+#include "game/world/Camera.h"
 #include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
@@ -616,14 +619,31 @@ std::string WithFirstAdventurer(const std::string& payload, const std::function<
     return {sealed.begin(), sealed.end()};
 }
 
-// The clears of the first quest kind, after its state and new mark.
-std::string EditQuestKinds(const std::string& payload, int32_t clears) {
+// The record with `width` bytes of a section, `at` bytes into it, set to `value`: the first row of a table section.
+std::string EditSection(const std::string& payload, int section, int at, int width, int32_t value) {
     Property save = Loaded(payload);
-    const Bytes& bytes = save.bins[AppData::SAVEB_QUEST];
-    for (int i = 0; i < 4; ++i) bytes[3 + i] = static_cast<uint8_t>(static_cast<uint32_t>(clears) >> (8 * (3 - i)));
+    const Bytes& bytes = save.bins[section];
+    for (int i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (width - 1 - i)));
+    }
     const Bytes edited = save.ToByteArray();
     return {edited.begin(), edited.end()};
 }
+
+std::string EditEventRuns(const std::string& payload, int32_t runs) {
+    Property save = Loaded(payload);
+    save.pros[AppData::SAVEP_EVENT_NUM]->ints[0] = runs;
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+// Where a row of a table section holds them: each row begins with its state in 16 bits and its new mark.
+constexpr int ROW_STATE = 0;
+constexpr int ROW_AFTER_STATE = 3;
+constexpr int ITEM_IN_SHOP = 7;
+constexpr int MONSTER_KILLS = 7;
+constexpr int FACILITY_KIND_HELD = 9;
+constexpr int EVENT_STATE = 4;
 
 // A box, a missile, a table row and an agent's script each name rows of the tables, directions, poses and kinds that
 // the game draws and runs from: one outside them is refused at the load, and the record kept.
@@ -656,7 +676,19 @@ TEST(MutatedSaves, ABoxAMissileATableRowOrAScriptOutsideTheGamesRangesIsRefused)
             {"a box of kind 9", box(9, 0)},
             {"a missile of kind 3", missile(MissibleObj::TYPE_MAGICDAMAGE + 1, 0)},
             {"a missile facing 4", missile(MissibleObj::TYPE_ARROW, 4)},
-            {"a quest kind cleared -1 times", EditQuestKinds(payload, -1)},
+            {"a quest kind cleared -1 times", EditSection(payload, AppData::SAVEB_QUEST, ROW_AFTER_STATE, 4, -1)},
+            {"a weapon in state 2", EditSection(payload, AppData::SAVEB_WEAPON, ROW_STATE, 2, 2)},
+            {"a job in state -1", EditSection(payload, AppData::SAVEB_JOB, ROW_STATE, 2, -1)},
+            {"a facility kind in state 3", EditSection(payload, AppData::SAVEB_TENANTDATA, ROW_STATE, 2, 3)},
+            {"a village event in state 3", EditSection(payload, AppData::SAVEB_ASEVENT, EVENT_STATE, 2, 3)},
+            {"armour held -1 times", EditSection(payload, AppData::SAVEB_ARMOUR, ROW_AFTER_STATE, 2, -1)},
+            {"an item held 1,000 times",
+             EditSection(payload, AppData::SAVEB_ITEM, ROW_AFTER_STATE, 4, ItemData::HAVE_MAX + 1)},
+            {"an item in the shop -1 times", EditSection(payload, AppData::SAVEB_ITEM, ITEM_IN_SHOP, 4, -1)},
+            {"a facility kind held 100 times",
+             EditSection(payload, AppData::SAVEB_TENANTDATA, FACILITY_KIND_HELD, 2, TenantData::HAVE_MAX + 1)},
+            {"a monster killed -1 times", EditSection(payload, AppData::SAVEB_MONSTER, MONSTER_KILLS, 4, -1)},
+            {"an event run -1 times", EditEventRuns(payload, -1)},
             {"an adventurer in state 21",
              WithFirstAdventurer(payload, [](Character2& agent) { agent.state_ = Character2::STATE_NAME.Length(); })},
             {"a command of opcode 34", command({Character2::SCR_ITEMOPEN + 1})},
@@ -711,6 +743,30 @@ TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
             EXPECT_LT(nest->maaGroup_->stateCnt_, MAAGroup::ONETERN_TIME);
             EXPECT_EQ(nest->maaGroup_->oneTernTime_, MAAGroup::ONETERN_TIME);
         }
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
+}
+
+// A view that is no number is set back into the map's scroll area: the game holds it there each tick.
+TEST(MutatedSaves, AViewThatIsNoNumberIsBroughtBackOverTheMap) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 1);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        constexpr int32_t NOT_A_NUMBER = -1;  // all bits set
+        data.Write(RECORD, Seal(EditSection(payload, AppData::SAVEB_CAMERA, 0, 4, NOT_A_NUMBER)));
+        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+        play.ContinueGame(0, true);
+        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        play.PlayTicks(200);
+        for (const Vector3D& point : {Camera::pos, Camera::old_pos, Camera::cursor_pos}) {
+            EXPECT_TRUE(std::isfinite(point.x_) && std::isfinite(point.y_)) << point.x_ << ", " << point.y_;
+        }
+        EXPECT_GE(Camera::pos.x_, Camera::CAMERA_RECT[0][0]);
+        EXPECT_LE(Camera::pos.x_, Camera::CAMERA_RECT[1][0]);
         EXPECT_FALSE(play.game.HasFailed());
         play.Quit();
     });
