@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int HAVE_MAX = 999;
 // Valuables of this category are keepsakes rather than goods to sell.
 constexpr int CATEGORY_KEEPSAKE = 11;
 

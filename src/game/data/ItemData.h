@@ -7,6 +7,8 @@ class Graphics;
 // A consumable or a present: one line of item.txt, with the owned count and the shop's stock.
 class ItemData : public BaseData {
 public:
+    // The most that the village holds of one.
+    static constexpr int HAVE_MAX = 999;
     static constexpr int FLAG_QUEST = 2;
 
     // Values of type3_. The first six equal the base parameters of an adventurer.
@@ -65,7 +67,7 @@ public:
     int older_ = 0;
     String explain_;
 
-    int haveNum_ = 0;  // 0 to 999
+    int haveNum_ = 0;  // 0 to HAVE_MAX
     int restNum_ = 0;  // the shop's stock
     bool isShopSee = false;
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int HAVE_MAX = 99;
 // So many farmers bring the cost of a decoration down to its lowest, a quarter.
 constexpr int FARMERS_FOR_LOWEST_COST = 3;
 

@@ -12,6 +12,8 @@ class Tenant;
 // and removes them, and holds the state of the build cursor.
 class TenantData : public BaseData {
 public:
+    // The most that the village holds of one.
+    static constexpr int HAVE_MAX = 99;
     // After STATE_UNFINDED; only STATE_HAVE can be built.
     static constexpr int STATE_NOTHAVE = 1;
     static constexpr int STATE_HAVE = 2;
@@ -299,7 +301,7 @@ public:
     // The state of one game
 
     int lv_ = 0;
-    int haveNum_ = 0;  // 0 to 99
+    int haveNum_ = 0;  // 0 to HAVE_MAX
     FixedArray<int, TP_MAX> tenantParam_;
     FixedArray<int, TP_MAX> tenantParamTUseUp_;  // from items given to the shop
     int tenantUserNum_ = 0;                      // uses towards the next level

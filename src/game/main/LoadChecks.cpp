@@ -1,12 +1,22 @@
 #include "game/main/LoadChecks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include "framework/compat/Types.h"
 #include "game/agent/Character2.h"
+#include "game/data/AccessoryData.h"
+#include "game/data/ArmourData.h"
+#include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
+#include "game/data/JobData.h"
+#include "game/data/MagicPotRecipe.h"
 #include "game/data/MonsterData.h"
+#include "game/data/PopularBonus.h"
+#include "game/data/RankUpTerm.h"
+#include "game/data/WeaponData.h"
 
 #include "framework/util/Property.h"
 #include "game/data/QuestData.h"
@@ -16,10 +26,13 @@
 #include "game/main/UnplayableSave.h"
 #include "game/village/RecordSearch.h"
 #include "game/village/UserData.h"
+#include "game/world/Camera.h"
 #include "game/world/DelayEvent.h"
+#include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/Tenant.h"
 
@@ -76,6 +89,46 @@ constexpr int MONSTER_IMAGES_PER_SIZE = 30;
 // Up, right, down and left: each picks a row of the poses.
 constexpr int DIRECTIONS = 4;
 
+// The values that follow each command's opcode, in the order of the opcodes.
+constexpr FixedArray<int, Character2::SCR_ITEMOPEN + 1> COMMAND_VALUES = {
+    2, 2, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 3, 1, 0, 2, 0, 0, 1, 0, 2, 1, 2, 2, 1, 0, 0};
+
+// A command of an agent's script names a direction, a pose, a state, a remark, a parameter or a piece of equipment.
+void CheckCommand(const AppData& game, const Character2& agent, const String& who, const Array<int>& command) {
+    const String what = Concat(who, u"'s command");
+    Require(command.Length() > 0, what, command.Length());
+    const int opcode = command[0];
+    Require(IsRow(opcode, COMMAND_VALUES.Length()), what, opcode);
+    Require(command.Length() > COMMAND_VALUES[opcode], Concat(what, u" ", opcode, u"'s length"), command.Length());
+    const auto requireRow = [&](int at, int rows) {
+        Require(IsRow(command[at], rows), Concat(what, u" ", opcode), command[at]);
+    };
+    switch (opcode) {
+        case Character2::SCR_CHANGE_STATE: return requireRow(1, Character2::STATE_NAME.Length());
+        case Character2::SCR_CHANGE_SEB:
+            return requireRow(1, agent.IsHuman() ? Character2::SEB_H_END : Character2::SEB_M_END);
+        case Character2::SCR_CHANGE_DIRECT: return requireRow(1, DIRECTIONS);
+        case Character2::SCR_GOTENANT: return requireRow(1, Character2::GOMODE_CANNON + 1);
+        case Character2::SCR_CAHRAFUKIDASHI: return requireRow(1, Character2::CF_RATE.Length());
+        case Character2::SCR_CAHRA_EFTUSE: return requireRow(2, CharacterData::BP_MAX);
+        case Character2::SCR_CHANGE_WEAPON: return requireRow(1, game.weaponData_.Length());
+        case Character2::SCR_EFFECT_CHANGEWEAPON:
+            requireRow(1, game.weaponData_.Length());
+            return requireRow(2, game.weaponData_.Length());
+        case Character2::SCR_CHANGE_ARMOUR:
+            requireRow(1, CharacterData::EPID_ACCESSORY + 1);
+            return requireRow(2, EquipmentRows(game, command[1]));
+        case Character2::SCR_EFFECT_CHANGEARMOUR: {
+            const int effect = command[1];
+            Require(effect == Character2::EFF_GET_ARMOUR || effect == Character2::EFF_GET_ACCESSORY,
+                    Concat(what, u" ", opcode), effect);
+            return requireRow(
+                2, effect == Character2::EFF_GET_ARMOUR ? game.armourData_.Length() : game.accessoryData_.Length());
+        }
+        default: return;
+    }
+}
+
 void CheckAgent(const AppData& game, const Character2& agent) {
     const String who = Concat(agent.IsHuman() ? u"adventurer agent " : u"monster agent ", agent.uid_);
     const int records = agent.IsHuman() ? game.characterData_.Length() : game.monsterData_.Length();
@@ -91,6 +144,8 @@ void CheckAgent(const AppData& game, const Character2& agent) {
                 cell[0]);
     }
     for (const int visits : agent.cntUsePlace_) Require(visits >= 0, Concat(who, u"'s visits"), visits);
+    Require(IsRow(agent.state_, Character2::STATE_NAME.Length()), Concat(who, u"'s state"), agent.state_);
+    for (const Array<int>& command : agent.script_) CheckCommand(game, agent, who, command);
     if (!agent.IsHuman()) return;
     Require(agent.gender_ == 0 || agent.gender_ == 1, Concat(who, u"'s gender"), agent.gender_);
     Require(IsRow(agent.jobId_, game.jobData_.Length()), Concat(who, u"'s job"), agent.jobId_);
@@ -182,6 +237,8 @@ void CheckVillage(const AppData& game, const UserData& village) {
     CheckMagicPot(village);
 }
 
+void CheckFacility(const AppData& game, const Tenant& tenant);
+
 void CheckQuests(const AppData& game) {
     for (const Ref<Quest>& quest : game.quests_) {
         const String which = Concat(u"quest ", quest->uid_);
@@ -191,6 +248,9 @@ void CheckQuests(const AppData& game) {
                 Concat(which, u"'s treasure level"), quest->treasureLv_);
         Require(IsRow(quest->address_[0], Map::MAPCHIP_WNUM), Concat(which, u"'s x"), quest->address_[0]);
         Require(IsRow(quest->address_[1], Map::MAPCHIP_HNUM), Concat(which, u"'s y"), quest->address_[1]);
+        // The quest draws its dungeon's treasures and monsters, whether or not the repairs after a broken facility
+        // record have kept that dungeon among the facilities.
+        if (quest->dungeon_) CheckFacility(game, *quest->dungeon_);
     }
 }
 
@@ -259,6 +319,99 @@ void CheckFacilityKinds(const AppData& game) {
     }
 }
 
+// The item boxes lying on the map: each holds a row of the table of its kind.
+void CheckItemBoxes(const AppData& game) {
+    for (const Ref<ItemObj>& box : game.itemObjs_) {
+        const int kind = box->treasureType_;
+        Require(kind >= ItemObj::TREASURE_ITEM && kind <= ItemObj::TREASURE_ACCESSORY, u"an item box's kind", kind);
+        Require(IsRow(box->treasureDataId_, TreasureRows(game, kind)), u"an item box's treasure", box->treasureDataId_);
+    }
+}
+
+// An arrow or a spell in flight: its kind picks its time and its collision, its direction its pose.
+void CheckMissiles(const AppData& game) {
+    for (const Ref<MissibleObj>& missile : game.missibleObjs_) {
+        Require(IsRow(missile->objType_, MissibleObj::EXIST_TIME.Length()), u"a missile's kind", missile->objType_);
+        Require(IsRow(missile->direct_, DIRECTIONS), u"a missile's direction", missile->direct_);
+    }
+}
+
+// A horde quest grows with its clears.
+void CheckQuestKinds(const AppData& game) {
+    for (const Ref<QuestData>& kind : game.questData_) {
+        Require(kind->clearNum_ >= 0, Concat(u"the clears of quest kind ", kind->id_), kind->clearNum_);
+    }
+}
+
+// A record of the tables is yet to be found, or found; a facility kind is also held, and a village event run through.
+template <class Record>
+void CheckStates(const Array<Ref<Record>>& table, const char16_t* which, int last = BaseData::STATE_FINDED) {
+    for (const Ref<Record>& record : table) {
+        Require(record->state_ >= BaseData::STATE_UNFINDED && record->state_ <= last,
+                Concat(u"the state of ", which, u" ", record->id_), record->state_);
+    }
+}
+
+// What a record of the tables holds or has counted: a number of pieces, of kills or of runs.
+template <class Record, class Count>
+void CheckCounts(const Array<Ref<Record>>& table, const char16_t* which, Count count, int most) {
+    for (const Ref<Record>& record : table) {
+        const int value = count(*record);
+        Require(value >= 0 && value <= most, Concat(u"a count of ", which, u" ", record->id_), value);
+    }
+}
+
+void CheckTables(const AppData& game) {
+    constexpr int ANY = std::numeric_limits<int>::max();
+    CheckStates(game.weaponData_, u"weapon");
+    CheckStates(game.armourData_, u"armour");
+    CheckStates(game.accessoryData_, u"accessory");
+    CheckStates(game.itemData_, u"item");
+    CheckStates(game.jobData_, u"job");
+    CheckStates(game.magicPotRecipe_, u"recipe");
+    CheckStates(game.monsterData_, u"monster");
+    CheckStates(game.popularBonus_, u"popularity bonus");
+    CheckStates(game.questData_, u"quest kind");
+    CheckStates(game.rankUpTerm_, u"rank-up term");
+    CheckStates(game.tenantData_, u"facility kind", TenantData::STATE_HAVE);
+    CheckStates(game.asEventData_, u"village event", AsEventData::STATE_FINISH);
+    const auto pieces = [](const EquipmentData& piece) { return piece.haveNum_; };
+    CheckCounts(game.weaponData_, u"weapon", pieces, ANY);
+    CheckCounts(game.armourData_, u"armour", pieces, ANY);
+    CheckCounts(game.accessoryData_, u"accessory", pieces, ANY);
+    CheckCounts(
+        game.itemData_, u"item", [](const ItemData& item) { return item.haveNum_; }, ItemData::HAVE_MAX);
+    CheckCounts(
+        game.itemData_, u"item in the shop", [](const ItemData& item) { return item.restNum_; }, ANY);
+    CheckCounts(
+        game.tenantData_, u"facility kind", [](const TenantData& kind) { return kind.haveNum_; }, TenantData::HAVE_MAX);
+    CheckCounts(
+        game.tenantData_, u"facility kind's guests", [](const TenantData& kind) { return kind.tenantUserNum_; }, ANY);
+    CheckCounts(
+        game.asEventData_, u"village event", [](const AsEventData& event) { return event.actNum_; }, ANY);
+    CheckCounts(
+        game.monsterData_, u"monster kills",
+        [](const MonsterData& kind) {
+            return std::min({kind.dieCnt_month_, kind.dieCnt_total_, kind.dieCnt_total2_, kind.nockOutNum_});
+        },
+        ANY);
+    for (int event = 0; event < game.eventNum_.Length(); ++event) {
+        Require(game.eventNum_[event] >= 0, Concat(u"the runs of event ", event), game.eventNum_[event]);
+    }
+}
+
+// The view is held within the map's scroll area each tick, which a coordinate that is no number escapes.
+void FitCamera() {
+    const auto fit = [](Vector3D& point, const Vector3D& instead) {
+        if (!std::isfinite(point.x_) || !std::isfinite(point.y_) || !std::isfinite(point.z_)) point = instead;
+    };
+    const Vector3D centre((Camera::CAMERA_RECT[0][0] + Camera::CAMERA_RECT[1][0]) / 2.0f,
+                          (Camera::CAMERA_RECT[0][1] + Camera::CAMERA_RECT[1][1]) / 2.0f, 0);
+    fit(Camera::pos, centre);
+    fit(Camera::old_pos, Camera::pos);
+    fit(Camera::cursor_pos, Camera::pos);
+}
+
 // What the Parts fix, or what the game brings back into range by itself soon after, is set right in place.
 void FitBattleGroup(MAAGroup& group) {
     group.oneTernTime_ = MAAGroup::ONETERN_TIME;
@@ -278,11 +431,20 @@ void loadchecks::CheckPlayable(const AppData& game) {
     CheckCalendar(game, *AppData::udat_);
     CheckVillage(game, *AppData::udat_);
     CheckQuests(game);
+    CheckQuestKinds(game);
+    CheckTables(game);
     CheckFacilityKinds(game);
+    CheckItemBoxes(game);
+    CheckMissiles(game);
     for (const Ref<Tenant>& tenant : AppData::udat_->tenantList_) CheckFacility(game, *tenant);
 }
 
 void loadchecks::BringIntoRange(AppData& game) {
+    FitCamera();
+    // A facility kind's level only ever weighs its figures within the levels that the tables give.
+    for (const Ref<TenantData>& kind : game.tenantData_) {
+        kind->lv_ = std::clamp(kind->lv_, TenantData::TENANTLV_MIN, TenantData::TENANTLV_MAX);
+    }
     for (const Ref<MAA>& nest : game.monsterAppearAreas_) {
         if (nest->maaGroup_) FitBattleGroup(*nest->maaGroup_);
     }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -23,10 +24,15 @@
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
 #include "game/agent/Character2.h"
+#include "game/data/CharacterData.h"
+#include "game/data/ItemData.h"
 #include "game/data/TenantData.h"
+#include "game/world/Camera.h"
+#include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
@@ -423,9 +429,14 @@ std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& s
     return edits;
 }
 
+// An agent's numbers act from its next tick, and it leaves the map within days; the village's own numbers wait for the
+// quest board, the quest picks and the month's end.
+constexpr int AGENT_WEEKS = 2;
+
 struct Fields {
     const char* name;
     std::vector<Span> spans;
+    int weeks = PLAYED_WEEKS;
 };
 
 // The sections whose numbers name rows of the tables, cells of the map, ranks, states and the calendar.
@@ -451,16 +462,16 @@ std::vector<Fields> FieldsOfSections() {
         {"Map",
          {{"the first cells", A::SAVEB_MAP, From::SectionStart, 0, 40},
           {"a dungeon's cell", A::SAVEB_MAP, From::DungeonCell, 0, CELL_BYTES}}},
-        // The kind, the pose and the walk, up to the script.
-        {"Agent",
-         {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, 0, 24},
-          {"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, 0, 24}}},
+        {"Adventurer",
+         {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, 0, WHOLE}},
+         AGENT_WEEKS},
+        {"Monster", {{"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, 0, WHOLE}}, AGENT_WEEKS},
         {"Nest", {{"the first nest and its fight", A::SAVEB_MAA, From::FirstElement, 0, WHOLE}}},
     };
 }
 
 // The village of the field tests: quests on the board, a dungeon, shops, nests and monsters.
-constexpr int FIELD_VILLAGE_WEEKS = 26;
+constexpr int FIELD_VILLAGE_WEEKS = 28;
 
 void PrintTo(const Fields& fields, std::ostream* os) {
     *os << fields.name;
@@ -469,8 +480,8 @@ void PrintTo(const Fields& fields, std::ostream* os) {
 class EditedField : public testing::TestWithParam<Fields> {};
 
 // Each 4-byte number of a section, set out of range and sealed as the game seals it, is refused at the load with the
-// message, or the village plays eight weeks.
-TEST_P(EditedField, IsRefusedOrPlaysEightWeeks) {
+// message, or the village plays on: eight weeks, or two after a change to an agent.
+TEST_P(EditedField, IsRefusedOrPlaysOn) {
     const TempDir data;
     const TempDir results;
     InOwnProcess([&] {
@@ -505,9 +516,9 @@ TEST_P(EditedField, IsRefusedOrPlaysEightWeeks) {
     const Tally tally = LoadEach(
         data, results, payload, static_cast<int>(names.size()),
         [&](int number) { return results.Read("edit" + std::to_string(number)); },
-        [&](int number) { return names[number]; }, PLAYED_WEEKS);
+        [&](int number) { return names[number]; }, GetParam().weeks);
     std::printf("%s: %zu edits, %d refused at the load, %d played %d weeks, %d ended\n", GetParam().name, names.size(),
-                tally.refused, tally.played, PLAYED_WEEKS, tally.ended);
+                tally.refused, tally.played, GetParam().weeks, tally.ended);
     EXPECT_EQ(tally.ended, 0);
 }
 
@@ -575,6 +586,128 @@ TEST(MutatedSaves, ACalendarOrRankOutsideTheGamesRangesIsRefusedAndKeptAsItWas) 
     });
 }
 
+// The record with a list section that holds just `element`, or with the first adventurer on the map changed by `edit`.
+template <class Element>
+std::string WithOnly(const std::string& payload, int section, const Element& element) {
+    Property save = Loaded(payload);
+    ByteArrayOutputStream os;
+    StreamUtil::WriteInt(os, 1);
+    element.Serialize(os);
+    save.bins[section] = os.ToByteArray();
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+std::string WithFirstAdventurer(const std::string& payload, const std::function<void(Character2&)>& edit) {
+    const Property save = Loaded(payload);
+    const Bytes& bytes = save.bins[AppData::SAVEB_CHARA_HUMAN];
+    const std::vector<Element> agents = ElementsOf(save, AppData::SAVEB_CHARA_HUMAN);
+    EXPECT_FALSE(agents.empty()) << "no adventurer on the map";
+    if (agents.empty()) return payload;
+    ByteArrayInputStream stream(bytes);
+    stream.Skip(agents[0].start);
+    const auto agent = New<Character2>();
+    agent->Deserialize(stream);
+    edit(*agent);
+    ByteArrayOutputStream os;
+    for (int i = 0; i < agents[0].start; ++i) os.Write(bytes[i]);
+    agent->Serialize(os);
+    for (int i = agents[0].start + agents[0].length; i < bytes.Length(); ++i) os.Write(bytes[i]);
+    Property edited = Loaded(payload);
+    edited.bins[AppData::SAVEB_CHARA_HUMAN] = os.ToByteArray();
+    const Bytes sealed = edited.ToByteArray();
+    return {sealed.begin(), sealed.end()};
+}
+
+// The record with `width` bytes of a section, `at` bytes into it, set to `value`: the first row of a table section.
+std::string EditSection(const std::string& payload, int section, int at, int width, int32_t value) {
+    Property save = Loaded(payload);
+    const Bytes& bytes = save.bins[section];
+    for (int i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (width - 1 - i)));
+    }
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+std::string EditEventRuns(const std::string& payload, int32_t runs) {
+    Property save = Loaded(payload);
+    save.pros[AppData::SAVEP_EVENT_NUM]->ints[0] = runs;
+    const Bytes edited = save.ToByteArray();
+    return {edited.begin(), edited.end()};
+}
+
+// Where a row of a table section holds them: each row begins with its state in 16 bits and its new mark.
+constexpr int ROW_STATE = 0;
+constexpr int ROW_AFTER_STATE = 3;
+constexpr int ITEM_IN_SHOP = 7;
+constexpr int MONSTER_KILLS = 7;
+constexpr int FACILITY_KIND_HELD = 9;
+constexpr int EVENT_STATE = 4;
+
+// A box, a missile, a table row and an agent's script each name rows of the tables, directions, poses and kinds that
+// the game draws and runs from: one outside them is refused at the load, and the record kept.
+TEST(MutatedSaves, ABoxAMissileATableRowOrAScriptOutsideTheGamesRangesIsRefused) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 3);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        const auto box = [&](int type, int id) {
+            const auto made = New<ItemObj>();
+            made->state_ = ItemObj::STATE_TRESUREBOX;
+            made->treasureType_ = type;
+            made->treasureDataId_ = id;
+            return WithOnly(payload, AppData::SAVEB_ITEMOBJ, *made);
+        };
+        const auto missile = [&](int type, int direction) {
+            const auto made = New<MissibleObj>();
+            made->objType_ = type;
+            made->direct_ = direction;
+            return WithOnly(payload, AppData::SAVEB_MOBJ, *made);
+        };
+        const auto command = [&](const Array<int>& added) {
+            return WithFirstAdventurer(payload, [&](Character2& agent) { agent.script_.AddElement(added); });
+        };
+        const int weapons = play.App().weaponData_.Length();
+        const std::pair<const char*, std::string> edits[] = {
+            {"a box of a weapon past the table", box(ItemObj::TREASURE_WEAPON, weapons)},
+            {"a box of kind 9", box(9, 0)},
+            {"a missile of kind 3", missile(MissibleObj::TYPE_MAGICDAMAGE + 1, 0)},
+            {"a missile facing 4", missile(MissibleObj::TYPE_ARROW, 4)},
+            {"a quest kind cleared -1 times", EditSection(payload, AppData::SAVEB_QUEST, ROW_AFTER_STATE, 4, -1)},
+            {"a weapon in state 2", EditSection(payload, AppData::SAVEB_WEAPON, ROW_STATE, 2, 2)},
+            {"a job in state -1", EditSection(payload, AppData::SAVEB_JOB, ROW_STATE, 2, -1)},
+            {"a facility kind in state 3", EditSection(payload, AppData::SAVEB_TENANTDATA, ROW_STATE, 2, 3)},
+            {"a village event in state 3", EditSection(payload, AppData::SAVEB_ASEVENT, EVENT_STATE, 2, 3)},
+            {"armour held -1 times", EditSection(payload, AppData::SAVEB_ARMOUR, ROW_AFTER_STATE, 2, -1)},
+            {"an item held 1,000 times",
+             EditSection(payload, AppData::SAVEB_ITEM, ROW_AFTER_STATE, 4, ItemData::HAVE_MAX + 1)},
+            {"an item in the shop -1 times", EditSection(payload, AppData::SAVEB_ITEM, ITEM_IN_SHOP, 4, -1)},
+            {"a facility kind held 100 times",
+             EditSection(payload, AppData::SAVEB_TENANTDATA, FACILITY_KIND_HELD, 2, TenantData::HAVE_MAX + 1)},
+            {"a monster killed -1 times", EditSection(payload, AppData::SAVEB_MONSTER, MONSTER_KILLS, 4, -1)},
+            {"an event run -1 times", EditEventRuns(payload, -1)},
+            {"an adventurer in state 21",
+             WithFirstAdventurer(payload, [](Character2& agent) { agent.state_ = Character2::STATE_NAME.Length(); })},
+            {"a command of opcode 34", command({Character2::SCR_ITEMOPEN + 1})},
+            {"a command short of its values", command({Character2::SCR_MOVE_GOALPOS, 0})},
+            {"a turn to direction 4", command({Character2::SCR_CHANGE_DIRECT, 4})},
+            {"a pose past the poses", command({Character2::SCR_CHANGE_SEB, Character2::SEB_H_END})},
+            {"a remark past the remarks", command({Character2::SCR_CAHRAFUKIDASHI, Character2::CF_RATE.Length(), 0})},
+            {"a facility's gift to parameter 6", command({Character2::SCR_CAHRA_EFTUSE, 6, CharacterData::BP_MAX, 1})},
+            {"a weapon past the table", command({Character2::SCR_CHANGE_WEAPON, weapons})},
+            {"armour in slot 4", command({Character2::SCR_CHANGE_ARMOUR, CharacterData::EPID_ACCESSORY + 1, 0})},
+            {"a purchase shown as a strike", command({Character2::SCR_EFFECT_CHANGEARMOUR, 0, 0})},
+        };
+        ExpectRefusedAndKept(play, data, edits);
+        if (testing::Test::HasFatalFailure()) return;
+        ExpectToPlay(play, data, payload);
+        play.Quit();
+    });
+}
+
 // A turn of a fight lasts ONETERN_TIME ticks, whatever the save says: a longer one would deal no strike again.
 TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
     const TempDir data;
@@ -610,6 +743,30 @@ TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
             EXPECT_LT(nest->maaGroup_->stateCnt_, MAAGroup::ONETERN_TIME);
             EXPECT_EQ(nest->maaGroup_->oneTernTime_, MAAGroup::ONETERN_TIME);
         }
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
+}
+
+// A view that is no number is set back into the map's scroll area: the game holds it there each tick.
+TEST(MutatedSaves, AViewThatIsNoNumberIsBroughtBackOverTheMap) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 1);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        constexpr int32_t NOT_A_NUMBER = -1;  // all bits set
+        data.Write(RECORD, Seal(EditSection(payload, AppData::SAVEB_CAMERA, 0, 4, NOT_A_NUMBER)));
+        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+        play.ContinueGame(0, true);
+        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        play.PlayTicks(200);
+        for (const Vector3D& point : {Camera::pos, Camera::old_pos, Camera::cursor_pos}) {
+            EXPECT_TRUE(std::isfinite(point.x_) && std::isfinite(point.y_)) << point.x_ << ", " << point.y_;
+        }
+        EXPECT_GE(Camera::pos.x_, Camera::CAMERA_RECT[0][0]);
+        EXPECT_LE(Camera::pos.x_, Camera::CAMERA_RECT[1][0]);
         EXPECT_FALSE(play.game.HasFailed());
         play.Quit();
     });
