@@ -95,6 +95,8 @@ public:
 private:
     static constexpr float SHEET_SCALE = 0.75f;  // game units in a unit of TEXTURES
     static constexpr int PAINT_MARKER = 0;
+    // How far left of its bar a window's list reaches: its box runs from x 17 to the bar at 221.
+    static constexpr int LIST_REACH = 204;
 
     struct Area;  // one on its way to being registered
 

@@ -205,19 +205,28 @@ void GameView::OnTouchVScrollButton(int type, int v, TouchEvent& e) {
 }
 
 // Over a list or its bar, the wheel moves the list as a drag of the bar would: a row for each notch, towards the top
-// for a turn away from the player. Elsewhere it zooms.
+// for a turn away from the player. Elsewhere it zooms. A list whose rows have no areas of their own, such as a quest's
+// report, is known by the band beside its bar.
 bool GameView::OnWheel(Int2 position, float notches) {
     const auto isBar = [](int id) { return id == ID_VSCROLLBAR || id == ID_VSCROLLBAR2 || id == ID_VSCROLLBAR3; };
+    const auto isBeside = [&](const TouchComponent& c) {
+        return position[1] >= c.y && position[1] < c.y + c.height && position[0] >= c.x - LIST_REACH &&
+               position[0] < c.x + c.width;
+    };
     Ref<TouchComponent> listBar;  // the one that a list's rows scroll with
     Ref<TouchComponent> under;
+    Ref<TouchComponent> beside;
     bool overRow = false;
     for (const Ref<TouchComponent>& c : components_) {
-        if (c->id == ID_VSCROLLBAR || c->id == ID_VSCROLLBAR3) listBar = c;
+        if (c->id == ID_VSCROLLBAR || c->id == ID_VSCROLLBAR3) {
+            listBar = c;
+            if (isBeside(*c)) beside = c;
+        }
         if (!c->Contains(position)) continue;
         if (isBar(c->id)) under = c;
         if (c->id == ID_SLIST) overRow = true;
     }
-    const Ref<TouchComponent> bar = under ? under : overRow ? listBar : nullptr;
+    const Ref<TouchComponent> bar = under ? under : overRow ? listBar : beside;
     if (!bar) return false;
 
     wheelRows_ -= notches;

@@ -3,6 +3,7 @@
 #include "framework/cfg/Config.h"
 #include "game/data/CharacterData.h"
 #include "game/data/EventData.h"
+#include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
 #include "game/data/WeaponData.h"
 #include "game/surface/GameView.h"
@@ -111,6 +112,31 @@ TEST_F(VillageWindows, APressThatScrollsTheListAndEndsOnARowMarksThatRow) {
             << "by the bar: " << byBar;
         play.DismissWindows();
     }
+}
+
+// The report of a hunt lists the party without an area for each row, as the treasure of a dungeon does: the wheel
+// over its rows scrolls it all the same, and over the window's heading it does not.
+TEST_F(VillageWindows, TheWheelScrollsAListWhoseRowsCannotBeTapped) {
+    Ref<QuestData> hunt;
+    for (const Ref<QuestData>& quest : GameHarness::App().questData_) {
+        if (quest && quest->type_ == QuestData::TYPE_MONSTER) hunt = quest;
+    }
+    ASSERT_TRUE(hunt);
+    constexpr int PARTY = SubForm::LIST_ROWS + 2;
+    GameHarness::Village().joinQuestList_.Clear();
+    for (int id = 0; id < PARTY; ++id) GameHarness::Village().joinQuestList_.Add(id);
+    const Ref<SubForm> report = New<SubForm>(SubForm::TYPE_QUEST_FINISH_MONSTER);
+    report->questData_ = hunt;
+    Open(report);
+    ASSERT_EQ(report->ary1.Size(), PARTY);
+
+    play.TurnWheel(GameHarness::InWindow(120, 40), -2);  // over the heading
+    EXPECT_EQ(report->scrollValue_, 0);
+    play.TurnWheel(GameHarness::InWindow(120, 140), -2);  // over the third row, towards the player
+    EXPECT_EQ(report->scrollValue_, 2);
+    play.TurnWheel(GameHarness::InWindow(40, 100), 1);  // over the first row's face
+    EXPECT_EQ(report->scrollValue_, 1);
+    EXPECT_TRUE(report->IsAlive());
 }
 
 TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
