@@ -429,15 +429,13 @@ std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& s
     return edits;
 }
 
-// An agent's numbers act from its next tick, and it leaves the map within days; the village's own numbers wait for the
-// quest board, the quest picks and the month's end.
-constexpr int AGENT_WEEKS = 2;
-
 struct Fields {
     const char* name;
     std::vector<Span> spans;
-    int weeks = PLAYED_WEEKS;
 };
+
+// About half of an agent's record, in bytes.
+constexpr int AGENT_HALF = 160;
 
 // The sections whose numbers name rows of the tables, cells of the map, ranks, states and the calendar.
 std::vector<Fields> FieldsOfSections() {
@@ -462,10 +460,12 @@ std::vector<Fields> FieldsOfSections() {
         {"Map",
          {{"the first cells", A::SAVEB_MAP, From::SectionStart, 0, 40},
           {"a dungeon's cell", A::SAVEB_MAP, From::DungeonCell, 0, CELL_BYTES}}},
-        {"Adventurer",
-         {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, 0, WHOLE}},
-         AGENT_WEEKS},
-        {"Monster", {{"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, 0, WHOLE}}, AGENT_WEEKS},
+        // An agent in two halves, each a test of its own, so that no one of them runs long.
+        {"Adventurer", {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, 0, AGENT_HALF}}},
+        {"AdventurerRest",
+         {{"the first adventurer on the map", A::SAVEB_CHARA_HUMAN, From::FirstElement, AGENT_HALF, WHOLE}}},
+        {"Monster", {{"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, 0, AGENT_HALF}}},
+        {"MonsterRest", {{"the first monster", A::SAVEB_CHARA_MONSTER, From::FirstElement, AGENT_HALF, WHOLE}}},
         {"Nest", {{"the first nest and its fight", A::SAVEB_MAA, From::FirstElement, 0, WHOLE}}},
     };
 }
@@ -480,8 +480,8 @@ void PrintTo(const Fields& fields, std::ostream* os) {
 class EditedField : public testing::TestWithParam<Fields> {};
 
 // Each 4-byte number of a section, set out of range and sealed as the game seals it, is refused at the load with the
-// message, or the village plays on: eight weeks, or two after a change to an agent.
-TEST_P(EditedField, IsRefusedOrPlaysOn) {
+// message, or the village plays eight weeks.
+TEST_P(EditedField, IsRefusedOrPlaysEightWeeks) {
     const TempDir data;
     const TempDir results;
     InOwnProcess([&] {
@@ -516,9 +516,9 @@ TEST_P(EditedField, IsRefusedOrPlaysOn) {
     const Tally tally = LoadEach(
         data, results, payload, static_cast<int>(names.size()),
         [&](int number) { return results.Read("edit" + std::to_string(number)); },
-        [&](int number) { return names[number]; }, GetParam().weeks);
+        [&](int number) { return names[number]; }, PLAYED_WEEKS);
     std::printf("%s: %zu edits, %d refused at the load, %d played %d weeks, %d ended\n", GetParam().name, names.size(),
-                tally.refused, tally.played, GetParam().weeks, tally.ended);
+                tally.refused, tally.played, PLAYED_WEEKS, tally.ended);
     EXPECT_EQ(tally.ended, 0);
 }
 
