@@ -50,20 +50,23 @@ int Play(const platform::Options& options) {
 
 int main(int argc, char** argv) {
     platform::termination::Install();
+    bool preparing = false;
     try {
         const auto options = platform::Options::Parse(argc, argv, std::cout);
         if (!options) return EXIT_SUCCESS;
+        preparing = true;
         Prepare(*options);
+        preparing = false;
         return Play(*options);
-    } catch (const platform::files::DataFolderHeld& error) {
-        // Started from the desktop, the second copy has no terminal to say it in.
-        std::cerr << "gloamvale: " << error.what() << '\n';
-        std::string text = error.what();
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-        platform::Window::ShowStartError(text + ".");
-        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "gloamvale: " << error.what() << '\n';
+        // Started from the desktop, a game that cannot start has no terminal to say why in: a data folder or a lock
+        // that it cannot use, another copy on the same folder, assets that are missing.
+        if (preparing) {
+            std::string text = error.what();
+            if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            platform::Window::ShowStartError(text + ".");
+        }
         return EXIT_FAILURE;
     }
 }
