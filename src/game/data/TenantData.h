@@ -104,6 +104,8 @@ public:
     static constexpr int TI_QUALITY = 1;
     static constexpr int TI_CHARM = 2;
     static constexpr FixedArray<const char16_t*, PARAMID_MAX> TENANTITEM_NAME{u"価格", u"品質", u"魅力"};
+    // What items have added to a figure: the record holds it in 16 bits, far above every figure's cap.
+    static constexpr int TUSEUP_MAX = 32767;
 
     static constexpr int TENANTLV_MIN = 1;
     static constexpr int TENANTLV_MAX = 5;
@@ -303,7 +305,7 @@ public:
     int lv_ = 0;
     int haveNum_ = 0;  // 0 to HAVE_MAX
     FixedArray<int, TP_MAX> tenantParam_;
-    FixedArray<int, TP_MAX> tenantParamTUseUp_;  // from items given to the shop
+    FixedArray<int, TP_MAX> tenantParamTUseUp_;  // from items given to the shop, up to TUSEUP_MAX
     int tenantUserNum_ = 0;                      // uses towards the next level
     bool isLvUp_ = false;                        // a level-up is due
     bool isResident_ = false;

@@ -101,11 +101,12 @@ void TenantData::SetTenantItemParam(const Ref<TenantData>& tenantData, const Ref
     const ShopValues before = CurrentValues(*tenantData, tenant);
     tenantItemCombi = tenantData->presentItemType_[itemData->type2_];
 
-    // A gain is kept even where the cap hides it.
+    // A gain is kept even where the cap hides it, as far as the record holds it.
     tenantItemTUserUp.Fill(0);
     for (int param = 0; param < PARAMID_MAX; ++param) {
-        tenantData->tenantParamTUseUp_[param] += CombinedGain(itemData->tenantItemUp_[param], tenantItemCombi);
-        tenantItemTUserUp[param] = tenantData->tenantParamTUseUp_[param];
+        int& gained = tenantData->tenantParamTUseUp_[param];
+        gained = std::min(gained + CombinedGain(itemData->tenantItemUp_[param], tenantItemCombi), TUSEUP_MAX);
+        tenantItemTUserUp[param] = gained;
     }
 
     const ShopValues after = CurrentValues(*tenantData, tenant);

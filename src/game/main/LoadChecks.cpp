@@ -306,15 +306,16 @@ void CheckFacility(const AppData& game, const Tenant& tenant) {
     for (const Array<int>& object : tenant.dungeonObjList_) CheckDungeonObject(game, which, object);
 }
 
-// What the items given to a shop have added to its price, quality and charm. Where no item of the table lowers one, it
-// cannot be below 0; the charm weighs the shop in the adventurers' choice of where to go.
-void CheckFacilityKinds(const AppData& game) {
+// What the items given to a shop have added to its price, quality and charm. Where no item of the table lowers one, a
+// value below 0 is a gain past TUSEUP_MAX that an earlier build wrapped as it wrote the 16 bits: as those bits it is
+// above TUSEUP_MAX, far above every figure's cap, so it is kept at TUSEUP_MAX. Below 0, the charm would weigh the shop
+// against itself in the adventurers' choice of where to go.
+void FitFacilityKindGains(const AppData& game) {
     const int params = game.itemData_.Length() == 0 ? 0 : game.itemData_[0]->tenantItemUp_.Length();
     for (int param = 0; param < params; ++param) {
         if (AnyOf(game.itemData_, [&](const ItemData& item) { return item.tenantItemUp_[param] < 0; })) continue;
         for (const Ref<TenantData>& kind : game.tenantData_) {
-            Require(kind->tenantParamTUseUp_[param] >= 0, Concat(u"what items added to facility kind ", kind->id_),
-                    kind->tenantParamTUseUp_[param]);
+            if (kind->tenantParamTUseUp_[param] < 0) kind->tenantParamTUseUp_[param] = TenantData::TUSEUP_MAX;
         }
     }
 }
@@ -433,7 +434,6 @@ void loadchecks::CheckPlayable(const AppData& game) {
     CheckQuests(game);
     CheckQuestKinds(game);
     CheckTables(game);
-    CheckFacilityKinds(game);
     CheckItemBoxes(game);
     CheckMissiles(game);
     for (const Ref<Tenant>& tenant : AppData::udat_->tenantList_) CheckFacility(game, *tenant);
@@ -445,6 +445,7 @@ void loadchecks::BringIntoRange(AppData& game) {
     for (const Ref<TenantData>& kind : game.tenantData_) {
         kind->lv_ = std::clamp(kind->lv_, TenantData::TENANTLV_MIN, TenantData::TENANTLV_MAX);
     }
+    FitFacilityKindGains(game);
     for (const Ref<MAA>& nest : game.monsterAppearAreas_) {
         if (nest->maaGroup_) FitBattleGroup(*nest->maaGroup_);
     }

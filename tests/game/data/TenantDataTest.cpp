@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "RecordFixture.h"
+#include "framework/compat/ByteArrayInputStream.h"
+#include "framework/compat/ByteArrayOutputStream.h"
 #include "game/data/RankUpTerm.h"
 #include "game/world/Tenant.h"
 
@@ -105,6 +107,16 @@ TEST_F(TenantDataTest, AnItemCountsHalfOrDoubleAndIsKeptBehindTheCap) {
     EXPECT_THAT(give(0, {0, 0, 4}), ElementsAre(0, 0, 0));
     EXPECT_EQ(TenantData::tenantItemCombi, TenantData::TICOMBI_ALL0);
     EXPECT_THAT(shop->tenantParamTUseUp_, ElementsAre(10, 3, 4, 0));
+
+    // Far behind the cap, a gain stops where the record's 16 bits do, so that a save brings it back as it was.
+    shop->tenantParamTUseUp_[TenantData::TP_PRICE] = TenantData::TUSEUP_MAX - 1;
+    give(0, {3, 1, 0});
+    ByteArrayOutputStream saved;
+    shop->Serialize(saved);
+    shop->tenantParamTUseUp_.Fill(0);
+    ByteArrayInputStream loaded(saved.ToByteArray());
+    shop->Deserialize(loaded);
+    EXPECT_THAT(shop->tenantParamTUseUp_, ElementsAre(TenantData::TUSEUP_MAX, 4, 4, 0));
 }
 
 TEST_F(TenantDataTest, EachBuildingOfAKindAddsHalfThePopularityUntilNextMonth) {

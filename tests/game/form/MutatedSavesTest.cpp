@@ -708,6 +708,27 @@ TEST(MutatedSaves, ABoxAMissileATableRowOrAScriptOutsideTheGamesRangesIsRefused)
     });
 }
 
+// What items have added to a facility kind's price, past 32,767, as an earlier build wrote it in 16 bits: a village of
+// long play, which loads, with the gain kept at the most that the record holds.
+TEST(MutatedSaves, AFacilityKindsGainPastSixteenBitsLoadsAtTheMostThatTheRecordHolds) {
+    const TempDir data;
+    const TempDir results;
+    const std::string payload = PlayedPayload(data, results, 1);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.BootToTitle();
+        constexpr int PRICE_GAIN = FACILITY_KIND_HELD + 2;
+        data.Write(RECORD, Seal(EditSection(payload, AppData::SAVEB_TENANTDATA, PRICE_GAIN, 2, 0x8000)));
+        play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
+        play.ContinueGame(0, true);
+        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        EXPECT_EQ(play.App().tenantData_[0]->tenantParamTUseUp_[TenantData::TP_PRICE], TenantData::TUSEUP_MAX);
+        play.PlayTicks(200);
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
+}
+
 // A turn of a fight lasts ONETERN_TIME ticks, whatever the save says: a longer one would deal no strike again.
 TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
     const TempDir data;
