@@ -683,7 +683,11 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
               .events = Village().asEventNum_,
               .homes = Homes(),
               .acts = acts_};
-    for (const Ref<CharacterData>& adventurer : App().characterData_) year.adventurers += adventurer->state_ != 0;
+    year.medals = Village().medalNum_;
+    for (const Ref<CharacterData>& adventurer : App().characterData_) {
+        year.adventurers += adventurer->state_ != 0;
+        year.medals += adventurer->medalNum_;
+    }
     std::set<int> kinds;
     for (const Ref<Tenant>& tenant : Village().tenantList_) {
         const TenantData& kind = *tenant->GetTenantData();
@@ -802,7 +806,8 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests) + " large " +
            std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
            std::to_string(year.acts.equipment) + " stocked " + std::to_string(year.acts.stocked) + " jobs " +
-           std::to_string(year.acts.jobs) + " pot " + std::to_string(year.acts.potDrops) + "/" +
+           std::to_string(year.acts.jobs) + " medals " + std::to_string(year.medals) + " short " +
+           std::to_string(year.acts.medalShort) + " pot " + std::to_string(year.acts.potDrops) + "/" +
            std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " wasted " +
            std::to_string(year.acts.wasted) + " new " + std::to_string(year.news.size()) + CountNews(year.news) +
            DescribeNews(year.news);

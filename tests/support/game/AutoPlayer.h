@@ -27,13 +27,14 @@ class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
     struct Acts {
-        int presents = 0;   // items given
-        int equipment = 0;  // weapons and armour bought as presents
-        int stocked = 0;    // items given to shops
-        int wasted = 0;     // of those, the items that changed nothing
-        int jobs = 0;       // changes of job
-        int potDrops = 0;   // items fed to the magic pot
-        int potMade = 0;    // what the pot has made by a recipe
+        int presents = 0;    // items given
+        int equipment = 0;   // weapons and armour bought as presents
+        int stocked = 0;     // items given to shops
+        int wasted = 0;      // of those, the items that changed nothing
+        int jobs = 0;        // changes of job
+        int medalShort = 0;  // turns in which someone could have taken up a job but for its medals
+        int potDrops = 0;    // items fed to the magic pot
+        int potMade = 0;     // what the pot has made by a recipe
     };
 
     // What a year of play has come to.
@@ -52,8 +53,9 @@ public:
         int levels = 0;  // the levels of the shop kinds that stand, added up
         int bosses = 0;  // beaten
         int bossQuests = 0;
-        int large = 0;  // facilities of four cells that stand
-        int boxes = 0;  // closed in this year: GameHarness::boxesClosed
+        int large = 0;   // facilities of four cells that stand
+        int boxes = 0;   // closed in this year: GameHarness::boxesClosed
+        int medals = 0;  // ever won: those still to be given and those the adventurers hold
         Acts acts;
         // What the year brought that the village had not had before: adventurers, jobs, facilities or their plans,
         // bosses beaten, ranks, village events and recipes, each as its kind and name.

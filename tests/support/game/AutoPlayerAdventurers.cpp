@@ -67,12 +67,15 @@ bool Mastered(const CharacterData& adventurer, const JobData& job) {
 
 // A job open to the adventurer that raises their abilities and that they have yet to master. Once the present job is
 // mastered, any such job will do, since what a job teaches by its last level stays with the adventurer.
-bool Suits(const CharacterData& adventurer, const JobData& job) {
+bool SuitsButForMedals(const CharacterData& adventurer, const JobData& job) {
     const JobData& now = *adventurer.GetJob();
     return IsFound(job) && job.id_ != now.id_ &&
            (job.genderType_ == JobData::GENDER_TYPE_COMMON || job.genderType_ == adventurer.gender_) &&
-           !Mastered(adventurer, job) && adventurer.medalNum_ >= job.jobChangeMedalNum_ &&
-           (Mastered(adventurer, now) || RateSum(job) > RateSum(now));
+           !Mastered(adventurer, job) && (Mastered(adventurer, now) || RateSum(job) > RateSum(now));
+}
+
+bool Suits(const CharacterData& adventurer, const JobData& job) {
+    return SuitsButForMedals(adventurer, job) && adventurer.medalNum_ >= job.jobChangeMedalNum_;
 }
 
 }  // namespace
@@ -195,8 +198,11 @@ bool AutoPlayer::ChangeJob() {
     // The job with the best rates that someone may take up, if the village can bear the points and the salary.
     Ref<CharacterData> changer;
     Ref<JobData> next;
+    bool heldBack = false;
     for (const Ref<CharacterData>& adventurer : Adventurers()) {
         for (const Ref<JobData>& job : App().jobData_) {
+            heldBack = heldBack || (SuitsButForMedals(*adventurer, *job) && !Suits(*adventurer, *job) &&
+                                    job->jobChangeCost_ <= points);
             if (!Suits(*adventurer, *job) || job->jobChangeCost_ > points) continue;
             const int64_t raise = Salary(*adventurer, *job) - adventurer->GetSalary();
             if (raise > 0 && MONTHS_KEPT * raise > money) continue;
@@ -206,6 +212,7 @@ bool AutoPlayer::ChangeJob() {
             }
         }
     }
+    acts_.medalShort += heldBack;
     if (!changer) return false;
 
     if (OpenJobsFor(changer->id_)) {
