@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -76,12 +77,24 @@ Property Loaded(const std::string& payload) {
     return save;
 }
 
+// The payload of the record as the game writes it.
+std::string PayloadOf(const Property& save) {
+    const Bytes bytes = save.ToByteArray();
+    return {bytes.begin(), bytes.end()};
+}
+
+// Writes `value` into `width` bytes from `at`, the high byte first, as the record keeps its numbers.
+void Put(const Bytes& bytes, int at, int32_t value, int width = 4) {
+    for (int i = 0; i < width; ++i) {
+        bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (width - 1 - i)));
+    }
+}
+
 // As the player may set it: two ticks a frame, so that the weeks pass in fewer frames.
 std::string AtDoubleSpeed(const std::string& payload) {
     Property save = Loaded(payload);
     save.ints[AppData::SAVEI_GAME_SPEED] = 1;
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    return PayloadOf(save);
 }
 
 // Where a field of the first adventurer's record starts, after the name: a record holds the name, then gender (2
@@ -98,16 +111,14 @@ constexpr int AGENT_RECORD = 0;
 // The payload with four bytes of the first adventurer set to `value`: of their record, `at` bytes after the name, or of
 // the first of them on the map, `at` bytes into it.
 std::string EditFirstAdventurer(const std::string& payload, int section, int at, uint32_t value) {
-    Property save(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_, AppData::defSaveB_);
-    save.Load(ToBytes(payload));
+    Property save = Loaded(payload);
     const Bytes& bytes = save.bins[section];
     ByteArrayInputStream entry(bytes);
     if (section == AppData::SAVEB_CHARADATA) StreamUtil::ReadString(entry);
     else EXPECT_GT(StreamUtil::ReadInt(entry), 0) << "no adventurer on the map";
     const int start = bytes.Length() - entry.Available() + at;
-    for (int i = 0; i < 4; ++i) bytes[start + i] = static_cast<uint8_t>(value >> (8 * (3 - i)));
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    Put(bytes, start, static_cast<int32_t>(value));
+    return PayloadOf(save);
 }
 
 // Each edited record, sealed as the game seals it: refused at the load with the reason, and kept beside its place as it
@@ -413,16 +424,11 @@ std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& s
         for (int at = place.start; at + width <= place.start + place.length; at += width) {
             for (const int32_t value : OUT_OF_RANGE) {
                 Property save = Loaded(payload);
-                if (calendar) {
-                    save.ints[at] = value;
-                } else {
-                    const Bytes& bytes = save.bins[span.section];
-                    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * (3 - i)));
-                }
-                const Bytes edited = save.ToByteArray();
+                if (calendar) save.ints[at] = value;
+                else Put(save.bins[span.section], at, value);
                 edits.push_back({std::string(span.what) + " at " + std::to_string(at - place.start) + " set to " +
                                      std::to_string(value),
-                                 {edited.begin(), edited.end()}});
+                                 PayloadOf(save)});
             }
         }
     }
@@ -530,8 +536,7 @@ INSTANTIATE_TEST_SUITE_P(Sections, EditedField, testing::ValuesIn(FieldsOfSectio
 std::string EditCalendar(const std::string& payload, int slot, int value) {
     Property save = Loaded(payload);
     save.ints[slot] = value;
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    return PayloadOf(save);
 }
 
 constexpr int PARTY_COUNT = 36;
@@ -542,9 +547,8 @@ std::string EditVillage(const std::string& payload, int at, int32_t value) {
     ByteArrayInputStream stream(bytes);
     stream.Skip(PARTY_COUNT);
     const int start = at < 0 ? -at - 1 : 4 * StreamUtil::ReadInt(stream) + at;
-    for (int i = 0; i < 4; ++i) bytes[start + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (3 - i)));
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    Put(bytes, start, value);
+    return PayloadOf(save);
 }
 
 // Where the village section holds them; the rank stands before the party, the others after it.
@@ -594,8 +598,7 @@ std::string WithOnly(const std::string& payload, int section, const Element& ele
     StreamUtil::WriteInt(os, 1);
     element.Serialize(os);
     save.bins[section] = os.ToByteArray();
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    return PayloadOf(save);
 }
 
 std::string WithFirstAdventurer(const std::string& payload, const std::function<void(Character2&)>& edit) {
@@ -615,26 +618,20 @@ std::string WithFirstAdventurer(const std::string& payload, const std::function<
     for (int i = agents[0].start + agents[0].length; i < bytes.Length(); ++i) os.Write(bytes[i]);
     Property edited = Loaded(payload);
     edited.bins[AppData::SAVEB_CHARA_HUMAN] = os.ToByteArray();
-    const Bytes sealed = edited.ToByteArray();
-    return {sealed.begin(), sealed.end()};
+    return PayloadOf(edited);
 }
 
 // The record with `width` bytes of a section, `at` bytes into it, set to `value`: the first row of a table section.
 std::string EditSection(const std::string& payload, int section, int at, int width, int32_t value) {
     Property save = Loaded(payload);
-    const Bytes& bytes = save.bins[section];
-    for (int i = 0; i < width; ++i) {
-        bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * (width - 1 - i)));
-    }
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    Put(save.bins[section], at, value, width);
+    return PayloadOf(save);
 }
 
 std::string EditEventRuns(const std::string& payload, int32_t runs) {
     Property save = Loaded(payload);
     save.pros[AppData::SAVEP_EVENT_NUM]->ints[0] = runs;
-    const Bytes edited = save.ToByteArray();
-    return {edited.begin(), edited.end()};
+    return PayloadOf(save);
 }
 
 // Where a row of a table section holds them: each row begins with its state in 16 bits and its new mark.
@@ -750,11 +747,9 @@ TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
         ASSERT_FALSE(nests.empty());
         // The turn's length is the last number of a nest's record.
         for (const Element& nest : nests) {
-            for (int i = 0; i < 4; ++i)
-                save.bins[AppData::SAVEB_MAA][nest.start + nest.length - 4 + i] = i == 0 ? 0x7F : 0xFF;
+            Put(save.bins[AppData::SAVEB_MAA], nest.start + nest.length - 4, std::numeric_limits<int32_t>::max());
         }
-        const Bytes edited = save.ToByteArray();
-        data.Write(RECORD, Seal({edited.begin(), edited.end()}));
+        data.Write(RECORD, Seal(PayloadOf(save)));
         play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
         play.ContinueGame(0, true);
         ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
