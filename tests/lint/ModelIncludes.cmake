@@ -1,5 +1,6 @@
 # The include check of scripts/lint passes on the tree as it is, and fails on a copy of it in which a data record
-# includes a window's header, or a listed file includes a header other than its listed one.
+# includes a window's header, however the include is written, a listed file includes a header other than its listed
+# one, or the framework reaches the game by a relative path.
 function(check root expect_failure what)
   execute_process(COMMAND ${CHECK} ${root} RESULT_VARIABLE result ERROR_VARIABLE err)
   if(expect_failure AND result EQUAL 0)
@@ -10,34 +11,57 @@ function(check root expect_failure what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-# Puts an include after the first line of a file of the copy.
+# Puts an include after the first line of a file of the copy: a header in quotes, or the whole line as it is given.
 function(plant file header)
-  file(READ ${COPY}/src/game/${file} text)
-  string(REGEX REPLACE "^([^\n]*\n)" "\\1#include \"${header}\"\n" text "${text}")
-  file(WRITE ${COPY}/src/game/${file} "${text}")
+  if(header MATCHES "#")
+    set(line "${header}")
+  else()
+    set(line "#include \"${header}\"")
+  endif()
+  file(READ ${COPY}/src/${file} text)
+  string(REGEX REPLACE "^([^\n]*\n)" "\\1${line}\n" text "${text}")
+  file(WRITE ${COPY}/src/${file} "${text}")
 endfunction()
 
 function(fresh_copy)
   file(REMOVE_RECURSE ${COPY})
   file(MAKE_DIRECTORY ${COPY}/src)
-  file(COPY ${SOURCE}/src/game DESTINATION ${COPY}/src)
+  file(COPY ${SOURCE}/src/ DESTINATION ${COPY}/src)
 endfunction()
 
 check(${SOURCE} FALSE "the project")
 
 fresh_copy()
-plant(data/ItemData.cpp game/form/sub/SubForm.h)
+plant(game/data/ItemData.cpp game/form/sub/SubForm.h)
 check(${COPY} TRUE "a data record that includes the window's header")
 if(NOT err MATCHES "src/game/data/ItemData.cpp:2: the model may not include game/form/sub/SubForm.h")
   message(FATAL_ERROR "the check did not name the file, the line and the header:\n${err}")
 endif()
 
 fresh_copy()
-plant(world/Tenant.cpp game/form/GameForm.h)
+plant(game/world/Tenant.cpp game/form/GameForm.h)
 check(${COPY} TRUE "a listed file that includes a header it is not listed with")
 
 fresh_copy()
-plant(village/UserDataShop.cpp game/surface/GameView.h)
+plant(game/village/UserDataShop.cpp game/surface/GameView.h)
 check(${COPY} TRUE "a village file that includes the view")
+
+# The other ways of writing an include, each of which the check once let pass.
+foreach(line "#include <game/form/sub/SubForm.h>" "#include \"../form/GameForm.h\"" "  #  include \"game/surface/GameView.h\""
+             "#include SCREEN_HEADER")
+  fresh_copy()
+  plant(game/data/ItemData.cpp "${line}")
+  check(${COPY} TRUE "a data record with the line ${line}")
+  if(NOT err MATCHES "src/game/data/ItemData.cpp:2: ")
+    message(FATAL_ERROR "the check did not name the file and the line of ${line}:\n${err}")
+  endif()
+endforeach()
+
+fresh_copy()
+plant(framework/app/Canvas.cpp "#include \"../../game/main/AppData.h\"")
+check(${COPY} TRUE "the framework reaching the game by a relative path")
+if(NOT err MATCHES "src/framework/app/Canvas.cpp:2: framework may not include ../../game/main/AppData.h")
+  message(FATAL_ERROR "the check did not name the file, the line and the header:\n${err}")
+endif()
 
 file(REMOVE_RECURSE ${COPY})
