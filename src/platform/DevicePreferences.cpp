@@ -49,20 +49,30 @@ std::string PathOf(const std::string& key) {
     return Folder() + "/" + FileName(key);
 }
 
+// The game writes no links, so one in the folder would only lead the game to read a file outside it.
+void RefuseLink(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
+    }
+}
+
 }  // namespace
 
 bool Exists(const std::string& key) {
     return files::IsFile(PathOf(key));
 }
 
-// The game writes no links, so one in the folder would only lead the game to read a file outside it.
 std::optional<std::vector<uint8_t>> Get(const std::string& key) {
     const std::string path = PathOf(key);
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
-    }
+    RefuseLink(path);
     return files::Read(path);
+}
+
+int64_t Size(const std::string& key) {
+    const std::string path = PathOf(key);
+    RefuseLink(path);
+    return files::Size(path);
 }
 
 void Put(const std::string& key, std::span<const uint8_t> value) {

@@ -12,6 +12,8 @@ namespace platform::device_preferences {
 
 bool Exists(const std::string& key);
 std::optional<std::vector<uint8_t>> Get(const std::string& key);
+// The length of the value without reading it, -1 when there is none.
+int64_t Size(const std::string& key);
 void Put(const std::string& key, std::span<const uint8_t> value);
 void Remove(const std::string& key);
 // False when the new key is taken already.
