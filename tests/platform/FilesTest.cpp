@@ -18,6 +18,7 @@
 
 #include "platform/DevicePreferences.h"
 #include "platform/Preferences.h"
+#include "support/MemoryBound.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -237,11 +238,70 @@ TEST(Preferences, SavedValuesComeBackInTheNextRun) {
     EXPECT_FALSE(preferences::HasKey("gone"));
 }
 
+// Each damaged file stays beside it, the first as much as the next. One of gigabytes is damaged from its size alone,
+// and is not read.
 TEST(Preferences, ADamagedFileIsSetAside) {
     const TempDataDir data;
     data.Write("preferences.toml", "key = \"cut");
     EXPECT_FALSE(preferences::HasKey("key"));
     EXPECT_EQ(data.Read("preferences.toml.damaged"), "key = \"cut");
+
+    data.Write("preferences.toml", "key = \"cut again");
+    {
+        const TempDataDir another;  // the preferences are read again once the game is back on the first folder
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    EXPECT_FALSE(preferences::HasKey("key"));
+    EXPECT_EQ(data.Read("preferences.toml.damaged"), "key = \"cut");
+    EXPECT_EQ(data.Read("preferences.toml.damaged-2"), "key = \"cut again");
+    EXPECT_FALSE(files::IsFile(data.Path("preferences.toml")));
+
+    data.Write("preferences.toml", "key = \"whole\"\n");
+    constexpr uintmax_t HUGE_SIZE = uintmax_t{4} << 30;  // sparse: no disk is used
+    std::filesystem::resize_file(data.Path("preferences.toml"), HUGE_SIZE);
+    {
+        const TempDataDir another;
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    const int64_t peakBefore = PeakResidentBytes();
+    {
+        const AddressSpaceBound bound(int64_t{512} << 20);  // a read fails at once instead of filling the memory
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    EXPECT_LT(PeakResidentBytes() - peakBefore, int64_t{64} << 20);
+    EXPECT_EQ(std::filesystem::file_size(data.Path("preferences.toml.damaged-3")), HUGE_SIZE);
+    preferences::SetString("key", "new");
+    preferences::Save();
+    EXPECT_EQ(data.Read("preferences.toml"), "key = \"new\"\n");
+}
+
+// What bears the name and is no file, a folder or a link that leads nowhere, is read as nothing and never replaced:
+// the game starts on the defaults, says so once, and saves without a failure.
+TEST(Preferences, WhatIsNoFileInTheirPlaceIsNeitherAnEndNorReplaced) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {" is a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {" is not a file", [](const std::string& path) { std::filesystem::create_symlink("nowhere", path); }},
+    };
+    for (const auto& [said, make] : cases) {
+        SCOPED_TRACE(said);
+        const TempDataDir data;
+        make(data.Path("preferences.toml"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(preferences::GetString("choice", "default"), "default");
+        preferences::SetString("choice", "new");
+        EXPECT_EQ(preferences::GetString("choice"), "new");
+        EXPECT_NO_THROW(preferences::Save());
+        preferences::SetInt("more", 1);
+        EXPECT_NO_THROW(preferences::Save());
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string why = data.Path("preferences.toml") + said;
+        EXPECT_THAT(told, HasSubstr("the preferences could not be read (" + why + ")"));
+        EXPECT_EQ(told.find(why), told.rfind(why)) << told;
+        EXPECT_FALSE(files::IsFile(data.Path("preferences.toml")));
+        EXPECT_TRUE(std::filesystem::is_symlink(data.Path("preferences.toml")) ||
+                    files::IsFolder(data.Path("preferences.toml")));
+        EXPECT_FALSE(std::filesystem::exists(data.Path("preferences.toml.damaged")));
+    }
 }
 
 }  // namespace
