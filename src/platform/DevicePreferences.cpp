@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/Files.h"
@@ -58,6 +59,21 @@ void RefuseLink(const std::string& path) {
 }
 
 }  // namespace
+
+void RequireFolder() {
+    const std::string folder = Folder();
+    try {
+        files::CreateFolders(folder);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) {
+            throw std::runtime_error(folder +
+                                     " is not a folder, and the game keeps its saves in a folder of that name; move "
+                                     "it away, or choose another folder with --data-dir");
+        }
+        throw std::runtime_error("cannot create the folder for the saves " + folder + " (" + error.code().message() +
+                                 "); make the data folder writable, or choose another with --data-dir");
+    }
+}
 
 bool Exists(const std::string& key) {
     return files::IsFile(PathOf(key));

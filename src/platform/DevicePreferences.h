@@ -10,6 +10,10 @@
 // its call returns. Any text but the empty one is a key. A failure throws std::system_error.
 namespace platform::device_preferences {
 
+// Creates the folder of the values. When that cannot be, as when a file bears its name, throws std::runtime_error
+// with a line for the player.
+void RequireFolder();
+
 bool Exists(const std::string& key);
 std::optional<std::vector<uint8_t>> Get(const std::string& key);
 // The length of the value without reading it, -1 when there is none.

@@ -126,6 +126,37 @@ TEST(Files, UnusableFoldersAreExplained) {
     EXPECT_TRUE(files::IsFolder(data.Path("new/below")));
 }
 
+// The start stops with a line for the player, and what lies in the way stays as it is. A folder that is missing is
+// made.
+TEST(Files, WhatLiesInThePlaceOfTheSavesFolderIsExplained) {
+    const std::pair<const char*, std::function<void(const TempDir&)>> cases[] = {
+        {"a file", [](const TempDir& data) { data.Write("saves", "the player's"); }},
+        {"a link that leads nowhere",
+         [](const TempDir& data) { std::filesystem::create_symlink("nowhere", data.Path("saves")); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const TempDataDir data;
+        make(data);
+        EXPECT_THAT(blocks::RequireFolder,
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(data.Path("saves") +
+                                        " is not a folder, and the game keeps its saves in a folder of that name"),
+                              HasSubstr("--data-dir"))));
+        EXPECT_THAT([&] { files::CreateFolders(data.Path("saves/below")); },
+                    ThrowsMessage<std::system_error>(HasSubstr("cannot create the folder " + data.Path("saves") +
+                                                               ": a file of that name is in the way")));
+        EXPECT_THAT([&] { blocks::Put("0003", Content{3}); },
+                    ThrowsMessage<std::system_error>(HasSubstr("a file of that name is in the way")));
+        if (files::IsFile(data.Path("saves"))) {
+            EXPECT_EQ(data.Read("saves"), "the player's");
+        }
+    }
+    const TempDataDir data;
+    blocks::RequireFolder();
+    EXPECT_TRUE(files::IsFolder(data.Path("saves")));
+}
+
 // Another process that holds `path` locked with flock until it is killed; the lock is held once this returns.
 pid_t HoldLocked(const std::string& path) {
     int ready[2];
