@@ -8,6 +8,7 @@
 #include "game/main/Main.h"
 #include "game/main/MyConfig.h"
 #include "platform/Audio.h"
+#include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Font.h"
@@ -29,6 +30,7 @@ void Prepare(const platform::Options& options) {
     if (!options.dataFolder.empty()) platform::files::SetDataFolder(options.dataFolder);
     platform::files::RequireAssetFolder();
     platform::files::RequireDataFolder();
+    platform::device_preferences::RequireFolder();
     platform::Font::Load("Fonts/default");
     MyConfig::DEBUG = options.debug;
 }
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         std::cerr << "gloamvale: " << error.what() << '\n';
         // Started from the desktop, a game that cannot start has no terminal to say why in: a data folder or a lock
-        // that it cannot use, another copy on the same folder, assets that are missing.
+        // that it cannot use, another copy on the same folder, a file in the place of the saves' folder, assets that
+        // are missing.
         if (preparing) {
             std::string text = error.what();
             if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/Files.h"
@@ -49,20 +50,45 @@ std::string PathOf(const std::string& key) {
     return Folder() + "/" + FileName(key);
 }
 
+// The game writes no links, so one in the folder would only lead the game to read a file outside it.
+void RefuseLink(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
+    }
+}
+
 }  // namespace
+
+void RequireFolder() {
+    const std::string folder = Folder();
+    try {
+        files::CreateFolders(folder);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_exists) {
+            throw std::runtime_error(folder +
+                                     " is not a folder, and the game keeps its saves in a folder of that name; move "
+                                     "it away, or choose another folder with --data-dir");
+        }
+        throw std::runtime_error("cannot create the folder for the saves " + folder + " (" + error.code().message() +
+                                 "); make the data folder writable, or choose another with --data-dir");
+    }
+}
 
 bool Exists(const std::string& key) {
     return files::IsFile(PathOf(key));
 }
 
-// The game writes no links, so one in the folder would only lead the game to read a file outside it.
 std::optional<std::vector<uint8_t>> Get(const std::string& key) {
     const std::string path = PathOf(key);
-    struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
-    }
+    RefuseLink(path);
     return files::Read(path);
+}
+
+int64_t Size(const std::string& key) {
+    const std::string path = PathOf(key);
+    RefuseLink(path);
+    return files::Size(path);
 }
 
 void Put(const std::string& key, std::span<const uint8_t> value) {

@@ -10,8 +10,14 @@
 // its call returns. Any text but the empty one is a key. A failure throws std::system_error.
 namespace platform::device_preferences {
 
+// Creates the folder of the values. When that cannot be, as when a file bears its name, throws std::runtime_error
+// with a line for the player.
+void RequireFolder();
+
 bool Exists(const std::string& key);
 std::optional<std::vector<uint8_t>> Get(const std::string& key);
+// The length of the value without reading it, -1 when there is none.
+int64_t Size(const std::string& key);
 void Put(const std::string& key, std::span<const uint8_t> value);
 void Remove(const std::string& key);
 // False when the new key is taken already.

@@ -336,7 +336,12 @@ void CreateFolders(const std::string& path) {
     if (IsFolder(path)) return;
     const fs::path parent = FolderOf(FullPath(path));
     CreateFolders(parent);
-    fs::create_directory(path);
+    if (mkdir(path.c_str(), 0777) != 0) {
+        if (errno != EEXIST) Fail("create the folder", path);
+        if (IsFolder(path)) return;  // another thread or program made it meanwhile
+        throw std::system_error(EEXIST, std::generic_category(),
+                                "cannot create the folder " + path + ": a file of that name is in the way");
+    }
     OpenFolder(parent).Sync();
 }
 

@@ -2,6 +2,10 @@
 
 #include <toml++/toml.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <sstream>
@@ -22,27 +26,62 @@ struct Store {
 
 std::mutex lock;
 
+constexpr int MAX_ASIDE_TRIES = 1000;  // taken names passed over for one damaged file
+// The preferences are a few short texts and numbers: a larger file is damaged, and is not read into memory.
+constexpr int64_t MAX_FILE_SIZE = 1 << 20;
+
+void SayUnread(const std::string& why) {
+    std::fprintf(stderr,
+                 "gloamvale: the preferences could not be read (%s); the game starts on the defaults, "
+                 "and keeps this run's choices out of that file\n",
+                 why.c_str());
+}
+
+// "preferences.toml.damaged", then "-2" and on: each damaged file stays, since every one may be a look at choices
+// that the player made. One that cannot be kept aside stays where it is, and is not written over either.
+void KeepDamaged(const std::string& path, bool& unread) {
+    try {
+        for (int number = 1; number <= MAX_ASIDE_TRIES; ++number) {
+            const std::string kept = path + ".damaged" + (number == 1 ? "" : "-" + std::to_string(number));
+            if (!files::Rename(path, kept)) continue;
+            std::fprintf(stderr, "gloamvale: the preferences are damaged and start afresh; see %s\n", kept.c_str());
+            return;
+        }
+        SayUnread(path + " is damaged, and no name beside it was free to keep it under");
+    } catch (const std::system_error& error) {
+        SayUnread(std::string(error.what()) + "; the file is damaged, and stays where it is");
+    }
+    unread = true;
+}
+
+// What lies at the name, be it a folder, a link that leads nowhere or another kind of file, is not the game's to
+// replace unless it is a file that reads.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, bool& unread) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;
+    try {
+        if (files::Size(path) > MAX_FILE_SIZE) {
+            KeepDamaged(path, unread);
+            return std::nullopt;
+        }
+        if (files::IsFile(path)) return files::Read(path);
+        SayUnread(path + (files::IsFolder(path) ? " is a folder" : " is not a file"));
+    } catch (const std::system_error& error) {
+        SayUnread(error.what());
+    }
+    unread = true;
+    return std::nullopt;
+}
+
 // A damaged file costs only a few choices, so the game starts without them and the file is kept for a look. One that
 // cannot be read may be whole: the game starts without it too, and leaves it as it is.
 toml::table Load(const std::string& path, bool& unread) {
-    std::optional<std::vector<uint8_t>> content;
-    try {
-        content = files::Read(path);
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr,
-                     "gloamvale: the preferences could not be read (%s); the game starts on the defaults, "
-                     "and keeps this run's choices out of that file\n",
-                     error.what());
-        unread = true;
-        return {};
-    }
+    const std::optional<std::vector<uint8_t>> content = ReadFile(path, unread);
     if (!content) return {};
     try {
         return toml::parse(std::string(content->begin(), content->end()));
     } catch (const toml::parse_error&) {
-        const std::string kept = path + ".damaged";
-        std::fprintf(stderr, "gloamvale: the preferences are damaged and start afresh; see %s\n", kept.c_str());
-        std::rename(path.c_str(), kept.c_str());
+        KeepDamaged(path, unread);
         return {};
     }
 }

@@ -14,7 +14,9 @@ void Install();
 bool IsRequested();
 
 // While one lives, a process that this program forks, as a library does to show a box, ends with the program however
-// the program ends, and ends on SIGTERM and SIGINT of its own. Only the thread that makes it may fork meanwhile.
+// the program ends, and ends on SIGTERM and SIGINT of its own. It ends as well as soon as the program receives either,
+// so that a box waited for goes at once and the program goes on to its own end. Only the thread that makes it may fork
+// meanwhile, and at most eight forks are followed so.
 class ForksEndWithProgram {
 public:
     ForksEndWithProgram();

@@ -104,7 +104,53 @@ void BindAndClear(GLuint framebuffer, WindowSize size) {
 // On X11 the box is drawn by a process of its own, which would stay on screen after a signal had ended the program.
 void Window::ShowStartError(const std::string& text) {
     const termination::ForksEndWithProgram boxEndsWithUs;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gloamvale", text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gloamvale", WrapForBox(text).c_str(), nullptr);
+}
+
+std::string Window::WrapForBox(const std::string& text, size_t columns) {
+    // Characters, not bytes: the bytes that continue a character of UTF-8 take no room of their own.
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    const auto width = [&](std::string_view piece) {
+        return static_cast<size_t>(std::ranges::count_if(piece, [&](char c) { return !continues(c); }));
+    };
+    // The bytes of the longest start of `word` that fits a line, ending after a "/" when one is in it.
+    const auto fitting = [&](std::string_view word) {
+        size_t end = 0;
+        for (size_t characters = 0; end < word.size(); ++end) {
+            if (!continues(word[end]) && characters++ == columns) break;
+        }
+        const size_t slash = word.substr(0, end).find_last_of('/');
+        return slash != std::string_view::npos && slash > 0 ? slash + 1 : end;
+    };
+
+    std::string wrapped;
+    size_t lineWidth = 0;
+    const auto add = [&](std::string_view word) {
+        if (lineWidth > 0 && lineWidth + 1 + width(word) <= columns) {
+            wrapped += ' ';
+            ++lineWidth;
+        } else if (lineWidth > 0) {
+            wrapped += '\n';
+            lineWidth = 0;
+        }
+        while (width(word) > columns) {
+            const size_t cut = fitting(word);
+            wrapped.append(word.substr(0, cut)).append("\n");
+            word.remove_prefix(cut);
+        }
+        wrapped += word;
+        lineWidth += width(word);
+    };
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) add(std::string_view(text).substr(start, end - start));
+        if (end < text.size() && text[end] == '\n') {
+            wrapped += '\n';
+            lineWidth = 0;
+        }
+        start = end + 1;
+    }
+    return wrapped;
 }
 
 Window::Window(WindowSize size) {

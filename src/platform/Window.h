@@ -45,9 +45,13 @@ public:
     // Throws std::logic_error when there is no window.
     static Window& Current();
     static bool Exists();
-    // Tells the player of a reason not to open the window at all, in a box of the desktop's, until it is closed.
-    // Without a display it does nothing.
+    // Tells the player of a reason not to open the window at all, in a box of the desktop's, until it is closed or
+    // the program is asked to end. Without a display it does nothing.
     static void ShowStartError(const std::string& text);
+    // The desktop's box draws each line as it comes, however wide: the text in lines of at most `columns`
+    // characters, broken between words, and a path that is longer still after one of its "/".
+    static std::string WrapForBox(const std::string& text, size_t columns = START_ERROR_COLUMNS);
+    static constexpr size_t START_ERROR_COLUMNS = 60;
 
     // The size of the game's picture in pixels: the drawable size, unless SetResolution asked for less.
     int Width() const { return resolution_.width; }

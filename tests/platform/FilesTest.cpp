@@ -18,6 +18,7 @@
 
 #include "platform/DevicePreferences.h"
 #include "platform/Preferences.h"
+#include "support/MemoryBound.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -123,6 +124,37 @@ TEST(Files, UnusableFoldersAreExplained) {
     files::SetDataFolder(data.Path("new/below"));
     files::RequireDataFolder();
     EXPECT_TRUE(files::IsFolder(data.Path("new/below")));
+}
+
+// The start stops with a line for the player, and what lies in the way stays as it is. A folder that is missing is
+// made.
+TEST(Files, WhatLiesInThePlaceOfTheSavesFolderIsExplained) {
+    const std::pair<const char*, std::function<void(const TempDir&)>> cases[] = {
+        {"a file", [](const TempDir& data) { data.Write("saves", "the player's"); }},
+        {"a link that leads nowhere",
+         [](const TempDir& data) { std::filesystem::create_symlink("nowhere", data.Path("saves")); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const TempDataDir data;
+        make(data);
+        EXPECT_THAT(blocks::RequireFolder,
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(data.Path("saves") +
+                                        " is not a folder, and the game keeps its saves in a folder of that name"),
+                              HasSubstr("--data-dir"))));
+        EXPECT_THAT([&] { files::CreateFolders(data.Path("saves/below")); },
+                    ThrowsMessage<std::system_error>(HasSubstr("cannot create the folder " + data.Path("saves") +
+                                                               ": a file of that name is in the way")));
+        EXPECT_THAT([&] { blocks::Put("0003", Content{3}); },
+                    ThrowsMessage<std::system_error>(HasSubstr("a file of that name is in the way")));
+        if (files::IsFile(data.Path("saves"))) {
+            EXPECT_EQ(data.Read("saves"), "the player's");
+        }
+    }
+    const TempDataDir data;
+    blocks::RequireFolder();
+    EXPECT_TRUE(files::IsFolder(data.Path("saves")));
 }
 
 // Another process that holds `path` locked with flock until it is killed; the lock is held once this returns.
@@ -237,11 +269,70 @@ TEST(Preferences, SavedValuesComeBackInTheNextRun) {
     EXPECT_FALSE(preferences::HasKey("gone"));
 }
 
+// Each damaged file stays beside it, the first as much as the next. One of gigabytes is damaged from its size alone,
+// and is not read.
 TEST(Preferences, ADamagedFileIsSetAside) {
     const TempDataDir data;
     data.Write("preferences.toml", "key = \"cut");
     EXPECT_FALSE(preferences::HasKey("key"));
     EXPECT_EQ(data.Read("preferences.toml.damaged"), "key = \"cut");
+
+    data.Write("preferences.toml", "key = \"cut again");
+    {
+        const TempDataDir another;  // the preferences are read again once the game is back on the first folder
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    EXPECT_FALSE(preferences::HasKey("key"));
+    EXPECT_EQ(data.Read("preferences.toml.damaged"), "key = \"cut");
+    EXPECT_EQ(data.Read("preferences.toml.damaged-2"), "key = \"cut again");
+    EXPECT_FALSE(files::IsFile(data.Path("preferences.toml")));
+
+    data.Write("preferences.toml", "key = \"whole\"\n");
+    constexpr uintmax_t HUGE_SIZE = uintmax_t{4} << 30;  // sparse: no disk is used
+    std::filesystem::resize_file(data.Path("preferences.toml"), HUGE_SIZE);
+    {
+        const TempDataDir another;
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    const int64_t peakBefore = PeakResidentBytes();
+    {
+        const AddressSpaceBound bound(int64_t{512} << 20);  // a read fails at once instead of filling the memory
+        EXPECT_FALSE(preferences::HasKey("key"));
+    }
+    EXPECT_LT(PeakResidentBytes() - peakBefore, int64_t{64} << 20);
+    EXPECT_EQ(std::filesystem::file_size(data.Path("preferences.toml.damaged-3")), HUGE_SIZE);
+    preferences::SetString("key", "new");
+    preferences::Save();
+    EXPECT_EQ(data.Read("preferences.toml"), "key = \"new\"\n");
+}
+
+// What bears the name and is no file, a folder or a link that leads nowhere, is read as nothing and never replaced:
+// the game starts on the defaults, says so once, and saves without a failure.
+TEST(Preferences, WhatIsNoFileInTheirPlaceIsNeitherAnEndNorReplaced) {
+    const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+        {" is a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {" is not a file", [](const std::string& path) { std::filesystem::create_symlink("nowhere", path); }},
+    };
+    for (const auto& [said, make] : cases) {
+        SCOPED_TRACE(said);
+        const TempDataDir data;
+        make(data.Path("preferences.toml"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(preferences::GetString("choice", "default"), "default");
+        preferences::SetString("choice", "new");
+        EXPECT_EQ(preferences::GetString("choice"), "new");
+        EXPECT_NO_THROW(preferences::Save());
+        preferences::SetInt("more", 1);
+        EXPECT_NO_THROW(preferences::Save());
+        const std::string told = testing::internal::GetCapturedStderr();
+        const std::string why = data.Path("preferences.toml") + said;
+        EXPECT_THAT(told, HasSubstr("the preferences could not be read (" + why + ")"));
+        EXPECT_EQ(told.find(why), told.rfind(why)) << told;
+        EXPECT_FALSE(files::IsFile(data.Path("preferences.toml")));
+        EXPECT_TRUE(std::filesystem::is_symlink(data.Path("preferences.toml")) ||
+                    files::IsFolder(data.Path("preferences.toml")));
+        EXPECT_FALSE(std::filesystem::exists(data.Path("preferences.toml.damaged")));
+    }
 }
 
 }  // namespace

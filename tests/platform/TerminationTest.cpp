@@ -133,3 +133,35 @@ TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
         waitpid(box, nullptr, WNOHANG);
     }
 }
+
+namespace {
+
+// Shows a box from a process of its own, as a library does, and waits for it; 5 once it has gone.
+void ShowABox() {
+    const termination::ForksEndWithProgram boxes;
+    const pid_t box = fork();
+    if (box == 0) {
+        for (;;) pause();  // waits for the player
+    }
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) continue;
+    _exit(5);
+}
+
+}  // namespace
+
+// A box on screen when the signal comes goes at once, as though the player had closed it, and the program goes on to
+// its own end instead of being ended when the grace is over.
+TEST(Termination, ABoxOnScreenGoesAtOnceAndTheProgramEndsInItsOwnWay) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const pid_t program = Start(ShowABox);
+        ASSERT_GT(program, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the box is up, or about to be
+        const auto sent = std::chrono::steady_clock::now();
+        kill(program, signal);
+        const int status = AwaitEnd(program);
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 5) << status;
+        EXPECT_LT(took, std::chrono::milliseconds(termination::GRACE_MILLIS));
+    }
+}

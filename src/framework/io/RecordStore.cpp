@@ -1,8 +1,8 @@
 #include "framework/io/RecordStore.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
-#include <vector>
 
 #include "framework/cfg/Config.h"
 #include "framework/compat/ByteArrayInputStream.h"
@@ -23,8 +23,6 @@ constexpr int CHECKSUM_SIZE = 8;
 constexpr int RECORD_DIGITS = 3;
 constexpr int RECORDS_PER_STORE = 1000;
 constexpr int MAX_ASIDE_TRIES = 1000;  // taken names passed over for one record, folders or links among them
-constexpr int MAX_DAMAGED_COPIES = 9;  // of one record, kept for the player to look at; the oldest makes room
-constexpr const char16_t* DAMAGED_LABEL = u"damaged";
 
 Bytes Seal(const Bytes& payload) {
     ByteArrayOutputStream os;
@@ -132,10 +130,7 @@ bool RecordStore::ExistRecord(int rcId) const {
 
 int RecordStore::GetRecordSize(int rcId) const {
     if (IsResourceView()) return 0;
-    const String name = GetFileName(rsId_, rcId);
-    if (!usePreference_) return storage_->GetSize(name);
-    const Bytes content = Fetch(name);
-    return content ? content.Length() : -1;
+    return static_cast<int>(std::min<int64_t>(StoredSize(GetFileName(rsId_, rcId)), INT_MAX));
 }
 
 int RecordStore::AddRecord(int /*size*/) const {
@@ -181,31 +176,19 @@ void RecordStore::RemoveAllRecord() const {
 }
 
 // A new copy is numbered above every copy there, so that the numbers tell the order. A name that is taken though no
-// copy shows under it, such as a folder's or a link's, is passed over. Only once the record lies aside do the oldest
-// damaged copies make room for it: a record that stays where it is costs no copy. The copies under other labels may
-// be whole games, and all of them stay.
+// copy shows under it, such as a folder's or a link's, is passed over. No copy is removed to make room.
 String RecordStore::SetAside(int rcId, const String& label) const {
     const String name = GetFileName(rsId_, rcId);
     const String base = Concat(name, u'-', label);
-    std::vector<int> taken;
+    int64_t number = 1;
     for (const String& stored : StoredNames()) {
-        if (const std::optional<int> number = AsideNumber(stored, base)) taken.push_back(*number);
+        if (const std::optional<int> copy = AsideNumber(stored, base)) number = std::max(number, int64_t{*copy} + 1);
     }
-    std::ranges::sort(taken);
-    int64_t number = taken.empty() ? 1 : int64_t{taken.back()} + 1;
     for (int attempt = 1; attempt <= MAX_ASIDE_TRIES; ++attempt, ++number) {
         const String aside = AsideName(base, number);
         const bool renamed =
             usePreference_ ? TavroPlugin::RenamePreference(name, aside) : storage_->Rename(name, aside);
-        if (!renamed) continue;
-        if (label != DAMAGED_LABEL) return aside;
-        try {
-            for (size_t i = 0; i + MAX_DAMAGED_COPIES <= taken.size(); ++i) Remove(AsideName(base, taken[i]));
-        } catch (const std::exception& e) {
-            Log::Info(e);  // an old copy that cannot go stays, and the record lies aside all the same
-            Swallow(e);
-        }
-        return aside;
+        if (renamed) return aside;
     }
     throw IOException(Concat(u"no free name to keep the save record ", name, u" aside"));
 }
@@ -223,7 +206,16 @@ Array<String> RecordStore::StoredNames() {
     return usePreference_ ? PreferenceKeys() : storage_->GetFiles();
 }
 
+int64_t RecordStore::StoredSize(const String& name) {
+    return usePreference_ ? TavroPlugin::GetPreferenceSize(name) : storage_->GetSize(name);
+}
+
+// The size is asked first: a file of gigabytes in a record's place would otherwise be read whole into memory.
 Bytes RecordStore::Fetch(const String& name) {
+    if (const int64_t size = StoredSize(name); size > MAX_RECORD_SIZE) {
+        throw IllegalFileException(
+            Concat(u"the save record ", name, u" is damaged: it holds ", size, u" bytes, more than any save"));
+    }
     return usePreference_ ? TavroPlugin::GetPreference(name) : storage_->Read(name);
 }
 

@@ -8,6 +8,11 @@ class Storage;
 // preference. An object is only a handle to one store.
 class RecordStore {
 public:
+    // As stored, checksum included. The game's largest record, a village that fills the whole map with twenty
+    // adventurers on it, stays under a tenth of this, so a larger one cannot be a record: it is refused as damaged
+    // before a byte of it is read, and it costs the start no memory whatever its size.
+    static constexpr int64_t MAX_RECORD_SIZE = 4 << 20;
+
     explicit RecordStore(int rsId) : rsId_(rsId) {}
 
     // Opens the folder of the records; needed before any use outside preference mode.
@@ -30,7 +35,7 @@ public:
     // One more than the highest number present.
     int GetNumRecords() const;
     bool ExistRecord(int rcId) const;
-    // As stored, checksum included; -1 when absent.
+    // As stored, checksum included; -1 when absent. The largest int stands for a size beyond it.
     int GetRecordSize(int rcId) const;
 
     // Both return the new record's number. The first adds an empty record, whatever `size` is.
@@ -39,7 +44,8 @@ public:
     void WriteRecord(int rcId, const Bytes& data) const;
     // Takes the payload out of data[0].
     void WriteRecord(int rcId, const Array<Bytes>& data) const;
-    // Empty for a missing record, but null for a missing packaged file. A damaged one throws IllegalFileException.
+    // Empty for a missing record, but null for a missing packaged file. A damaged one, or one larger than
+    // MAX_RECORD_SIZE, throws IllegalFileException.
     Bytes ReadRecord(int rcId) const;
 
     void RemoveLastRecord() const;
@@ -49,9 +55,9 @@ public:
     // Whether the name is one that GetFileName gives: a player's "0003-old" or "0003.bak" is not.
     static bool IsRecordName(const String& name);
     // Gives a record that cannot be used a name that is no record's, "0003-damaged" or with another label, so that
-    // nothing overwrites it: "0003-damaged-2" and on, numbered above the copies there. Once it lies aside, of the
-    // damaged copies of a record the nine newest stay. Returns that name; throws IOException when the names are taken
-    // as fast as it tries.
+    // nothing overwrites it: "0003-damaged-2" and on, numbered above the copies there. Every copy stays: they are the
+    // player's, and the oldest is the likeliest to hold the village. Returns that name; throws IOException when the
+    // names are taken as fast as it tries.
     String SetAside(int rcId, const String& label = u"damaged") const;
     // Removes the record, when it is there.
     void RemoveRecord(int rcId) const;
@@ -62,6 +68,7 @@ private:
     bool IsResourceView() const { return rsId_ == 1 && resourceFiles_; }
 
     static Array<String> StoredNames();
+    static int64_t StoredSize(const String& name);
     static Bytes Fetch(const String& name);
     static void Store(const String& name, const Bytes& content);
     static void Remove(const String& name);

@@ -1,5 +1,7 @@
 #include "framework/io/Storage.h"
 
+#include <algorithm>
+#include <climits>
 #include <mutex>
 #include <system_error>
 
@@ -159,7 +161,9 @@ bool Storage::Rename(const String& from, const String& to) const {
 }
 
 int Storage::GetSize(const String& filename) const {
-    if (IsFileSystem()) return Access([&] { return static_cast<int>(files::Size(PathOf(filename))); });
+    if (IsFileSystem()) {
+        return Access([&] { return static_cast<int>(std::min<int64_t>(files::Size(PathOf(filename)), INT_MAX)); });
+    }
     const Bytes content = Read(filename);
     return content ? content.Length() : -1;
 }

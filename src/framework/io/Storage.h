@@ -31,7 +31,7 @@ public:
     void Delete(const String& filename) const;
     // For the two media of real files only: false when the new name is taken.
     bool Rename(const String& from, const String& to) const;
-    // -1 when there is no such file.
+    // -1 when there is no such file; the largest int for a file beyond it.
     int GetSize(const String& filename) const;
     // Null for the packaged assets.
     Array<String> GetFiles() const;

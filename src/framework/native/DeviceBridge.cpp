@@ -205,6 +205,10 @@ String DeviceBridge::GetPreferenceLocation(const String& key) {
     return String::FromUtf8(preferences::Location(key.ToUtf8()));
 }
 
+int64_t DeviceBridge::GetPreferenceSize(const String& key) {
+    return preferences::Size(key.ToUtf8());
+}
+
 std::optional<String> DeviceBridge::GetPreferenceKeys() {
     Vector<String> keys;
     for (const std::string& key : preferences::Keys()) keys.Add(String::FromUtf8(key));

@@ -65,6 +65,7 @@ public:
     virtual std::optional<String> GetPreferenceKeys();  // absent for no keys, which the encoded form cannot say
     virtual bool RenamePreference(const String& from, const String& to);  // false when `to` is taken
     virtual String GetPreferenceLocation(const String& key);
+    virtual int64_t GetPreferenceSize(const String& key);  // -1 for a missing key
 
     virtual void CancelNotifications(bool /*notify*/, bool /*alarm*/) {}
     virtual void SetNotificationBackground(bool /*enable*/) {}

@@ -88,6 +88,8 @@ public:
     static bool RenamePreference(const String& from, const String& to);
     // Where the device keeps the key, as the player would look for it; empty off the device.
     static String GetPreferenceLocation(const String& key);
+    // The length of the value, learnt without reading it; -1 for a missing key, and off the device.
+    static int64_t GetPreferenceSize(const String& key);
 
     // Notifications.
     static void CancelNotifications(bool notify, bool ararm);

@@ -31,6 +31,10 @@ String TavroPlugin::GetPreferenceLocation(const String& key) {
     return AskDevice(&DeviceBridge::GetPreferenceLocation, String(), key);
 }
 
+int64_t TavroPlugin::GetPreferenceSize(const String& key) {
+    return AskDevice(&DeviceBridge::GetPreferenceSize, int64_t{-1}, key);
+}
+
 void TavroPlugin::CancelNotifications(bool notify, bool ararm) {
     if (notify || ararm) TellDevice(&DeviceBridge::CancelNotifications, notify, ararm);
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "framework/cfg/Config.h"
@@ -9,6 +10,7 @@
 #include "framework/util/Encrypter.h"
 #include "framework/util/IllegalFileException.h"
 #include "support/HexBytes.h"
+#include "support/MemoryBound.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -78,6 +80,32 @@ TEST_P(Records, AreCountedAddedAndRemoved) {
     EXPECT_EQ(store.GetNumRecords(), 0);
 }
 
+// A file of gigabytes in a record's place is no record the game wrote: it is refused as damaged from its size alone,
+// and goes aside whole. Its size, a multiple of 4 GiB, once showed as an empty record.
+TEST_P(Records, LargerThanAnySaveAreRefusedUnread) {
+    store.WriteRecord(1, FromHex("01"));
+    data.Write(PathOf("0003"), "");
+    constexpr uintmax_t HUGE_SIZE = uintmax_t{4} << 30;
+    std::filesystem::resize_file(data.Path(PathOf("0003")), HUGE_SIZE);  // sparse: no disk is used
+    const int64_t peakBefore = PeakResidentBytes();
+    {
+        const AddressSpaceBound bound(int64_t{512} << 20);  // a read fails at once instead of filling the memory
+        EXPECT_THAT([&] { store.ReadRecord(3); },
+                    ThrowsMessage<IllegalFileException>(testing::HasSubstr("0003 is damaged")));
+        EXPECT_EQ(store.GetRecordSize(3), INT_MAX);
+        EXPECT_TRUE(store.ExistRecord(3));
+        EXPECT_EQ(ToHex(store.ReadRecord(1)), "01");
+        EXPECT_EQ(store.SetAside(3), u"0003-damaged");
+    }
+    EXPECT_LT(PeakResidentBytes() - peakBefore, int64_t{64} << 20);
+    EXPECT_EQ(std::filesystem::file_size(data.Path(PathOf("0003-damaged"))), HUGE_SIZE);
+    EXPECT_FALSE(store.ExistRecord(3));
+
+    // The largest that may be a record is still read, and judged by its checksum.
+    data.Write(PathOf("0003"), std::string(RecordStore::MAX_RECORD_SIZE, '\0'));
+    EXPECT_THAT([&] { store.ReadRecord(3); }, ThrowsMessage<IllegalFileException>(testing::EndsWith("damaged")));
+}
+
 // Players leave copies beside their saves; the store neither counts nor removes them.
 TEST_P(Records, OnlyTheirOwnNamesCount) {
     const std::vector<std::string> strays = {"0003-old", "0abc", "09999999999", "0003.bak", "0003~", "00100", "0"};
@@ -116,22 +144,21 @@ TEST_P(Records, AreSetAsideUnderAFreeName) {
     EXPECT_EQ(store.GetNumRecords(), 0);
 }
 
-// However many damaged copies lie there, the slot is freed: the new copy is numbered above them, and of the damaged
-// copies the nine newest stay. A copy under another label may be a whole game, and none of those goes.
+// However many damaged copies lie there, the slot is freed: the new copy is numbered above them, and every copy stays,
+// the oldest first of all, since it is the likeliest to hold the village.
 TEST_P(Records, AreSetAsideBesideAnyNumberOfCopies) {
     data.Write(PathOf("0003-damaged"), "oldest");
     for (int i = 2; i <= 9; ++i) data.Write(PathOf("0003-damaged-" + std::to_string(i)), "older");
     data.Write(PathOf("0003-damaged-x"), "a player's");
     data.Write(PathOf("0003-damaged-02"), "a player's");
-    for (int round = 10; round <= 12; ++round) {
+    for (int round = 10; round <= 13; ++round) {
         store.WriteRecord(3, FromHex("03"));
         EXPECT_EQ(store.SetAside(3).ToUtf8(), "0003-damaged-" + std::to_string(round));
         EXPECT_FALSE(store.ExistRecord(3));
     }
-    EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged"))));
-    for (int i = 2; i <= 3; ++i)
-        EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged-" + std::to_string(i)))));
-    for (int i = 4; i <= 9; ++i) EXPECT_EQ(data.Read(PathOf("0003-damaged-" + std::to_string(i))), "older");
+    EXPECT_EQ(data.Read(PathOf("0003-damaged")), "oldest");
+    for (int i = 2; i <= 9; ++i) EXPECT_EQ(data.Read(PathOf("0003-damaged-" + std::to_string(i))), "older");
+    for (int i = 10; i <= 13; ++i) EXPECT_FALSE(data.Read(PathOf("0003-damaged-" + std::to_string(i))).empty());
     EXPECT_EQ(data.Read(PathOf("0003-damaged-x")), "a player's");
     EXPECT_EQ(data.Read(PathOf("0003-damaged-02")), "a player's");
 
@@ -142,8 +169,8 @@ TEST_P(Records, AreSetAsideBesideAnyNumberOfCopies) {
     EXPECT_TRUE(std::filesystem::exists(data.Path(PathOf("0004-unread"))));
 }
 
-// A copy makes room only for a record that goes aside: one that stays where it is costs none. Names taken by what
-// shows no copy, folders and links, are passed over, however many lie above the copies.
+// Names taken by what shows no copy, folders and links, are passed over, however many lie above the copies, and a
+// record that is not there changes nothing.
 TEST_P(Records, LoseNoCopyToARecordThatStaysAndFindANameAboveTakenOnes) {
     data.Write(PathOf("0003-damaged"), "oldest");
     for (int i = 2; i <= 9; ++i) data.Write(PathOf("0003-damaged-" + std::to_string(i)), "older");
@@ -156,7 +183,7 @@ TEST_P(Records, LoseNoCopyToARecordThatStaysAndFindANameAboveTakenOnes) {
     store.WriteRecord(3, FromHex("03"));
     EXPECT_EQ(store.SetAside(3).ToUtf8(), "0003-damaged-21");
     EXPECT_FALSE(store.ExistRecord(3));
-    EXPECT_FALSE(std::filesystem::exists(data.Path(PathOf("0003-damaged"))));
+    EXPECT_EQ(data.Read(PathOf("0003-damaged")), "oldest");
     EXPECT_EQ(data.Read(PathOf("0003-damaged-2")), "older");
 }
 

@@ -20,6 +20,7 @@
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
+#include "support/MemoryBound.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
@@ -323,8 +324,8 @@ TEST(DamagedSaves, ADeletedGameStaysDeleted) {
     });
 }
 
-// Nine damaged copies of a game lie beside it already: the load keeps it aside all the same, under the next number, and
-// the oldest copy makes room. The slot takes the next save as any other, and the other copies stay as they are.
+// Nine damaged copies of a game lie beside it already: the load keeps it aside all the same, under the next number. The
+// slot takes the next save as any other, and the other copies stay as they are, the oldest among them.
 TEST(DamagedSaves, ADamagedGameBesideNineCopiesGoesAsideAndItsSlotSavesAgain) {
     const TempDir data;
     MakeTwoGames(data);
@@ -352,8 +353,47 @@ TEST(DamagedSaves, ADamagedGameBesideNineCopiesGoesAsideAndItsSlotSavesAgain) {
     });
     EXPECT_TRUE(std::filesystem::exists(data.Path("saves/0001")));
     EXPECT_EQ(data.Read("saves/0001-damaged-10"), damaged);
-    EXPECT_FALSE(std::filesystem::exists(data.Path("saves/0001-damaged")));
+    EXPECT_EQ(data.Read("saves/0001-damaged"), "the oldest");
     for (int i = 2; i <= 9; ++i) EXPECT_EQ(data.Read("saves/0001-damaged-" + std::to_string(i)), "a player's");
+}
+
+// A file of gigabytes in the place of the system save or of a game is set aside unread, as a damaged record is, and
+// the start costs no more memory for it: every other game is there to play.
+TEST(DamagedSaves, ARecordTooLargeToBeASaveGoesAsideUnreadAndTheOtherGamesPlay) {
+    constexpr uintmax_t HUGE_SIZE = uintmax_t{4} << 30;  // sparse: no disk is used
+    for (const std::string record : {"0000", "0003"}) {
+        SCOPED_TRACE(record);
+        const TempDir data;
+        const std::string summary = MakeTwoGames(data);
+        std::filesystem::resize_file(data.Path("saves/" + record), HUGE_SIZE);
+        const std::string kept = data.Path("saves/" + record) + "\nIt was kept beside it as " + record + "-damaged";
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            const int64_t peakBefore = PeakResidentBytes();
+            const AddressSpaceBound bound(int64_t{1} << 30);  // a read fails at once instead of filling the memory
+            play.BootToTitle();
+            play.Step(2);
+            if (record == "0000") {
+                ASSERT_EQ(play.dialogs.messages.size(), 1u);
+                EXPECT_THAT(play.dialogs.messages[0].text, StartsWith("The system save was damaged:\n" + kept));
+                EXPECT_EQ(Summary(*play.App().sysSave_), summary);
+                play.ContinueGame(0, true);
+            } else {
+                EXPECT_TRUE(play.dialogs.messages.empty());
+                play.ContinueGame(0, true);
+                play.AwaitWindow(SubForm::TYPE_DIALOG);
+                ASSERT_EQ(play.dialogs.messages.size(), 1u);
+                EXPECT_THAT(play.dialogs.messages[0].text, HasSubstr(kept));
+                play.DismissWindows();
+                play.ContinueGame(0, false);
+            }
+            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr(record + " is damaged")));
+            EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
+            EXPECT_LT(PeakResidentBytes() - peakBefore, int64_t{256} << 20);
+            play.Quit();
+        });
+        EXPECT_EQ(std::filesystem::file_size(data.Path("saves/" + record + "-damaged")), HUGE_SIZE);
+    }
 }
 
 // Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.

@@ -171,14 +171,14 @@ TEST_F(SystemSaveTest, ARecordBesideASlotThatSaysNoneGetsItsSummaryBack) {
     EXPECT_TRUE(app.saveNotices_.IsEmpty());
 }
 
-// Nine damaged copies beside a slot do not keep a tenth from going aside: the oldest makes room, the slot is free for
-// the next save, and the intact system save is no damage.
-TEST_F(SystemSaveTest, ARebuildKeepsARecordAsideBesideNineCopiesAndSaysWhere) {
+// Twelve damaged copies beside a slot do not keep another from going aside, and none of them goes: the slot is free
+// for the next save, and the intact system save is no damage.
+TEST_F(SystemSaveTest, ARebuildKeepsARecordAsideBesideTwelveCopiesAndSaysWhere) {
     const RecordStore store(AppData::RS_SYSTEM);
     for (const char* system : {"empty", "intact"}) {
         SCOPED_TRACE(system);
         store.RemoveAllRecord();
-        TavroPlugin::RemovePreference(u"0003-damaged-10");  // from the round before
+        TavroPlugin::RemovePreference(u"0003-damaged-13");  // from the round before
         app.InitSystemSaveData();
         app.SaveSystem();
         if (system == std::string("empty")) TavroPlugin::PutPreference(u"0000", Bytes(0));
@@ -187,21 +187,21 @@ TEST_F(SystemSaveTest, ARebuildKeepsARecordAsideBesideNineCopiesAndSaysWhere) {
         const Bytes older = FromHex("00 00 00 00 00 00 00 01 06");
         TavroPlugin::PutPreference(u"0003", damaged);
         TavroPlugin::PutPreference(u"0003-damaged", older);
-        for (int i = 2; i <= 9; ++i) TavroPlugin::PutPreference(Concat(u"0003-damaged-", i), older);
+        for (int i = 2; i <= 12; ++i) TavroPlugin::PutPreference(Concat(u"0003-damaged-", i), older);
 
         EXPECT_TRUE(app.LoadSystem());
         EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(testing::HasSubstr("0003 is damaged")));
         EXPECT_FALSE(TavroPlugin::GetPreference(u"0003"));
-        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0003-damaged-10")), ToHex(damaged));
-        EXPECT_FALSE(TavroPlugin::GetPreference(u"0003-damaged"));
-        for (int i = 2; i <= 9; ++i)
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0003-damaged-13")), ToHex(damaged));
+        EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0003-damaged")), ToHex(older));
+        for (int i = 2; i <= 12; ++i)
             EXPECT_EQ(ToHex(TavroPlugin::GetPreference(Concat(u"0003-damaged-", i))), ToHex(older));
         EXPECT_FALSE(TavroPlugin::GetPreference(u"0000-damaged"));
         if (system == std::string("intact")) {
             EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0000")), ToHex(intact));
         }
         ASSERT_EQ(app.saveNotices_.Size(), 1);
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("saves/0003\t0003-damaged-10"));
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("saves/0003\t0003-damaged-13"));
         // Nothing holds the slot: the next save writes there.
         EXPECT_NO_THROW(app.KeepHeldRecordAside(AppData::RSSYS_AUTO1));
     }
