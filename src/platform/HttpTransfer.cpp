@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@ constexpr long FIRST_ERROR_STATUS = 400;
 constexpr int POLL_WAIT_MILLIS = 1;
 
 std::atomic<int> inFlight = 0;
+std::string trustedCertificates;  // in place of the system's, when set
 
 template <auto Release>
 struct Releaser {
@@ -65,6 +68,29 @@ long StatusOf(std::string_view line) {
     return status;
 }
 
+// The value of a header line "Location: http://…" without its line end, when the line is that header.
+std::optional<std::string_view> LocationOf(std::string_view line) {
+    constexpr std::string_view NAME = "location:";
+    if (line.size() < NAME.size()) return std::nullopt;
+    for (size_t i = 0; i < NAME.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(line[i])) != NAME[i]) return std::nullopt;
+    }
+    line.remove_prefix(NAME.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+    return line;
+}
+
+// Whether the address names the plain scheme: a relative one goes on with the scheme of the address before it.
+bool IsPlainAddress(std::string_view location) {
+    constexpr std::string_view PLAIN = "http:";
+    if (location.size() < PLAIN.size()) return false;
+    for (size_t i = 0; i < PLAIN.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(location[i])) != PLAIN[i]) return false;
+    }
+    return true;
+}
+
 std::string TooLarge(size_t maxReply) {
     return "the reply is larger than the " + std::to_string(maxReply) + " bytes that this request may receive";
 }
@@ -76,7 +102,9 @@ struct HttpTransfer::State {
     size_t maxReply = 0;
     bool overflowed = false;
     bool posting = false;
-    long refusedRedirect = 0;  // the status of a redirect of the POST that was not followed
+    long refusedRedirect = 0;   // the status of a redirect of the POST that was not followed
+    long status = 0;            // of the reply whose header lines are arriving
+    bool refusedPlain = false;  // a redirect from https to http was not followed
     std::string error;
     bool done = false;
     bool counted = false;  // in `inFlight`
@@ -98,9 +126,14 @@ struct HttpTransfer::State {
         CURL* const handle = easy.get();
         curl_easy_setopt(handle, CURLOPT_URL, EscapeUnprintable(url).c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        // What was asked for over a secure connection never continues over a plain one.
+        // What was asked for over a secure connection never continues over a plain one; ReadHeader holds to that at
+        // every later step of a chain of redirects as well.
         const bool secure = url.starts_with("https:");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? SECURE_PROTOCOL : PROTOCOLS);
+        if (!trustedCertificates.empty()) {
+            curl_blob blob{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+        }
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -116,12 +149,26 @@ struct HttpTransfer::State {
 
     // Stops a POST at a redirect that need not keep it, before anything more is sent: a server that answers "OK" to a
     // GET would make it look as if the body had arrived.
+    // A redirect from a reply that came over https to an http address is refused before anything is sent there,
+    // wherever it comes in the chain.
     static size_t ReadHeader(char* data, size_t, size_t size, void* target) noexcept {
         auto& self = *static_cast<State*>(target);
-        const long status = StatusOf(std::string_view(data, size));
-        if (self.posting && IsRedirect(status) && !KeepsTheBody(status)) {
-            self.refusedRedirect = status;
-            return 0;  // fails the transfer
+        const std::string_view line(data, size);
+        if (const long status = StatusOf(line); status != 0) {
+            self.status = status;
+            if (self.posting && IsRedirect(status) && !KeepsTheBody(status)) {
+                self.refusedRedirect = status;
+                return 0;  // fails the transfer
+            }
+            return size;
+        }
+        const std::optional<std::string_view> location = LocationOf(line);
+        if (!location || !IsRedirect(self.status) || !IsPlainAddress(*location)) return size;
+        const char* current = nullptr;
+        curl_easy_getinfo(self.easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+        if (current && std::string_view(current).starts_with("https:")) {
+            self.refusedPlain = true;
+            return 0;
         }
         return size;
     }
@@ -178,6 +225,7 @@ struct HttpTransfer::State {
         const CURLcode result = message->data.result;
         overflowed = overflowed || result == CURLE_FILESIZE_EXCEEDED;
         if (overflowed) return End(TooLarge(maxReply));
+        if (refusedPlain) return End("the server sent a secure request on to a plain http address");
         if (refusedRedirect != 0) {
             return End("the server sent the upload on with status " + std::to_string(refusedRedirect) +
                        ", which need not keep its body");
@@ -208,6 +256,10 @@ HttpTransfer::HttpTransfer(const std::string& url, std::optional<std::vector<uin
 }
 
 HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::TrustOnly(std::string certificates) {
+    trustedCertificates = std::move(certificates);
+}
 
 int HttpTransfer::InFlight() {
     return inFlight;

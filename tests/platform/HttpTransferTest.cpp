@@ -72,6 +72,41 @@ TEST(HttpTransfer, ARedirectThatGoesNowhereFails) {
     }
 }
 
+// Once a step of a chain has come over https, none goes on over http, however the chain began: the request fails
+// before anything reaches the plain address. The secure server's certificate is trusted only while the test says so.
+TEST(HttpTransfer, NoRedirectGoesFromHttpsToHttp) {
+    LoopbackServer plain;
+    LoopbackServer secure(LoopbackServer::Transport::TLS);
+    const auto echo = [](const std::string& which) {
+        return
+            [which](const LoopbackServer::Request& request) { return LoopbackServer::Reply{which + request.method}; };
+    };
+    plain.On("echo", echo("plain "));
+    secure.On("echo", echo("secure "));
+    plain.On("up", {"", 302, secure.Url("echo")});
+    secure.On("near", {"", 307, "/echo"});
+    for (const int status : {302, 307}) {
+        const std::string suffix = std::to_string(status);
+        secure.On("down" + suffix, {"", status, plain.Url("echo")});
+        plain.On("up-down" + suffix, {"", status, secure.Url("down" + suffix)});
+        plain.On("along-up-down" + suffix, {"", status, plain.Url("up-down" + suffix)});
+    }
+
+    EXPECT_THAT(Fetch(secure.Url("echo")), testing::StartsWith("!"));
+    platform::HttpTransfer::TrustOnly(secure.Certificate());
+    EXPECT_EQ(Fetch(secure.Url("echo")), "secure GET");
+    EXPECT_EQ(Fetch(plain.Url("up")), "secure GET");
+    EXPECT_EQ(Fetch(secure.Url("near"), {{'a'}}), "secure POST");
+    const std::string refused = "!the server sent a secure request on to a plain http address";
+    for (const std::string script : {"down302", "down307"}) EXPECT_EQ(Fetch(secure.Url(script)), refused) << script;
+    for (const std::string script : {"up-down302", "along-up-down302", "up-down307", "along-up-down307"}) {
+        EXPECT_EQ(Fetch(plain.Url(script)), refused) << script;
+    }
+    EXPECT_EQ(Fetch(plain.Url("up-down307"), {{'a'}}), refused);
+    EXPECT_THAT(plain.Requests("echo"), testing::IsEmpty());
+    platform::HttpTransfer::TrustOnly("");
+}
+
 TEST(HttpTransfer, FailsForErrorsAndForAnythingButTheWeb) {
     LoopbackServer server;
     server.On("trap", {"", 302, "file:///etc/passwd"});

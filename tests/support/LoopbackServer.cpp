@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <cstdlib>
 #include <future>
@@ -86,16 +88,62 @@ void Stream(const LoopbackServer::Reply& reply, httplib::Response& response) {
     }
 }
 
-std::string UrlAt(int port, const std::string& path) {
+std::string UrlAt(int port, const std::string& path, bool secure = false) {
     std::ostringstream url;
-    url << "http://" << HOST << ':' << port << '/' << path;
+    url << (secure ? "https://" : "http://") << HOST << ':' << port << '/' << path;
     return url.str();
+}
+
+template <auto Release>
+struct Releaser {
+    void operator()(auto* object) const { Release(object); }
+};
+using Key = std::unique_ptr<EVP_PKEY, Releaser<EVP_PKEY_free>>;
+using OwnedCertificate = std::unique_ptr<X509, Releaser<X509_free>>;
+
+void AddExtension(X509* certificate, int nid, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* const extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    if (!extension || X509_add_ext(certificate, extension, -1) != 1)
+        throw std::runtime_error("cannot extend a certificate");
+    X509_EXTENSION_free(extension);
+}
+
+// A key made now, and a certificate for the loopback address that it signs itself, valid for a day.
+std::pair<Key, OwnedCertificate> MakeCertificate() {
+    Key key(EVP_EC_gen("P-256"));
+    OwnedCertificate certificate(X509_new());
+    if (!key || !certificate) throw std::runtime_error("cannot make a certificate");
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 60 * 60);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* const name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(HOST), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
+    AddExtension(certificate.get(), NID_subject_alt_name, "IP:127.0.0.1");
+    if (X509_sign(certificate.get(), key.get(), EVP_sha256()) == 0)
+        throw std::runtime_error("cannot sign a certificate");
+    return {std::move(key), std::move(certificate)};
+}
+
+std::string Pem(X509* certificate) {
+    const std::unique_ptr<BIO, Releaser<BIO_free>> memory(BIO_new(BIO_s_mem()));
+    PEM_write_bio_X509(memory.get(), certificate);
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(memory.get(), &text);
+    return {text, static_cast<size_t>(size)};
 }
 
 }  // namespace
 
 struct LoopbackServer::State {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string certificate;
     std::thread thread;
     int port = 0;
     std::promise<void> closing;
@@ -153,8 +201,15 @@ std::string LoopbackServer::Records(const std::vector<std::string>& records) {
     return data;
 }
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Transport transport) : state_(std::make_unique<State>()) {
     setenv("no_proxy", HOST, 1);
+    if (transport == Transport::TLS) {
+        const auto [key, certificate] = MakeCertificate();
+        state_->server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+        state_->certificate = Pem(certificate.get());
+    } else {
+        state_->server = std::make_unique<httplib::Server>();
+    }
     const auto serve = [state = state_.get()](const httplib::Request& wire, httplib::Response& response) {
         const Reply reply = state->Answer(wire);
         response.status = reply.status;
@@ -162,8 +217,9 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
         if (reply.filler > 0 || reply.endless) return Stream(reply, response);
         response.set_content(reply.body, "application/octet-stream");
     };
-    httplib::Server& server = state_->server;
+    httplib::Server& server = *state_->server;
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    if (!server.is_valid()) throw std::runtime_error("the loopback server cannot take its certificate");
     state_->port = server.bind_to_any_port(HOST);
     if (state_->port < 0) throw std::runtime_error("cannot listen on the loopback interface");
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
@@ -174,12 +230,16 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
 
 LoopbackServer::~LoopbackServer() {
     state_->closing.set_value();
-    state_->server.stop();
+    state_->server->stop();
     state_->thread.join();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return UrlAt(state_->port, path);
+    return UrlAt(state_->port, path, !state_->certificate.empty());
+}
+
+const std::string& LoopbackServer::Certificate() const {
+    return state_->certificate;
 }
 
 void LoopbackServer::UseForAllServices() const {

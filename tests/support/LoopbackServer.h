@@ -42,11 +42,17 @@ public:
     // Length-prefixed records without the success mark.
     static std::string Records(const std::vector<std::string>& records);
 
-    LoopbackServer();
+    // TLS serves https with a certificate for 127.0.0.1 that the server makes for itself, and that nothing trusts
+    // unless it is given.
+    enum class Transport { PLAIN, TLS };
+
+    explicit LoopbackServer(Transport transport = Transport::PLAIN);
     ~LoopbackServer();
 
-    // "http://127.0.0.1:port/" and the path.
+    // "http://127.0.0.1:port/" and the path, or "https://…" for a server that speaks TLS.
     std::string Url(const std::string& path = "") const;
+    // The server's certificate in PEM; empty for a plain server.
+    const std::string& Certificate() const;
     // Points every address of the settings in force at this server. Call it before the application starts.
     void UseForAllServices() const;
 

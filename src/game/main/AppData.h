@@ -163,9 +163,10 @@ public:
     static void CheckRecordKind(int record, const Bytes& payload);
     // Never throws. When the disk refuses the write, the stored record stays as it was and the game goes on.
     void SaveSystem();
-    // Hands the online service its blocks of the system save, and takes them. Blocks that do not read are written
-    // back as they were, and saveNotices_ says so; a record without them leaves the service's data as it is.
-    void LoadServiceBlocks();
+    // Hands the online service its blocks of the system save, and takes them. When they do not read, the record is
+    // kept aside as a damaged one is, saveNotices_ says so, the service begins with new data and false is returned,
+    // for the record to be written again; a record without them leaves the service's data as it is.
+    bool LoadServiceBlocks(const RecordStore& store);
     Bytes ServiceBlocks() const;
     void RebuildSystemSave(const RecordStore& store);
     // Gives a slot that the system save calls empty the summary of a record that is there nonetheless.
@@ -486,10 +487,9 @@ public:
     Ref<Property> sysSave_;
     // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
     Vector<std::pair<String, String>> saveNotices_;
-    int heldRecords_ = 0;        // a bit for each damaged record of the system store that is still in its place
-    int unreadRecords_ = 0;      // a bit for each record that the disk or its rights kept from being read at the start
-    Bytes unreadServiceBlocks_;  // the online service's blocks as stored, while they could not be read; else null
-    String holdReason_;          // why the last record to be held could not be kept aside
+    int heldRecords_ = 0;    // a bit for each damaged record of the system store that is still in its place
+    int unreadRecords_ = 0;  // a bit for each record that the disk or its rights kept from being read at the start
+    String holdReason_;      // why the last record to be held could not be kept aside
     // A packaged file that could not be read, so that a failed game blames it and not the save; empty when none.
     String damagedData_;
     Ref<Property> save_;  // null until a game is started or loaded

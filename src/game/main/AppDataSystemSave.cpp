@@ -88,7 +88,6 @@ bool AppData::LoadSystem() {
     if (store.GetNumRecords() == 0) return false;
 
     saveNotices_.Clear();
-    unreadServiceBlocks_ = nullptr;
     InitSystemSaveData();
     Bytes payload;
     try {
@@ -101,7 +100,8 @@ bool AppData::LoadSystem() {
         RebuildSystemSave(store);
         return true;
     }
-    LoadServiceBlocks();
+    // Blocks set aside with the record are begun again, and the new record keeps what the player does from now on.
+    if (!LoadServiceBlocks(store)) SaveSystem();
     // Empty or missing after a first start that did not get as far as writing it, or when the player removed it.
     if (payload.Length() == 0) RebuildSystemSave(store);
     else RestoreUnwrittenSummaries(store);
@@ -251,21 +251,32 @@ void AppData::KeepHeldRecordAside(int record) {
     unreadRecords_ &= ~bit;
 }
 
-void AppData::LoadServiceBlocks() {
+bool AppData::LoadServiceBlocks(const RecordStore& store) {
     const Bytes blocks = sysSave_->bins[SYSSAVEB_SERVICE];
-    if (!blocks || blocks.Length() == 0) return;
+    if (!blocks || blocks.Length() == 0) return true;
     try {
         ByteArrayInputStream stream(blocks);
         TavroBase::GetInstance().OnLoad(stream);
+        return true;
     } catch (const std::exception& e) {
         Log::Info(e);
-        unreadServiceBlocks_ = blocks;
-        saveNotices_.Add({u"フレンドのデータを読めませんでした：\n<0>\nそのまま残してあります。", ExceptionMessage(e)});
+        const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, RSSYS_SYSSAVE));
+        if (const String aside = SetAsideOrHold(store, RSSYS_SYSSAVE); aside.IsEmpty()) {
+            saveNotices_.Add(
+                {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに残せませんでした"
+                 u"（<2>）。\nフレンドのデータは新しく始めます。",
+                 Concat(location, u'\t', ExceptionMessage(e), u'\t', holdReason_)});
+        } else {
+            saveNotices_.Add(
+                {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに<2>として残し、"
+                 u"\nフレンドのデータを新しく始めました。",
+                 Concat(location, u'\t', ExceptionMessage(e), u'\t', aside)});
+        }
+        return false;
     }
 }
 
 Bytes AppData::ServiceBlocks() const {
-    if (unreadServiceBlocks_) return unreadServiceBlocks_;
     ByteArrayOutputStream os;
     TavroBase::GetInstance().OnWrite(os);
     return os.ToByteArray();

@@ -136,8 +136,8 @@ void CheckAgent(const AppData& game, const Character2& agent) {
     Require(IsRow(agent.direct_, DIRECTIONS), Concat(who, u"'s direction"), agent.direct_);
     Require(IsRow(agent.seb_, agent.IsHuman() ? Character2::SEB_H_END : Character2::SEB_M_END), Concat(who, u"'s pose"),
             agent.seb_);
-    // It walks its route one cell after the other, and stands at its end.
-    Require(agent.routeIndex_ >= 0 && agent.routeIndex_ <= agent.routeData_.Size(),
+    // It walks its route one cell after the other; one step past the end was brought to the last cell before.
+    Require(IsRow(agent.routeIndex_, agent.routeData_.Size()) || (agent.routeIndex_ == 0 && agent.routeData_.IsEmpty()),
             Concat(who, u"'s step on its route"), agent.routeIndex_);
     for (const Int2& cell : agent.routeData_) {
         Require(IsRow(cell[0], Map::MAPCHIP_WNUM) && IsRow(cell[1], Map::MAPCHIP_HNUM), Concat(who, u"'s route"),
@@ -422,6 +422,21 @@ void FitBattleGroup(MAAGroup& group) {
     if (group.tern_ != MAAGroup::TERN_MONSTER) group.tern_ = MAAGroup::TERN_HUMAN;
 }
 
+// An agent walks toward the cell of its step and stays at the last one; a step one past the end, which an earlier
+// build let a save hold, is brought to that last cell, where the agent stood.
+void FitRouteSteps(const WorldList<Character2>& agents) {
+    for (const Ref<Character2>& agent : agents) {
+        const int cells = agent->routeData_.Size();
+        if (cells > 0 && agent->routeIndex_ == cells) agent->routeIndex_ = cells - 1;
+    }
+}
+
+// A paused script whose wait is at 0 or below goes on at the next step; counted down from the smallest int, the wait
+// would wrap to the largest and the script never go on, so a wait below 0 is kept at 0.
+void FitDelayWaits(const AppData& game) {
+    for (const Ref<DelayEvent>& event : game.delayEvents_) event->wait_ = std::max(event->wait_, 0);
+}
+
 }  // namespace
 
 void loadchecks::CheckPlayable(const AppData& game) {
@@ -441,6 +456,9 @@ void loadchecks::CheckPlayable(const AppData& game) {
 
 void loadchecks::BringIntoRange(AppData& game) {
     FitCamera();
+    FitRouteSteps(game.humans_);
+    FitRouteSteps(game.monsters_);
+    FitDelayWaits(game);
     // A facility kind's level only ever weighs its figures within the levels that the tables give.
     for (const Ref<TenantData>& kind : game.tenantData_) {
         kind->lv_ = std::clamp(kind->lv_, TenantData::TENANTLV_MIN, TenantData::TENANTLV_MAX);

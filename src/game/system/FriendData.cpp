@@ -88,6 +88,12 @@ void FriendData::Load(const Bytes& data) {
     Saved(FRISAVEI_MINUTE_PREVIOUS).Set(Saved(FRISAVEI_MINUTE_TOTAL).Get());
 }
 
+void FriendData::Forget() {
+    friSave_ = NewSaveRecord();
+    friendHistory_.Clear();
+    newFriendList_.Clear();
+}
+
 Bytes FriendData::Write() {
     PackFriendBinalyData();
     return friSave_->ToByteArray();

@@ -36,6 +36,8 @@ public:
     void Init() {}
     void Load(const Bytes& data);
     Bytes Write();
+    // Back to the record of a player who has not registered: no nickname, no friends met, no minutes.
+    void Forget();
     void NewGame(bool /*take*/) { InitializeData(); }
     void LoadGame(const Bytes& /*data*/) { InitializeData(); }
     Bytes WriteGame() const { return Bytes(0); }

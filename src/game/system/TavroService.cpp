@@ -1,5 +1,6 @@
 #include "game/system/TavroService.h"
 
+#include <exception>
 #include <limits>
 
 #include "framework/app/Canvas.h"
@@ -123,10 +124,17 @@ void TavroService::RegisterFriend() {
     if (friend_->friendList_.Size() < friend_->FRIEND_MAX) friend_->UpdateRandomFriend();
 }
 
-// A block written as missing leaves its part as it is.
+// A block written as missing leaves its part as it is. Blocks that do not read leave the data of a player who has not
+// registered yet, and the service begins again from there.
 void TavroService::OnLoad(InputStream& stream) {
-    if (const Bytes friends = StreamUtil::Read(stream, true)) friend_->Load(friends);
-    if (const Bytes lineup = StreamUtil::Read(stream, true)) lineup_->Load(lineup);
+    try {
+        if (const Bytes friends = StreamUtil::Read(stream, true)) friend_->Load(friends);
+        if (const Bytes lineup = StreamUtil::Read(stream, true)) lineup_->Load(lineup);
+    } catch (const std::exception&) {
+        friend_->Forget();
+        lineup_->ForgetShowCounts();
+        throw;
+    }
 }
 
 void TavroService::OnWrite(OutputStream& os) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "GameScreenFixture.h"
 #include "game/data/EventData.h"
 #include "game/data/ItemData.h"
@@ -89,6 +91,22 @@ TEST_F(EventDispatchTest, TheNextTickSeesTheCalendarTheCountersAndNewTerms) {
     app.eventData_[8]->termsScript_ = EventData::ReadScript(u"");
     EXPECT_EQ(Tick(), 0);
     EXPECT_EQ(Runs(8), 1);
+}
+
+// A wait that a save holds below 0 is over, however far below: the script goes on at the first tick after the load.
+TEST_F(EventDispatchTest, AWaitThatASaveHoldsBelowZeroIsDue) {
+    for (const int wait : {std::numeric_limits<int>::min(), -1}) {
+        SCOPED_TRACE(wait);
+        Money() = 5000;
+        Pause(1, wait);
+        Pause(1, 2);
+        app.SaveGame();
+        app.LoadGame(0);
+        EXPECT_EQ(Tick(), 0);
+        EXPECT_EQ(Money(), 5010);
+        EXPECT_THAT(Waits(), ElementsAre(2));
+        app.delayEvents_.Clear();
+    }
 }
 
 TEST_F(EventDispatchTest, OneDueScriptGoesOnInATick) {

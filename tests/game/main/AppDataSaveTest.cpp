@@ -15,6 +15,7 @@
 #include "game/data/QuestData.h"
 #include "game/main/UnplayableSave.h"
 #include "game/world/DelayEvent.h"
+#include "game/world/GameUtil.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
@@ -573,6 +574,13 @@ TEST_F(GameSaveTest, RefusesValuesOutsideTheTables) {
          }},
         {"an agent's record", [&] { AddAgent()->charaDataId_ = 4; }},
         {"an agent's job", [&] { AddAgent()->jobId_ = 4; }},
+        {"an agent's step past the end of its route",
+         [&] {
+             const Ref<Character2> agent = AddAgent();
+             agent->routeData_ = {{5, 6}, {6, 6}};
+             agent->routeIndex_ = 3;
+         }},
+        {"an agent's step on no route", [&] { AddAgent()->routeIndex_ = 1; }},
         {"a delayed event past the events",
          [&] { app.delayEvents_.Add(New<DelayEvent>(app.eventData_.Length(), 1, 5, -1, 2, u"A", nullptr)); }},
         {"a delayed event past the bonuses",
@@ -601,6 +609,26 @@ TEST_F(GameSaveTest, RefusesValuesOutsideTheTables) {
         EXPECT_EQ(ToHex(ReadFile(aside)), ToHex(stored));
         std::filesystem::remove(aside);
     }
+}
+
+// An earlier build let a save hold the step one past the end of an agent's route, where the walk read past its cells
+// at every tick. The agent comes back on the last cell of its route, walks on toward it and arrives.
+TEST_F(GameSaveTest, AStepPastTheEndOfARouteComesBackOnItsLastCell) {
+    const Ref<Character2> walker = AddAgent();
+    walker->address_ = {4, 6};
+    walker->pos_ = Map::GetGlobalPosFromAddress(walker->address_);
+    walker->routeData_ = {{5, 6}, {6, 6}, {7, 6}};
+    walker->routeIndex_ = 3;
+    walker->useTenant_ = {7, 6, -1, -1};
+    app.SaveGame();
+    app.LoadGame(0);
+    ASSERT_EQ(app.humans_.Size(), 1);
+    Character2& loaded = *app.humans_[0];
+    EXPECT_EQ(loaded.routeIndex_, 2);
+    const float before = GameUtil::GetGroundDistance(loaded.pos_, Map::GetGlobalPosFromAddress({7, 6}));
+    EXPECT_NO_THROW(loaded.Proc_moveRoute());
+    EXPECT_LT(GameUtil::GetGroundDistance(loaded.pos_, Map::GetGlobalPosFromAddress({7, 6})), before);
+    EXPECT_TRUE(TakeSwallowedErrors().empty());
 }
 
 // A quest that could never end: it is no longer selected.

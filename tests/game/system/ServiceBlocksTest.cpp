@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "framework/io/RecordStore.h"
 #include "framework/util/Property.h"
 #include "game/system/Friend.h"
@@ -35,6 +39,11 @@ void ServeFriends(LoopbackServer& server) {
     server.On("regist_friend.php", LoopbackServer::Ok());
     server.On("friend_get.php", LoopbackServer::Ok("F7|Ann|3|90|0"));
     server.On("friend_random.php", LoopbackServer::Ok("F8|Bo|0|5|0"));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 int TopFriendType() {
@@ -125,21 +134,41 @@ TEST(ServiceBlocks, ARecordOfTheBuildBeforeLoadsWithoutThem) {
     EXPECT_THAT(MyLineup::GetInstance().Write(), ElementsAre(0, 2, 4, 5));
 }
 
-// Blocks that do not read are said to, and kept as they were for a build that can read them.
-TEST(ServiceBlocks, DamagedBlocksAreKeptAsTheyWere) {
+// Blocks that do not read are kept aside with the record that held them, as a damaged record is, and the player is
+// told once: the service begins anew, and the nickname given after that outlives the next start.
+TEST(ServiceBlocks, DamagedBlocksAreKeptAsideAndNewOnesAreKept) {
     GameHarness play;
     play.BootToTitle();
     AppData& app = play.App();
-    const Bytes damaged = FromHex("00 00 00 40 01 02");
-    app.sysSave_->bins[AppData::SYSSAVEB_SERVICE] = damaged;
-    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, app.sysSave_->ToByteArray());
-    ASSERT_TRUE(app.LoadSystem());
-    ASSERT_EQ(app.saveNotices_.Size(), 1);
-    EXPECT_EQ(app.saveNotices_[0].first, u"フレンドのデータを読めませんでした：\n<0>\nそのまま残してあります。");
-    app.SaveSystem();
-    Property stored;
-    stored.Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE));
-    EXPECT_EQ(ToHex(stored.bins[AppData::SYSSAVEB_SERVICE]), ToHex(damaged));
+    const std::string path = RecordStore::GetLocation(u"0000").ToUtf8();
+    const std::string asidePath = RecordStore::GetLocation(u"0000-damaged").ToUtf8();
+    for (const auto& [what, blocks] : {std::pair{"the friends", "00 00 00 40 01 02"},
+                                       std::pair{"the line-up", "FF FF FF FF 00 00 00 03 00 05 01"}}) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(asidePath);
+        MyFriend::GetInstance().SetFriendName(u"Old");
+        app.sysSave_->bins[AppData::SYSSAVEB_SERVICE] = FromHex(blocks);
+        app.SetHighScore(77);
+        RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, app.sysSave_->ToByteArray());
+        const std::string stored = ReadFile(path);
+
+        ASSERT_TRUE(app.LoadSystem());
+        ASSERT_EQ(app.saveNotices_.Size(), 1);
+        EXPECT_THAT(app.saveNotices_[0].first.ToUtf8(), testing::StartsWith("フレンドのデータが壊れていました"));
+        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::EndsWith("\t0000-damaged"));
+        EXPECT_EQ(ReadFile(asidePath), stored);
+        EXPECT_EQ(app.GetHighScore(), 77);
+        EXPECT_FALSE(MyFriend::GetInstance().CheckRegistFriend());
+        EXPECT_THAT(MyLineup::GetInstance().Write(), ElementsAre(0, 0));
+
+        MyFriend::GetInstance().SetFriendName(u"Mira");
+        app.SaveSystem();
+        MyFriend::GetInstance().SetFriendName(u"Other");
+        ASSERT_TRUE(app.LoadSystem());
+        EXPECT_TRUE(app.saveNotices_.IsEmpty());
+        EXPECT_EQ(MyFriend::GetInstance().GetFriendName(), u"Mira");
+        EXPECT_EQ(app.GetHighScore(), 77);
+    }
 }
 
 // A game save carries the friend game block, which is empty; a new game and a load both reset the declined offers.
