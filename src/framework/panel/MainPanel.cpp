@@ -63,10 +63,9 @@ void MainPanel::Init(const String& label, const String& defaultText, int maxLeng
         endMark_ = false;
         trim_ = true;
     }
-    maxWidth_ = GetStringWidth(String(std::max(maxLength, 0), u'w'));
 
     lbl1 = New<Label>(label);
-    txtBox = New<TextBox>(Language::Japanese() ? defaultText : FitToWidth(defaultText), 20, 1, 0);
+    txtBox = New<TextBox>(Language::Japanese() ? defaultText : Fit(defaultText, maxLength), 20, 1, 0);
     txtBox->SetInputMode(inputMode);
     txtBox->SetMaxLength(maxLength);
     btn = New<Button>(u"決定");
@@ -78,9 +77,15 @@ void MainPanel::Init(const String& label, const String& defaultText, int maxLeng
     Add(btn2);
 }
 
-String MainPanel::FitToWidth(const String& text) const {
+// In Japanese a full-width character counts two; in other languages the text may be as wide as `maxLength` letters w.
+bool MainPanel::Fits(const String& text, int maxLength) {
+    if (Language::Japanese()) return GetStringLength(text) <= maxLength;
+    return GetStringWidth(text) <= GetStringWidth(String(std::max(maxLength, 0), u'w'));
+}
+
+String MainPanel::Fit(const String& text, int maxLength) {
     int length = 0;
-    while (length < text.Length() && GetStringWidth(text.Substring(0, length + 1)) <= maxWidth_) ++length;
+    while (length < text.Length() && Fits(text.Substring(0, length + 1), maxLength)) ++length;
     return text.Substring(0, length);
 }
 
@@ -151,8 +156,7 @@ std::optional<String> MainPanel::FindFault(const String& text) const {
     if (std::ranges::any_of(prohibition_, [&](char16_t c) { return text.Contains(c); })) {
         return ForbiddenMessage(JoinWithSpaces(prohibition_));
     }
-    const bool tooLong = Language::Japanese() ? GetStringLength(text) > maxLength_ : GetStringWidth(text) > maxWidth_;
-    if (tooLong) return TooLongMessage();
+    if (!Fits(text, maxLength_)) return TooLongMessage();
     return std::nullopt;
 }
 

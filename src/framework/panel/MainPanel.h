@@ -29,6 +29,9 @@ public:
 
     void SetItemName(const String& name) { itemName_ = name; }
     static int GetStringWidth(const String& str);
+    // Whether the panel takes `text` as no longer than `maxLength`, and the longest start of `text` that it takes so.
+    static bool Fits(const String& text, int maxLength);
+    static String Fit(const String& text, int maxLength);
 
     Ref<Label> lbl1;
     Ref<TextBox> txtBox;
@@ -36,7 +39,6 @@ public:
     Ref<Button> btn2;  // back
     Canvas* bkCanvas_ = nullptr;
     int maxLength_ = 0;
-    int maxWidth_ = 0;
     Array<char16_t> prohibition_ = {u'/', u'|', u'<', u'>'};
     String itemName_ = u"名前";
     bool endMark_ = true;
@@ -48,7 +50,6 @@ public:
     String originalText_;  // as the caller gave it
 
 private:
-    String FitToWidth(const String& text) const;
     // The message for a text that is refused.
     std::optional<String> FindFault(const String& text) const;
     String TooLongMessage() const;

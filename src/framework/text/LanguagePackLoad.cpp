@@ -124,19 +124,20 @@ void SetFontScale(int scale) {
     TextLayout::ClearCache();
 }
 
-// The tables read their numbers by column, so a translated text takes the place of its source text and no more: a
-// separator inside it becomes a space, texts beyond the source's are dropped, and a source text without one stays.
+// A translation takes the place of its source's segments with as many of its own, so the positions are visited from
+// the highest segment down: a replacement moves only the segments after it, which are done. A separator inside one
+// translated text becomes a space, so that the text cannot make a segment or a line of its own.
 String PatchLine(const String& line, const Vector<Language::RecordPosition>& positions,
                  const Language::LangPackFormat& format) {
     Vector<String> segments = SplitAt(line, format.SegCode);
-    for (const Language::RecordPosition& position : positions) {
-        const Record& record = *position.Record;
+    for (int i = positions.Size() - 1; i >= 0; --i) {
+        const Record& record = *positions[i].Record;
         if (record.To->IsEmpty()) continue;
-        for (int i = 0; i < record.From.Size(); ++i) {
-            String& segment = segments[position.Segment + i];
-            if (i < record.To->Size()) {
-                segment = (*record.To)[i].Replace({&format.LineCode, 1}, u" ").Replace({&format.SegCode, 1}, u" ");
-            }
+        int segment = positions[i].Segment;
+        for (int removed = 0; removed < record.From.Size(); ++removed) segments.RemoveElementAt(segment);
+        for (const String& text : *record.To) {
+            const String own = text.Replace({&format.LineCode, 1}, u" ").Replace({&format.SegCode, 1}, u" ");
+            segments.InsertElementAt(own, segment++);
         }
     }
     return JoinWith(segments, format.SegCode);

@@ -42,7 +42,7 @@ void Character2::SetMagic(const Ref<Character2>& enemy) {
 
 // A change of job during the cast may have taken the last spell away; then nothing comes of it.
 bool Character2::Proc_humanMagic() {
-    if (sebCnt_ == 1) AddEffectMagicStart(screen_pos_[0], screen_pos_[1] + 1);
+    if (sebCnt_ == 1) AddEffectMagicStart(screen_pos_[0], screen_pos_[1] - 1);
     if (sebCnt_ == ReleaseTime()) {
         const Ref<Character2> target = GetNearEnemy2();
         if (!target) return false;

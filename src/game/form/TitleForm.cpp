@@ -22,6 +22,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/RankForm.h"
 #include "game/form/sub/SubForm.h"
+#include "game/panel/MainPanel.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "game/system/TavroService.h"
@@ -133,8 +134,9 @@ void TitleForm::ApplyVolumes() {
 }
 
 void TitleForm::Init_newGameParam() {
-    // Translations are found by the Japanese text, a language pack's among them.
-    newGameName_ = LT(u"こもれび谷の村");
+    // Translations are found by the Japanese text, a language pack's among them, which may be longer than a player
+    // could type.
+    newGameName_ = MainPanel::Fit(LT(u"こもれび谷の村"), VILLAGE_NAME_LENGTH);
     CharacterData& founder = *AppData::GetInstance().characterData_[0];
     founder.SetName(LT(CharacterData::INIT_NAME[JobData::GENDER_MAN]));
     founder.gender_ = JobData::GENDER_MAN;

@@ -17,6 +17,8 @@ public:
     // The two kinds of record in a slot.
     static constexpr int SAVETYPE_SUSPEND = 0;  // written each week
     static constexpr int SAVETYPE_SAVE = 1;     // written by the player
+    // The longest name of a village, in half-width characters, typed or offered.
+    static constexpr int VILLAGE_NAME_LENGTH = 14;
 
     // The images of the title pack.
     static constexpr int RESTITLE_IMG_TITLE00 = 0;

@@ -59,7 +59,7 @@ TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     Load(Pack(
         ",no record yet\n#7,Épée\n\nno comma\n#10,un\n#x,ignored\n,deux\n,trois\n#11,dropped\n,too\n#9,Fin\n#12,a|b"));
     EXPECT_EQ(Convert(u"data/Item.txt", "0\tSword+1\n1\tSword+2\n2\tone\ttwo\tLast\t5\n"),
-              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\tFin\t5\n");
+              "0\tÉpée\n1\tSword+2\n2\tun\tdeux\ttrois\tFin\t5\n");
     EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b&x|third");
     EXPECT_THROW(Convert(u"item.txt", "0"), Exception);
 
@@ -69,18 +69,21 @@ TEST_F(LanguagePack, PatchesSegmentsWithoutMovingLines) {
     }
 }
 
-// The tables read numbers by column: a translation that added or took away a segment would move them.
-TEST_F(LanguagePack, ATranslationFillsItsOwnSegmentsAndNoMore) {
+// Record 7 has one source segment and record 10 two, followed on their line by record 9's.
+TEST_F(LanguagePack, ATranslationTakesThePlaceOfItsSourceSegmentsWithAllOfItsOwn) {
     const std::string items = "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tone\ttwo\tLast\t9";
     for (const auto& [records, patched] :
-         Entries{{"#7,Épée\tX\n#8,Deux\n,extra1\n,extra2", "0\tÉpée X\t5\t6\n1\tDeux\t7\t8\n2\tone\ttwo\tLast\t9"},
-                 {"#10,un\n#9,\t\t", "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tun\ttwo\t  \t9"},
-                 {"#8,=#10\n#10,a\tb\n,c", "0\tSword+1\t5\t6\n1\ta b\t7\t8\n2\ta b\tc\tLast\t9"}}) {
+         Entries{{"#10,t1\n,t2\n,t3", "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tt1\tt2\tt3\tLast\t9"},
+                 {"#10,t1\n#9,Fin", "0\tSword+1\t5\t6\n1\tSword+2\t7\t8\n2\tt1\tFin\t9"},
+                 {"#7,Épée\n,X\n#8,Deux", "0\tÉpée\tX\t5\t6\n1\tDeux\t7\t8\n2\tone\ttwo\tLast\t9"},
+                 {"#7,Épée\tX\n#9,\t\t", "0\tÉpée X\t5\t6\n1\tSword+2\t7\t8\n2\tone\ttwo\t  \t9"},
+                 {"#8,=#10\n#10,a\tb\n,c", "0\tSword+1\t5\t6\n1\ta b\tc\t7\t8\n2\ta b\tc\tLast\t9"}}) {
         Load(Pack(records));
         EXPECT_EQ(Convert(u"item.txt", items), patched) << records;
     }
+    // A separator of the file's own inside a text is a space, whichever character the file uses.
     Load(Pack("#12,a&b|c\n,d"));
-    EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b c&x|third");
+    EXPECT_EQ(Convert(u"talk.txt", "first|Hello&x|third"), "first|a b c&d&x|third");
 }
 
 TEST_F(LanguagePack, EvaluatesFormulas) {

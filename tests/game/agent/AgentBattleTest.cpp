@@ -1,7 +1,9 @@
 // Damage, defeat, healing and the choices of a fighter.
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "AgentFixture.h"
 
@@ -232,6 +234,29 @@ TEST_F(AgentBattle, ACastWhoseSpellIsForgottenEndsWithoutABall) {
     ann->magic_.Fill(false);
     PlayAction(human);
     EXPECT_EQ(app.missibleObjs_.Size(), 1);
+}
+
+// Where the spark of a cast lies against the caster's screen position, once it shows; nothing when it never does.
+std::optional<std::pair<int, int>> SparkOf(const Ref<Character2>& caster) {
+    for (int tick = 0; tick < 5; ++tick) {
+        caster->Update();
+        for (const Array<int>& effect : caster->effect_) {
+            if (effect[Character2::EFP_KIND] != Character2::EFF_MAGICSTART) continue;
+            return std::pair{effect[2] - caster->screen_pos_[0], effect[3] - caster->screen_pos_[1]};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(AgentBattle, ASpellsSparkRisesAPixelAboveTheCasterAndAHealingsSitsOnIt) {
+    ann->magic_[CharacterData::MP_FIRE] = true;
+    human->SetMagic(monster);
+    EXPECT_EQ(SparkOf(human), std::pair(0, -1));
+    PlayAction(human);
+
+    human->effect_.RemoveAllElements();
+    human->SetRecover(monster);
+    EXPECT_EQ(SparkOf(human), std::pair(0, 0));
 }
 
 TEST_F(AgentBattle, ASpellWithNobodyToReachEndsEmptyHanded) {

@@ -9,6 +9,7 @@
 #include "framework/util/Encrypter.h"
 #include "framework/util/Property.h"
 #include "game/data/JobData.h"
+#include "game/form/TitleForm.h"
 #include "game/surface/GameView.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -158,6 +159,30 @@ TEST(LanguageForm, AFilledInStarterPackComesFromAWebServerThroughTheTitlesButton
         EXPECT_EQ(GameHarness::App().jobData_[0]->name_, u"fr:Wanderer");
         EXPECT_EQ(GameHarness::App().save_->strs[AppData::SAVES_NAME], u"fr:Fernwick") << "the village's default name";
     });
+}
+
+// A translation may be longer than a player could type, and the window's frame holds only what may be typed.
+TEST(LanguageForm, APacksVillageNameIsOfferedAndStartedWithAsLongAsATypedOneMayBe) {
+    LoopbackServer server;
+    server.UseForAllServices();
+    const std::string longName(100000, 'w');
+    server.On("long.csv",
+              LoopbackServer::Reply{std::regex_replace(
+                  FilledInStarterPack(), std::regex("\n(\"#[0-9]+\"),\"fr:Fernwick\""), "\n$1,\"" + longName + "\"")});
+    GameHarness play;
+    play.BootToTitle();
+    ChooseOnThePanel(play,
+                     {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("long.csv")});
+    play.Await("the pack", [] { return Language::GetLanguageCode() == u"fr-FR"; });
+    ASSERT_EQ(Language::TranslateText(u"こもれび谷の村"), String::FromUtf8(longName));
+
+    // As wide as fourteen letters w, the most that the name's text box takes.
+    play.OpenNewGameWindow();
+    EXPECT_EQ(GameHarness::App().frmTitle_->newGameName_, String(14, u'w'));
+    play.PressKey(platform::Key::UpArrow);
+    play.PressSelect();
+    play.Await("the village", [] { return GameHarness::Screen().IsAlive(); });
+    EXPECT_EQ(GameHarness::App().save_->strs[AppData::SAVES_NAME], String(14, u'w'));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 enum { ROW_VILLAGE, ROW_ADVENTURER, ROW_GENDER, ROW_START, ROW_COUNT };
 
 // In half-width characters.
-constexpr int VILLAGE_NAME_LENGTH = 14;
+constexpr int VILLAGE_NAME_LENGTH = TitleForm::VILLAGE_NAME_LENGTH;
 constexpr int ADVENTURER_NAME_LENGTH = 12;
 
 constexpr int FIELD_CENTER = 163;

@@ -199,7 +199,7 @@ void SubForm::Draw_questGatherAnime(Graphics& g) {
         const ClipScope picture(g, 30, 67, 180, 80);
         for (const WindowItem& walker : ary1) DrawWalker(g, walker.As<Array<int>>(), frame_);
         // The door post, behind which the walkers vanish.
-        g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_NORMAL), 30, 89, 0, 22, 19, 38);
+        g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_NORMAL), 30, 105, 0, 38, 19, 22);
     }
     if (!ary2.IsEmpty()) DrawNameCard(g, ary2[0].As<CharacterData>());
     DrawLabel(g, u"合計", 132, 175);

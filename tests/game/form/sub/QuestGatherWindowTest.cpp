@@ -1,0 +1,58 @@
+// The window in which the volunteers for a quest walk in, and leave behind the post of the hall's door.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "game/data/CharacterData.h"
+#include "game/surface/GameView.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+// A point of a window's layout on a screenshot.
+platform::Pixel PixelAt(const platform::Picture& shot, int x, int y) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const Int2 at = GameHarness::InWindow(x, y);
+    return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                   view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+}
+
+bool Differ(platform::Pixel a, platform::Pixel b) {
+    return a.r != b.r || a.g != b.g || a.b != b.b;
+}
+
+// The post is the strip of the hall's picture from x 30 to 48 and y 105 to 126: a volunteer who walks off behind it is
+// hidden from the shoulders down, while the head still shows above it.
+TEST(QuestGatherWindow, AVolunteerWhoLeavesBehindTheDoorPostKeepsTheirHeadAboveIt) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissTalks();
+    const Ref<SubForm> window = New<SubForm>(SubForm::TYPE_QUEST_GATHERANIME);
+    play.Open(window);
+    ASSERT_TRUE(play.IsOnTop(SubForm::TYPE_QUEST_GATHERANIME));
+
+    // A volunteer's clock of 121 puts them at x 39, halfway along the post, walking away at y 121.
+    const int volunteer = play.App().characterData_[0]->id_;
+    const auto shotWith = [&](std::optional<int> clock) {
+        window->ary1.RemoveAllElements();
+        window->ary2.RemoveAllElements();
+        if (clock) window->ary1.AddElement(Array<int>{volunteer, *clock - 1, -1});  // the frame moves it on by one
+        window->frame_ = 0;
+        return play.Screenshot();
+    };
+    const platform::Picture empty = shotWith(std::nullopt);
+    const platform::Picture leaving = shotWith(121);
+
+    int headPixels = 0;
+    int bodyPixels = 0;
+    for (int x = 30; x < 49; ++x) {
+        for (int y = 89; y < 127; ++y) {
+            if (Differ(PixelAt(empty, x, y), PixelAt(leaving, x, y))) ++(y < 105 ? headPixels : bodyPixels);
+        }
+    }
+    EXPECT_GT(headPixels, 10) << "the post hides the head";
+    EXPECT_EQ(bodyPixels, 0) << "the body shows in front of the post";
+}
+
+}  // namespace
