@@ -186,7 +186,7 @@ Language::Rows Language::BUILTIN_TRANSLATE_TABLE = {
     {u"全て", u"All"},
     {u"全ての施設", u"All Facilities"},
     {u"一覧", u"List"},
-    {u"今のセーブデータに<br>上書きされます", u"Your current save<br>will be overwritten."},
+    {u"今のセーブデータに<br>上書きされます", u"The new game will write over<br>this slot's saves."},
     {u"今のセーブデータは<br>消えてしまいます", u"Your current save<br>will be erased."},
     {u"ゲームセーブ完了", u"Game saved"},
     {u"画面をスクロールしながら建てる場所を選びます。建物をタッチしながら動かせば細かい調整もできます。", u"Scroll the map to choose where to build. Drag the building itself to fine-tune its place."},
