@@ -255,7 +255,7 @@ std::optional<bool> TitleForm::UpdateSaveSlot() {
 void TitleForm::TakeSlotMenuResult() {
     switch (dialog_->result_) {
         case SLOT_CONTINUE: ContinueGame(); break;
-        case SLOT_NEW_GAME: NewGame(); break;
+        case SLOT_NEW_GAME: NewGame(true); break;
         case SLOT_DELETE: DeleteSelectedRecord(); break;
     }
     dialog_ = nullptr;
@@ -278,7 +278,8 @@ void TitleForm::DeleteSelectedRecord() {
     }
 }
 
-void TitleForm::NewGame() {
+void TitleForm::NewGame(bool agreed) {
+    newGameAgreed_ = agreed;
     dialog_ = New<SubForm>(SubForm::TYPE_NEWGAME);
     Push(dialog_);
 }

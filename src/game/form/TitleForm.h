@@ -68,7 +68,8 @@ public:
 
     void ChangeState(int state);
     void Init_newGameParam();  // the default names of the village and of its first adventurer
-    void NewGame();
+    // Agreed: the player has already been told in the save-slot menu that the slot's saves will be written over.
+    void NewGame(bool agreed = false);
     void ContinueGame();
     void ShowSaveNotices();
 
@@ -85,10 +86,11 @@ public:
     Ref<ResourceManager> resTitle_;
     int state_ = STATE_MENU;
     int selMenu_ = MENU_START;
-    int selectSave_ = 0;      // the slot, 0 or 1
-    int selectSaveType_ = 0;  // a SAVETYPE_
-    String newGameName_;      // the new-game window edits it
-    int titleFrame_ = 0;      // frames since Init; does not wrap
+    int selectSave_ = 0;          // the slot, 0 or 1
+    int selectSaveType_ = 0;      // a SAVETYPE_
+    String newGameName_;          // the new-game window edits it
+    bool newGameAgreed_ = false;  // the new game may take the place of the slot's saves without asking again
+    int titleFrame_ = 0;          // frames since Init; does not wrap
     int frame_ = 0;
     int POUND_PRESS_CNT = 0;  // updates for which "#" has been held
     bool STAR = false;        // the support functions are armed

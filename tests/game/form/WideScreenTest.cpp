@@ -2,11 +2,14 @@
 // panels must stay in sight.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "framework/image/Image.h"
 #include "framework/image/ResourceManager.h"
+#include "game/data/TenantData.h"
 #include "game/surface/GameView.h"
 #include "support/game/GameHarness.h"
 
@@ -76,6 +79,59 @@ TEST(WideScreen, TheWidestWindowsLeaveTheWholePopularityWordInSight) {
         for (const auto& [x, y] : word) hidden += covered.RgbAt(x, y) != bare.RgbAt(x, y);
         EXPECT_EQ(hidden, 0);
         play.DismissWindows();
+    }
+}
+
+// The build mode's prompt lies at the foot of the view, with the secretary's face at its left end: at a wide size the
+// view reaches the window's lower edge, and every row of the bar and of the face must still be in the window.
+TEST(WideScreen, TheBuildPromptAndTheSecretarysFaceShowWholeAtTheFootOfTheWindow) {
+    constexpr int BAR_HEIGHT = 22;
+    constexpr int TEXT_X = 29;  // where the English prompt begins
+    constexpr int FACE_X = 2, FACE_Y = 3, FACE_W = 16, FACE_H = 19;
+    for (const platform::WindowSize size : {WIDE, platform::WindowSize{480, 800}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        InOwnProcess([&] {
+            GameHarness play({.size = size});
+            play.StartNewGame();
+            play.PlayTicks(5);
+            play.DismissWindows();
+            TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1);
+            play.Screen().ChangeState(GameForm::STATE_BUILD);
+            play.Step(3);
+
+            const platform::Picture shot = play.Screenshot();
+            GameView& view = GameView::GetInstance();
+            const float scale = view.GetScaleRatio() / 100;
+            const int left = view.GetSideSoftWidth();
+            const int top = view.GetGameHeight() - BAR_HEIGHT;
+            const auto shown = [&](int x, int y) -> std::optional<platform::Pixel> {
+                const int px = view.GetX() + ToInt((static_cast<float>(x) + 0.5f) * scale);
+                const int py = view.GetY() + ToInt((static_cast<float>(y) + 0.5f) * scale);
+                if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) return std::nullopt;
+                return shot.At(px, py);
+            };
+            const auto same = [](const std::optional<platform::Pixel>& pixel, const platform::Color& art) {
+                const auto near = [](int channel, float value) { return std::abs(channel - ToInt(value * 255)) <= 3; };
+                return pixel && near(pixel->r, art.r) && near(pixel->g, art.g) && near(pixel->b, art.b);
+            };
+
+            Image& bar = *play.App().resCom_->img[AppData::RESCOM_IMG_HISHO_TALK];
+            Image& face = *play.App().resCom_->img[AppData::RESCOM_IMG_CHARA_HISHOKO01];
+            bar.CheckUse();
+            face.CheckUse();
+            int wrong = 0;
+            for (int y = 0; y < BAR_HEIGHT; ++y) {
+                for (int x = FACE_X + FACE_W + 1; x < TEXT_X; ++x)
+                    wrong += !same(shown(left + x, top + y), bar.GetPixel(x, y));
+            }
+            for (int y = 0; y < FACE_H; ++y) {
+                for (int x = 0; x < FACE_W; ++x) {
+                    const platform::Color art = face.GetPixel(x, y);
+                    if (art.a > 0.99f) wrong += !same(shown(left + FACE_X + x, top + FACE_Y + y), art);
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        });
     }
 }
 

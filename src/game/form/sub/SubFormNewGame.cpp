@@ -89,10 +89,11 @@ void ChooseGender(SubForm& form, CharacterData& adventurer) {
 
 constexpr int ANSWER_KEEP = 1;  // the button marked first: an answer without thought loses nothing
 
-// The new game's first automatic save takes the place of the slot's, which is another game's.
+// The new game's first automatic save takes the place of the slot's, which is another game's. A player who came
+// through the save-slot menu has been told so there, and is not asked twice.
 bool MayReplaceAutomaticSave(const AppData& apdat, int slot) {
     const Property& system = *apdat.sysSave_;
-    if (system.ints[AppData::SYSSAVEI_AUTO1_DATE + slot] == -1) return true;
+    if (system.ints[AppData::SYSSAVEI_AUTO1_DATE + slot] == -1 || apdat.frmTitle_->newGameAgreed_) return true;
     Dialog dialog(Dialog::TYPE_YES_NO, u"はじめから");
     dialog.SetText(
         Language::LT(u"スロット<0>には「<1>」の自動セーブがあります。\n"

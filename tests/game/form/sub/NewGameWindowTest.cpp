@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/app/Canvas.h"
+#include "framework/text/Language.h"
+#include "framework/util/Property.h"
 #include "game/form/TitleForm.h"
+#include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
 using platform::Key;
@@ -35,6 +38,42 @@ TEST(NewGameWindow, KeepsItsBackKeyOnceANameIsGivenOrCancelled) {
             EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_NEWGAME)) << play.Screens();
         });
     }
+}
+
+// A slot that holds both saves of a game: a new game through its save-slot menu asks once, in that menu, and says
+// there that the slot's saves go; the start asks nothing more.
+TEST(NewGameWindow, ANewGameInAFullSlotAsksOnce) {
+    const TempDir data;
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        play.PlayWeeks(1);
+        play.DismissWindows();
+        play.Open(New<SubForm>(SubForm::TYPE_SAVE));
+        play.DismissWindows();
+        play.Quit();
+    });
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.OpenSlot(0, false);
+        ASSERT_NE(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], -1);
+        play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
+        play.PressKey(Key::DownArrow);
+        play.PressSelect();  // "最初から"
+        const Ref<SubForm> question = play.TopWindow();
+        ASSERT_EQ(question->type_, SubForm::TYPE_DIALOG) << play.Screens();
+        EXPECT_NE(Language::LT(question->text_).ToUtf8().find("this slot's saves"), std::string::npos);
+        play.PressKey(Key::LeftArrow);
+        ASSERT_EQ(question->select_, 0);
+        play.PressSelect();  // "はい"
+
+        play.AwaitWindow(SubForm::TYPE_NEWGAME);
+        play.PressKey(Key::UpArrow);
+        play.dialogs.PressButton(0);  // should the start ask all the same, it is answered yes
+        play.PressSelect();
+        play.Await("the village", [] { return GameHarness::Screen().IsAlive(); });
+        EXPECT_TRUE(play.dialogs.messages.empty()) << play.dialogs.messages[0].text;
+    });
 }
 
 }  // namespace
