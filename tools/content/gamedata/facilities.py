@@ -59,7 +59,7 @@ def sale(row):
 
 
 def chip_record(row, game):
-    facility = -1 if row.has("sky") else game.id_of("facility", row.key, row)
+    facility = -1 if row.has("sky") else game.id_of("facility", row.key, row, "key")
     return [row.id, row.key, row.number("image"), row.number("animation"), row.number("depth", -100, 100), facility,
             row.flags(CHIP_FLAGS)]
 
@@ -74,7 +74,7 @@ def facility_record(row, game):
     script = f"{COMMANDS['reputation'].opcode},{row.id}" if row["icon"] in ("food", "goods") else ""
     return [
         row.id, text.cell(row, "name", text.NAME), row.choice("icon", ICONS), kind.type, kind.role, kind.distinction, 0, 0,
-        row.choice("tab", TABS) if row.has("buildable") else 0, game.id_of("chip", row.key, row),
+        row.choice("tab", TABS) if row.has("buildable") else 0, game.id_of("chip", row.key, row, "key"),
         row.choice("cells", FOOTPRINTS), kind.side, points, row.number("cost", empty=0), row.number("build", empty=0),
         *row.span("price"), *row.span("quality"), *row.span("charm"), *row.span("upkeep"), *row.span("uses"),
         row.number("stay", empty=0), raised, row.numbers("around", len(raised)),

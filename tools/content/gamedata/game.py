@@ -1,5 +1,5 @@
 """All the tables and the story, compiled and checked together."""
-from . import events, facilities, goods, people, progress, unlocks
+from . import events, facilities, goods, people, pictures, progress, unlocks
 from .story import Story
 from .table import FILES, pack_table, read_tables
 from .text import Words
@@ -28,8 +28,9 @@ class Game:
         self.story = Story(self.tables)
         self.texts = {}  # by file: the line, cell and words of each text that the player reads
 
-    def id_of(self, noun, key, user):
-        return self.tables[noun].find(key, user.place).id
+    def id_of(self, noun, key, user, column):
+        """The id of the row of a table that the cell of another row names by its key."""
+        return self.tables[noun].find(key, user.at(column)).id
 
     def pack(self):
         """The entries of the archive."""
@@ -38,6 +39,6 @@ class Game:
             self.texts[file] = [(line, segment, cell) for line, cells in enumerate(rows)
                                 for segment, cell in enumerate(cells) if isinstance(cell, Words) and cell]
         entries = {file: pack_table(rows) for file, rows in records.items()}
-        for module in (facilities, people, goods, progress, events, unlocks):
+        for module in (facilities, people, goods, progress, events, unlocks, pictures):
             module.check(self)
         return entries | self.story.pack()

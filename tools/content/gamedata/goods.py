@@ -86,7 +86,7 @@ def item_record(row, game):
 def product(row, game):
     noun, key = row.words("makes", 2)
     choose(row.place, "what a recipe makes", noun, PRODUCTS)
-    return game.tables[noun].find(key, row.place)
+    return game.tables[noun].find(key, row.at("makes"))
 
 
 def recipe_record(row, game):

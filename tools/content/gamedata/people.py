@@ -40,14 +40,14 @@ def equipment_ids(row, game):
     row.require(keys[0] != "-", "an adventurer needs a weapon")
     ids = []
     for key, (noun, kinds) in zip(keys, SLOTS):
-        piece = None if key == "-" else game.tables[noun].find(key, row.place)
+        piece = None if key == "-" else game.tables[noun].find(key, row.at("equipment"))
         row.require(not piece or not kinds or piece["kind"] in kinds, f'"{key}" is in the wrong slot')
         ids.append(piece.id if piece else -1)
     return ids
 
 
 def adventurer_record(row, game):
-    job = game.id_of("job", row["job"], row)
+    job = game.id_of("job", row["job"], row, "job")
     # Effort starts at 0: loading a game takes anybody who has some for found.
     return [
         row.id, text.cell(row, "name", text.NAME), row.choice("gender", GENDERS), job, [job], [row.number("level", 1, 9)], 0,

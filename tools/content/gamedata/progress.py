@@ -25,7 +25,7 @@ def is_dungeon(row):
 
 
 def dungeon_cells(row, game):
-    sites = [game.tables["facility"].find(key, row.place) for key in row.words("sites")]
+    sites = [game.tables["facility"].find(key, row.at("sites")) for key in row.words("sites")]
     for site in sites:
         row.require(site["kind"] == "dungeon", f'the facility "{site.key}" is no dungeon')
     least, most = row.span("finds", low=1)
@@ -34,9 +34,9 @@ def dungeon_cells(row, game):
 
 
 def hunt_cells(row, game):
-    minions = [game.id_of("monster", key, row) for key in row.words("minions")]
+    minions = [game.id_of("monster", key, row, "minions") for key in row.words("minions")]
     row.require(minions, "a quest needs either sites or minions")
-    leader = game.tables["monster"].find(row["leader"], row.place)
+    leader = game.tables["monster"].find(row["leader"], row.at("leader"))
     row.require(leader.has("boss") == row.has("boss"), "a boss leads a boss quest, and no other")
     return [[], 0, 0, minions, leader.id, row.number("count", 1)]
 
@@ -76,7 +76,7 @@ def village_event_record(row, game):
 def rank_record(row, game):
     terms = row.pairs("terms")
     row.require(len(terms) == 4, f"a rank needs exactly 4 terms, not {len(terms)}")
-    targets = [game.id_of("facility", target, row) if term == "build" else parse_number(row.place, term, target)
+    targets = [game.id_of("facility", target, row, "terms") if term == "build" else parse_number(row.place, term, target)
                for term, target in terms]
     return [row.id, text.Words(row["name"]), [choose(row.place, "a term", term, TERMS) for term, _ in terms], targets, 0]
 

@@ -1,5 +1,6 @@
 """The source form of a table: a header row, then one row a line, with "|" between the cells and " #" before a comment."""
 import re
+from typing import NamedTuple
 
 from packer import sources
 from packer.sources import ContentError, Place
@@ -39,6 +40,15 @@ def choose(place, what, word, choices):
     return choices[word] if isinstance(choices, dict) else choices.index(word)
 
 
+class Cell(NamedTuple):
+    """Where a cell is, for a message: the file and line of its row, the row's key and the column."""
+    row: "Row"
+    column: str
+
+    def __str__(self):
+        return f'{self.row.place}: the row "{self.row.key}", column "{self.column}"'
+
+
 class Row:
     """One record. Its id is its position, and other records know it by its key."""
 
@@ -57,6 +67,13 @@ class Row:
     def require(self, condition, reason):
         if not condition:
             raise ContentError(self.place, reason)
+
+    def at(self, column):
+        return Cell(self, column)
+
+    def require_cell(self, column, condition, reason):
+        if not condition:
+            raise ContentError(self.at(column), reason)
 
     def words(self, column, count=None):
         words = self[column].split()
