@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -27,18 +28,19 @@
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
+#include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
 #include "game/world/Camera.h"
 #include "game/world/ItemObj.h"
 #include "game/world/MAA.h"
 #include "game/world/MAAGroup.h"
 #include "game/world/Map.h"
+#include "game/world/Mapchip.h"
 #include "game/world/MissibleObj.h"
 #include "game/world/Quest.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
 #include "support/Mutations.h"
-#include "support/game/AutoPlayer.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -356,24 +358,28 @@ std::vector<Element> ElementsOf(const Property& save, int section) {
     }
 }
 
-// The first facility of that kind, with the address that the map holds it at.
-std::pair<Element, Int2> FacilityOf(const Property& save, int type) {
+// Where the field tests' village has what they edit, as the test itself built it.
+struct Sites {
+    Int2 shop;
+    Int2 dungeon;
+};
+
+// The facility that stands at `address`.
+Element FacilityAt(const Property& save, Int2 address) {
     ByteArrayInputStream stream(save.bins[AppData::SAVEB_TENANT]);
     for (const Element& element : ElementsOf(save, AppData::SAVEB_TENANT)) {
         stream.Reset();
         stream.Skip(element.start + 4);
         const auto tenant = New<Tenant>();
         tenant->Deserialize(stream);
-        if (GameHarness::App().tenantData_[tenant->tenantDataId_]->type_ == type) {
-            return {element, tenant->baseAddress_};
-        }
+        if (tenant->baseAddress_[0] == address[0] && tenant->baseAddress_[1] == address[1]) return element;
     }
-    ADD_FAILURE() << "the village has no facility of type " << type;
+    ADD_FAILURE() << "the village has no facility at " << address[0] << ", " << address[1];
     return {};
 }
 
 // Where the span lies in the section's bytes.
-Element Locate(const Property& save, const Span& span) {
+Element Locate(const Property& save, const Span& span, const Sites& sites) {
     const Bytes& bytes = save.bins[span.section];
     const auto read = [&](int at, bool isShort) {
         ByteArrayInputStream stream(bytes);
@@ -395,13 +401,11 @@ Element Locate(const Property& save, const Span& span) {
             if (!elements.empty()) base = elements[0];
             break;
         }
-        case From::Dungeon: base = FacilityOf(save, TenantData::TYPE_DUNGEON).first; break;
-        case From::Shop: base = FacilityOf(save, TenantData::TYPE_TENANT).first; break;
-        case From::DungeonCell: {
-            const Int2 address = FacilityOf(save, TenantData::TYPE_DUNGEON).second;
-            base = {(address[1] * Map::MAPCHIP_WNUM + address[0]) * CELL_BYTES, CELL_BYTES};
+        case From::Dungeon: base = FacilityAt(save, sites.dungeon); break;
+        case From::Shop: base = FacilityAt(save, sites.shop); break;
+        case From::DungeonCell:
+            base = {(sites.dungeon[1] * Map::MAPCHIP_WNUM + sites.dungeon[0]) * CELL_BYTES, CELL_BYTES};
             break;
-        }
     }
     const int end = span.to == WHOLE ? base.length : std::min(span.to, base.length);
     return {base.start + span.at, end - span.at};
@@ -415,11 +419,11 @@ struct Edit {
     std::string payload;
 };
 
-std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& spans) {
+std::vector<Edit> EditsOf(const std::string& payload, const std::vector<Span>& spans, const Sites& sites) {
     std::vector<Edit> edits;
     for (const Span& span : spans) {
         const bool calendar = span.section == CALENDAR;
-        const Element place = calendar ? Element{span.at, span.to - span.at} : Locate(Loaded(payload), span);
+        const Element place = calendar ? Element{span.at, span.to - span.at} : Locate(Loaded(payload), span, sites);
         const int width = calendar ? 1 : 4;
         for (int at = place.start; at + width <= place.start + place.length; at += width) {
             for (const int32_t value : OUT_OF_RANGE) {
@@ -476,8 +480,69 @@ std::vector<Fields> FieldsOfSections() {
     };
 }
 
-// The village of the field tests: quests on the board, a dungeon, shops, nests and monsters.
-constexpr int FIELD_VILLAGE_WEEKS = 28;
+// The first shop of one cell that the village knows from the start.
+Ref<TenantData> PlainShop() {
+    for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+        if (kind->type_ == TenantData::TYPE_TENANT && kind->mapchipPattern_ == 0 &&
+            kind->state_ == TenantData::STATE_HAVE) {
+            return kind;
+        }
+    }
+    throw std::runtime_error("the village knows no shop of one cell");
+}
+
+// How long the field tests' village lives before its save, in which adventurers come and go about it.
+constexpr int FIELD_VILLAGE_WEEKS = 2;
+// The nest opens so many ticks before the save, well within the time for which its monster waits for a fight.
+constexpr int NEST_TICKS_BEFORE_SAVE = 20;
+
+// The village of the field tests, which the test sets up itself so that no change to the tables or to the automatic
+// player takes away what they edit: a shop and a dungeon that it builds, an adventurer who comes to the village, and a
+// nest with its monster, in the automatic save at the end of the village's second week. The payload is "payload" of
+// `results`, at double speed.
+Sites FieldVillage(const TempDir& data, const TempDir& results) {
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.StartNewGame();
+        UserData& village = GameHarness::Village();
+        const Int2 shop = GameHarness::FreeLot();
+        ASSERT_TRUE(TenantData::Build(shop, PlainShop()->id_, 0, true, false));
+        const Ref<Quest> quest =
+            village.GenerateQuest(QuestData::TYPE_DUNGEON, village.GetStartQuest(QuestData::TYPE_DUNGEON));
+        ASSERT_TRUE(quest && quest->dungeon_) << "the map has no place for a dungeon";
+        const Int2 dungeon = quest->dungeon_->baseAddress_;
+        // As though the time for the next adventurer had come.
+        village.appear_rate = 0;
+        const int humans = play.App().humans_.Size();
+        village.Update_appear();
+        ASSERT_EQ(play.App().humans_.Size(), humans + 1) << "no adventurer came";
+
+        // The automatic save comes as the week turns.
+        const int intoWeek = play.App().save_->ints[AppData::SAVEI_TIME] / AppData::FRAME_TIME1;
+        const int save =
+            GameHarness::TicksSinceYearZero() - intoWeek + FIELD_VILLAGE_WEEKS * GameHarness::TICKS_PER_WEEK;
+        play.PlayUntil([&] { return GameHarness::TicksSinceYearZero() >= save - NEST_TICKS_BEFORE_SAVE; },
+                       FIELD_VILLAGE_WEEKS * GameHarness::TICKS_PER_WEEK);
+        const std::optional<Int2> lair = Quest::GetQuestAppearAddress();
+        ASSERT_TRUE(lair) << "the map has no place for a nest";
+        ASSERT_TRUE(MAA::GenerateMonsterAppearBox(MAA::MATYPE_NORMAL, *lair));
+        play.PlayUntil([&] { return GameHarness::TicksSinceYearZero() >= save; }, 2 * NEST_TICKS_BEFORE_SAVE);
+        // What each field test edits is there as the week turns.
+        const AppData& app = play.App();
+        EXPECT_TRUE(Map::CellAt(shop).tenant_ && Map::CellAt(dungeon).tenant_ && quest->dungeon_);
+        EXPECT_FALSE(app.humans_.IsEmpty() || app.monsters_.IsEmpty() || app.monsterAppearAreas_.IsEmpty());
+        std::printf("quests %d, monsters %d, nests %d, humans %d, facilities %d\n", app.quests_.Size(),
+                    app.monsters_.Size(), app.monsterAppearAreas_.Size(), app.humans_.Size(),
+                    village.tenantList_.Size());
+        play.Quit();
+        results.Write("payload", AtDoubleSpeed(Unseal(data.Read(RECORD))));
+        results.Write("sites", std::to_string(shop[0]) + " " + std::to_string(shop[1]) + " " +
+                                   std::to_string(dungeon[0]) + " " + std::to_string(dungeon[1]));
+    });
+    Sites sites;
+    std::istringstream(results.Read("sites")) >> sites.shop[0] >> sites.shop[1] >> sites.dungeon[0] >> sites.dungeon[1];
+    return sites;
+}
 
 void PrintTo(const Fields& fields, std::ostream* os) {
     *os << fields.name;
@@ -490,24 +555,14 @@ class EditedField : public testing::TestWithParam<Fields> {};
 TEST_P(EditedField, IsRefusedOrPlaysEightWeeks) {
     const TempDir data;
     const TempDir results;
-    InOwnProcess([&] {
-        GameHarness play({.dataFolder = data.Path()});
-        AutoPlayer player(play);
-        player.Start();
-        player.PlayWeeks(FIELD_VILLAGE_WEEKS);
-        std::printf("quests %d, monsters %d, nests %d, humans %d, facilities %d\n", play.App().quests_.Size(),
-                    play.App().monsters_.Size(), play.App().monsterAppearAreas_.Size(), play.App().humans_.Size(),
-                    play.Village().tenantList_.Size());
-        play.Quit();
-        results.Write("payload", AtDoubleSpeed(Unseal(data.Read(RECORD))));
-    });
+    const Sites sites = FieldVillage(data, results);
     const std::string payload = results.Read("payload");
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.BootToTitle();
         std::string names;
         int number = 0;
-        for (const Edit& edit : EditsOf(payload, GetParam().spans)) {
+        for (const Edit& edit : EditsOf(payload, GetParam().spans, sites)) {
             results.Write("edit" + std::to_string(number++), edit.payload);
             names += edit.name + "\n";
         }
@@ -730,14 +785,7 @@ TEST(MutatedSaves, AFacilityKindsGainPastSixteenBitsLoadsAtTheMostThatTheRecordH
 TEST(MutatedSaves, AFightsTurnIsAsLongAsEverAfterTheLoad) {
     const TempDir data;
     const TempDir results;
-    InOwnProcess([&] {
-        GameHarness play({.dataFolder = data.Path()});
-        AutoPlayer player(play);
-        player.Start();
-        player.PlayWeeks(FIELD_VILLAGE_WEEKS);
-        play.Quit();
-        results.Write("payload", Unseal(data.Read(RECORD)));
-    });
+    FieldVillage(data, results);
     const std::string payload = results.Read("payload");
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
