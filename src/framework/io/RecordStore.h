@@ -8,9 +8,9 @@ class Storage;
 // preference. An object is only a handle to one store.
 class RecordStore {
 public:
-    // As stored, checksum included. The game's largest record, a village that fills the whole map with twenty
-    // adventurers on it, stays under a tenth of this, so a larger one cannot be a record: it is refused as damaged
-    // before a byte of it is read, and it costs the start no memory whatever its size.
+    // As stored, checksum included. A village at the end of its fifteen years is a record of some 46 kB, and the
+    // support service takes one in a field of 56,320 bytes: a file more than seventy times that is no record that the
+    // game wrote. It is refused as damaged before a byte of it is read, and costs no memory whatever its size.
     static constexpr int64_t MAX_RECORD_SIZE = 4 << 20;
 
     explicit RecordStore(int rsId) : rsId_(rsId) {}

@@ -60,9 +60,10 @@ int RecordSize(int record) {
     }
 }
 
-int SizeOfAllRecords() {
+// A record of gigabytes counts as the largest int, so the sum of several is kept in a wider type.
+int64_t SizeOfAllRecords() {
     if (Config::APPLI_TYPE == 0) return ScratchPad::GetSPSize(0);
-    int size = 0;
+    int64_t size = 0;
     try {
         const RecordStore store(AppData::RS_SYSTEM);
         for (int record = 0, count = store.GetNumRecords(); record < count; ++record) {
@@ -112,6 +113,10 @@ bool SpForm::Init() {
 
     date_ = FormatDottedTimeStamp(JCalendar());
     return true;
+}
+
+int64_t SpForm::SizeShown(int position) const {
+    return commands_[position].size;
 }
 
 void SpForm::AddCommand(int id, const String& str) {

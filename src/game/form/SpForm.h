@@ -32,6 +32,8 @@ public:
     void AddCommand(int id, const String& str);
     void ShowDialog(const String& text, const String& buttons);
     void ChangeState(int state);
+    // The size in bytes that the list shows beside its command at `position`; -1 for none.
+    int64_t SizeShown(int position) const;
     void SetSoftLabel();
     void _draw(Graphics& g);
     void MakeSendDataTask();
@@ -58,7 +60,7 @@ private:
         int id = 0;
         String label;
         bool enabled = true;  // false for an empty slot
-        int size = -1;        // in bytes; -1 shows none
+        int64_t size = -1;    // in bytes; -1 shows none
         String village = {};
     };
 

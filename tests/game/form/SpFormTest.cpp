@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <climits>
 #include <filesystem>
 #include <tuple>
 
@@ -145,6 +146,20 @@ TEST_F(SpFormTest, ASlotGoesInPiecesWithItsRecordAsOneBlock) {
     EXPECT_EQ(requests[2].body.size(), 8811u);
     EXPECT_EQ(requests[2].query.at("index"), "1");
     EXPECT_THAT(requests[1].body, StartsWith(std::string("save0\x02\x00\x00\x00\xea\x60", 11)));
+}
+
+// A file of gigabytes in a slot's place shows as the largest size a record can show, and the sum of all the records
+// stays above it instead of turning negative.
+TEST_F(SpFormTest, ARecordOfGigabytesShowsNoNegativeSize) {
+    play.BootToTitle();
+    RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SAVE1, Bytes(100));
+    play.App().sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE] = 10203;
+    const std::string record = platform::files::DataFolder() + "/saves/0001";
+    std::filesystem::resize_file(record, uintmax_t{4} << 30);  // sparse: no disk is used
+    Open();
+    play.Step(2);  // the list is made in the screen's first update
+    EXPECT_EQ(support->SizeShown(SAVE1), INT_MAX);
+    EXPECT_GT(support->SizeShown(ALL), int64_t{INT_MAX});
 }
 
 TEST_F(SpFormTest, AnEmptySlotCannotBeChosen) {
