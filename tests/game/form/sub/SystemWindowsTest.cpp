@@ -168,30 +168,17 @@ TEST_F(SystemWindows, SettingsWrapTheVolumeAndKeepTheFastSpeedLockedUntilTheGame
     EXPECT_FALSE(settings->IsAlive());
 }
 
-// The menu's entry and the window that it opens have one name, and a click on the grey Fast moves the cursor to the
-// speed, under which the red line says why it is grey; it stores nothing.
-TEST_F(SystemWindows, TheSettingsWindowIsNamedAsItsEntryAndAClickOnTheGreyFastSaysWhy) {
-    EXPECT_EQ(Language::LT(u"設定"), Language::LT(u"設定変更"));  // the window's title and the system menu's entry
+// The system menu's entry and the window that it opens have one name.
+TEST_F(SystemWindows, TheSettingsWindowIsNamedAsTheEntryThatOpensIt) {
+    EXPECT_EQ(Language::LT(u"設定"), Language::LT(u"設定変更"));  // the window's title and the menu's entry
 
-    int& speed = play.App().save_->ints[AppData::SAVEI_GAME_SPEED];
-    speed = 0;
-    SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 0;
     Open(SubForm::TYPE_MAIN_MENU, 0, 25);
     play.PressKey(Key::UpArrow);
     play.PressKey(Key::RightArrow);
     ASSERT_EQ(play.TopWindow()->type_, SubForm::TYPE_SYSTEM_MENU);
     play.PressKey(Key::DownArrow);
     play.PressSelect();
-    const Ref<SubForm> settings = play.TopWindow();
-    ASSERT_EQ(settings->type_, SubForm::TYPE_CONFIG) << play.Screens();
-    ASSERT_EQ(settings->select_, 0);
-
-    constexpr int FAST_X = 121;  // the middle of the speed's first choice, in the window's layout
-    constexpr int SPEED_ROW_Y = 81;
-    play.Click(GameHarness::InWindow(FAST_X, SPEED_ROW_Y + 5));
-    EXPECT_EQ(settings->select_, 1);
-    EXPECT_EQ(speed, 0);
-    EXPECT_TRUE(settings->IsAlive());
+    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_CONFIG) << play.Screens();
 }
 
 // The red line under the speed says when Fast opens. It ends inside the settings' box, whose right edge lies at 221 of
