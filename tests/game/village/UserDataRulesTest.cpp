@@ -169,6 +169,33 @@ TEST_F(VillageRules, TheLastItemGivenAwayLeavesItsList) {
     EXPECT_EQ(list[0].As<ItemData>()->id_, 0);
 }
 
+// An item reaches the shop once the village has the rank that the table gives it, and is new there; one without a
+// rank never does.
+TEST_F(VillageRules, TheShopStocksAnItemFromItsRankOn) {
+    game.itemData_ = MakeTable<ItemData>(3);
+    for (const int id : {0, 1, 2}) {
+        game.itemData_[id]->rankShop_ = FixedArray{2, 3, -1}[id];
+        game.itemData_[id]->stockMax_ = 10;
+    }
+    const auto stocks = [&] {
+        std::vector<int> rest;
+        for (const Ref<ItemData>& item : game.itemData_) rest.push_back(item->restNum_);
+        return rest;
+    };
+    village.nowRank_ = 1;
+    village.StockShopItem();
+    EXPECT_THAT(stocks(), ElementsAre(0, 0, 0));
+    village.nowRank_ = 2;
+    village.StockShopItem();
+    EXPECT_GT(game.itemData_[0]->restNum_, 0);
+    EXPECT_TRUE(game.itemData_[0]->new_);
+    EXPECT_EQ(game.itemData_[1]->restNum_, 0);
+    village.nowRank_ = 3;
+    village.StockShopItem();
+    EXPECT_GT(game.itemData_[1]->restNum_, 0);
+    EXPECT_EQ(game.itemData_[2]->restNum_, 0);
+}
+
 TEST(VillagePresents, ScoreAndGains) {
     EXPECT_EQ(UserData::GetUpParamEva(1, 3, 0, 0), 72);
     EXPECT_EQ(UserData::GetUpParamEva(5, 1, 0, 2), 10) << "a step down counts only for its type";

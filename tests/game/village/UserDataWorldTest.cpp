@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <map>
 
 #include "framework/compat/JRandom.h"
 #include "framework/compat/Swallow.h"
+#include "game/data/ItemData.h"
+#include "game/data/QuestData.h"
+#include "game/data/TenantData.h"
 #include "game/form/GameScreenFixture.h"
 #include "game/form/sub/SubForm.h"
 #include "game/world/GameUtil.h"
 #include "game/world/Quest.h"
+#include "game/world/Tenant.h"
 
 using testing::ElementsAre;
 
@@ -240,6 +245,27 @@ TEST_F(VillageWorld, ALoadLinksTheQuestAndSendsHomeThoseAtTheWayOut) {
     village.Deserialize2();
     EXPECT_FALSE(village.selectQuest_);
     EXPECT_THAT(village.joinQuestList_.List(), ElementsAre(1, 2));
+}
+
+// A dungeon holds from the least to the most objects that its quest kind gives, the most as often as the others.
+TEST_F(VillageWorld, ADungeonHoldsFromTheLeastToTheMostObjectsOfItsKind) {
+    const Ref<ItemData> herb = New<ItemData>();
+    herb->flag_ = ItemData::FLAG_QUEST;
+    app.itemData_ = {herb};
+    village.questNum_ = 1;
+    const Ref<QuestData> kind = app.questData_[0];
+    kind->dungeon_tenantData_ = {SHOP};
+    kind->dungeon_treasureNum_ = {2, 4};
+    std::map<int, int> dungeons;  // by their objects
+    for (int i = 0; i < 300; ++i) {
+        const Ref<Tenant> dungeon = village.Proc_buildDungeon(kind, 0, {4, 12});
+        ++dungeons[dungeon->dungeonObjList_.Size()];
+        EXPECT_EQ(dungeon->dungeonObjList_.LastElement()[UserData::DP_MODE], UserData::OBJMODE_TREASURE);
+        TenantData::DestructTenant({4, 12}, false);
+    }
+    ASSERT_EQ(dungeons.size(), 3u);
+    EXPECT_EQ(dungeons.begin()->first, 2);
+    for (const auto& [objects, times] : dungeons) EXPECT_GT(times, 60) << objects;
 }
 
 TEST_F(VillageWorld, AnEndingCarriesFacilityLevelsAndJobsIntoTheNextVillage) {
