@@ -148,9 +148,8 @@ struct HttpTransfer::State {
     }
 
     // Stops a POST at a redirect that need not keep it, before anything more is sent: a server that answers "OK" to a
-    // GET would make it look as if the body had arrived.
-    // A redirect from a reply that came over https to an http address is refused before anything is sent there,
-    // wherever it comes in the chain.
+    // GET would make it look as if the body had arrived. Stops as well, before anything is sent there, a redirect from
+    // a reply that came over https to an http address, wherever it comes in the chain.
     static size_t ReadHeader(char* data, size_t, size_t size, void* target) noexcept {
         auto& self = *static_cast<State*>(target);
         const std::string_view line(data, size);

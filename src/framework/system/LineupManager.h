@@ -15,6 +15,7 @@ public:
     // The show counters, as they travel in the system save.
     void Load(const Bytes& data);
     Bytes Write() const;
+    // As a new player's: nothing shown yet.
     void ForgetShowCounts() { showCount_ = Array<int>(0); }
 
     // Refreshes the list and picks `num` entries, or none. It blocks on the network and never fails.

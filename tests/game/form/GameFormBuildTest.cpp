@@ -21,17 +21,16 @@ protected:
 // A facility, an object of the map or an item-collection place already stands on the cell.
 TEST_F(BuildModeTest, RefusesWhatCannotBeBuilt) {
     Build(SHOP, {5, 5});
+    Choose(TenantData::TBMODE_B_TENANT, SHOP);
+    Confirm({5, 5});
+    EXPECT_EQ(TenantData::tbmode_helpMsg, u"建設物があります");
     Map::CellAt(8, 5).state_ = Mapchip::STATE_MAPCHIPOBJ;
     Map::CellAt(10, 5).state_ = Mapchip::STATE_ITEMCOLLECT;
-    Choose(TenantData::TBMODE_B_TENANT, SHOP);
-    for (const Int2 taken : {Int2{5, 5}, Int2{8, 5}, Int2{10, 5}}) {
+    for (const Int2 taken : {Int2{8, 5}, Int2{10, 5}}) {
         SCOPED_TRACE(testing::Message() << taken[0] << ", " << taken[1]);
         TenantData::tbmode_helpMsg = u"";
-        Confirm(taken);
+        EXPECT_FALSE(screen.ChBuild(taken, TenantData::TBMODE_B_TENANT, true));
         EXPECT_EQ(TenantData::tbmode_helpMsg, u"建設物があります");
-        if (taken != Int2{5, 5}) {
-            EXPECT_EQ(FacilityAt(taken[0], taken[1]), -1);
-        }
     }
     Confirm({0, 0});
     EXPECT_EQ(TenantData::tbmode_helpMsg, u"街内を選択してください");
