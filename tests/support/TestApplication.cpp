@@ -4,6 +4,8 @@
 
 #include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
+#include "framework/compat/JLocale.h"
+#include "framework/text/Language.h"
 #include "platform/Files.h"
 
 namespace {
@@ -25,6 +27,9 @@ TestApplication::TestApplication(std::function<void()> configure, platform::Wind
         const std::string packaged = platform::files::AssetFolder();
         LinkGameDataWithoutLanguages(assets_.emplace(), packaged);
     }
+    // Each start-up chooses the language afresh, as a program's first would.
+    JLocale::ForgetDefault();
+    Language::Reset();
     Init(this);
     engine.Start(*this);
     Step();

@@ -1,6 +1,8 @@
 #include "framework/compat/JLocale.h"
 
 #include <atomic>
+#include <list>
+#include <mutex>
 
 #include "framework/native/JavaPlugin.h"
 #include "framework/util/StringUtil.h"
@@ -41,17 +43,28 @@ JLocale FindDefaultLocale() {
     return {device[0], device[1]};
 }
 
+std::atomic<const JLocale*> defaultLocale = nullptr;
+std::mutex keptLock;
+
+// Every answer stays, since a caller may hold on to it.
+std::list<JLocale>& KeptAnswers() {
+    static auto* kept = new std::list<JLocale>;
+    return *kept;
+}
+
 }  // namespace
 
 // No lock is held while asking: a worker waits there for the UI thread, which may be asking too.
 const JLocale& JLocale::GetDefault() {
-    static std::atomic<const JLocale*> defaultLocale = nullptr;
-    if (!defaultLocale) {
-        const JLocale found = FindDefaultLocale();
-        static const JLocale first = found;
-        defaultLocale = &first;
-    }
+    if (const JLocale* known = defaultLocale) return *known;
+    const JLocale found = FindDefaultLocale();
+    const std::lock_guard lock(keptLock);
+    if (!defaultLocale) defaultLocale = &KeptAnswers().emplace_back(found);
     return *defaultLocale;
+}
+
+void JLocale::ForgetDefault() {
+    defaultLocale = nullptr;
 }
 
 String JLocale::ToString() const {

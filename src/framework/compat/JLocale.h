@@ -13,6 +13,8 @@ public:
 
     // The device's locale, or the one in the preference "LANGUAGE_EMULATION". The first answer is kept.
     static const JLocale& GetDefault();
+    // The next GetDefault asks again; for the tests of the framework, which share a process.
+    static void ForgetDefault();
 
     const String& GetLanguage() const { return language_; }
     const String& GetCountry() const { return country_; }

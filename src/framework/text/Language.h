@@ -92,6 +92,9 @@ public:
 
     // Finds the languages on offer and activates the stored choice, or the one that suits the device.
     static void Init();
+    // Back to the state of the program's start: no offer, choice, pack or table, and the language still to be decided.
+    // The tests of the framework share a process and call it between them.
+    static void Reset();
     // `file` is a built-in name, one or two packaged packs, or the address of a downloaded pack, whose bytes are `data`
     // or else the stored copy. False when the pack is refused.
     static bool SetLanguagePack(const std::optional<String>& file, const Bytes& data, bool save);

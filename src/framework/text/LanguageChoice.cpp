@@ -9,7 +9,9 @@
 #include "framework/compat/URLEncoder.h"
 #include "framework/io/Storage.h"
 #include "framework/system/AnalyticsTracker.h"
+#include "framework/text/Font.h"
 #include "framework/text/LanguagePack.h"
+#include "framework/text/TextLayout.h"
 #include "framework/text/TextScanner.h"
 #include "framework/util/JarInflater.h"
 #include "framework/util/Log.h"
@@ -165,6 +167,28 @@ void Language::Init() {
     if (!formats) return;
     ReadFormats(formats);
     if (!SetLanguagePack(GetPreference(KEY_CHOICE), nullptr, false)) SetLanguagePack(std::nullopt, nullptr, true);
+}
+
+void Language::Reset() {
+    language_ = UNDECIDED;
+    priorityLanguage_ = UNDECIDED;
+    {
+        const std::lock_guard lock(tableLock_);
+        softlabelTable_ = textTable_ = builtInTextTable_ = builtInSoftlabelTable_ = nullptr;
+    }
+    langConfig_ = LanguageConfig();
+    systemLangPackFiles_ = disableLangPackFiles_ = nullptr;
+    systemLangPackSettings_ = {};
+    langPackFormats_.clear();
+    langPackFile_.reset();
+    langPackCode_ = langPackTitle_ = langPackAuthor_ = String();
+    langPackScale_ = 0;
+    langPackRecords_ = nullptr;
+    langPackLines_ = nullptr;
+    langPackFolders_ = nullptr;
+    Font::SetScale(100);
+    Font::SetOffset(0);
+    TextLayout::ClearCache();
 }
 
 void Language::BuildOffer() {

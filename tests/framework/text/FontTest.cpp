@@ -9,7 +9,15 @@
 
 namespace {
 
+// As a program starts: no pack scale, plain texts, and the language given.
+void StartIn(int language) {
+    Language::Reset();
+    Graphics::SetAutoTextLayout(false);
+    Config::LANGUAGE = language;
+}
+
 TEST(Font, SizesFollowPresetsAndThePackScale) {
+    StartIn(Language::ENGLISH);
     Font font;
     EXPECT_EQ(font.GetHeight(), 12);
     for (const auto& [size, preset, height] : {std::tuple(2, true, 30), {2, false, 2}, {3, true, 3}, {1, true, 24}}) {
@@ -26,7 +34,7 @@ TEST(Font, SizesFollowPresetsAndThePackScale) {
 }
 
 TEST(Font, MeasuresWhatWillBeDrawn) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     Font font;
     EXPECT_EQ(font.StringWidth(u"冒険"), 24);
     EXPECT_EQ(font.StringWidthF(u"はい"), font.StringWidthF(u"Yes"));
@@ -47,7 +55,7 @@ TEST(Font, MeasuresWhatWillBeDrawn) {
 }
 
 TEST(Font, JapaneseIgnoresFormatsAndShrinking) {
-    Config::LANGUAGE = Language::JAPANESE;
+    StartIn(Language::JAPANESE);
     const LocalizeSettingScope shrinking(true);
     EXPECT_EQ(Font().StringWidth(TextFormat::Create(u"10"), u"冒険"), 24);
     EXPECT_EQ(Font().StringWidth(u"冒険"), 24);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/cfg/Config.h"
+#include "framework/compat/JLocale.h"
 #include "framework/text/Language.h"
 #include "platform/Preferences.h"
 #include "support/Archives.h"
@@ -29,6 +30,8 @@ protected:
     static constexpr const char* SENTENCE = "Adventurers come to the village when it has something to offer.";
 
     LanguageFixture() {
+        JLocale::ForgetDefault();
+        Language::Reset();
         Config::LANGUAGE = Language::ENGLISH;
         Config::PID = 64;
         Config::PRINT = false;

@@ -14,12 +14,18 @@ struct Case {
     const char16_t* shown;
 };
 
+// As a program starts, with no table yet and the language to be decided.
+void StartIn(int language) {
+    Language::Reset();
+    Config::LANGUAGE = language;
+}
+
 void ExpectTranslations(std::initializer_list<Case> cases) {
     for (const auto& [source, shown] : cases) EXPECT_EQ(Language::TranslateText(source), shown) << String(source);
 }
 
 TEST(Language, FindsEverySpellingOfAKey) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     Language::SetTextTable({{u"宿", u"Inn"},
                             {u"宿", u"Second row"},
                             {u"店", u"Shop"},
@@ -53,7 +59,7 @@ TEST(Language, FindsEverySpellingOfAKey) {
 }
 
 TEST(Language, FallsBackOnTheBuiltInTables) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     Language::SetSoftLabelTable({{u"戻る", u"Return\\"}});
     ExpectTranslations({
         {u"決定", u"OK"},
@@ -71,7 +77,7 @@ TEST(Language, FallsBackOnTheBuiltInTables) {
 
 // The settings window names its rows and their choices side by side, and greys out a choice that is still locked.
 TEST(Language, TheSettingsNameEachRowAndChoiceOnceAndSayWhenFastOpens) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     std::set<String> seen;
     for (const char16_t* key : {u"画面", u"ｽﾋﾟｰﾄﾞ", u"BGM", u"効果音", u"画面回転", u"描画優先", u"速度優先", u"高速",
                                 u"普通", u"自動", u"固定"}) {
@@ -84,7 +90,7 @@ TEST(Language, TheSettingsNameEachRowAndChoiceOnceAndSayWhenFastOpens) {
 }
 
 TEST(Language, EveryBuiltInKeyHasEnglishWithItsPlaceholders) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     for (const Language::Rows& table : {Language::BUILTIN_TRANSLATE_TABLE, Language::BUILTIN_SOFTLABEL_TABLE}) {
         for (const Array<String>& row : table) {
             const String key = row[0];
@@ -98,7 +104,7 @@ TEST(Language, EveryBuiltInKeyHasEnglishWithItsPlaceholders) {
 }
 
 TEST(Language, JapaneseUsesOnlyLoadedTables) {
-    Config::LANGUAGE = Language::JAPANESE;
+    StartIn(Language::JAPANESE);
     Language::SetSoftLabelTable({{u"戻る", u"もどる"}});
     ExpectTranslations({{u"決定", u"決定"}, {u"戻る", u"もどる"}});
     EXPECT_EQ(Language::GetLanguageCode(), u"ja-JP");
@@ -108,7 +114,7 @@ TEST(Language, JapaneseUsesOnlyLoadedTables) {
 }
 
 TEST(Language, ADamagedTableIsRefusedAndLeavesNone) {
-    Config::LANGUAGE = Language::ENGLISH;
+    StartIn(Language::ENGLISH);
     for (const Array<String>& row : {Array<String>{u"short"}, {u"<co=1, ,3>", u"x"}, {u"<co=fff>", u"x"}}) {
         Language::SetTextTable({{u"宿", u"Inn"}});
         EXPECT_THROW(Language::SetTextTable({row}), Exception) << row[0];

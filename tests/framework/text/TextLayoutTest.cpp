@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/cfg/Config.h"
+#include "framework/compat/ScopeExit.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Language.h"
 #include "support/VirtualClock.h"
@@ -14,7 +15,11 @@ using testing::ElementsAre;
 // A kanji is exactly as wide as its font is high, which makes positions easy to work out.
 class TextLayoutTest : public testing::Test {
 protected:
-    TextLayoutTest() { Config::LANGUAGE = Language::ENGLISH; }
+    // The language is decided afresh, as at a program's start.
+    TextLayoutTest() {
+        Language::Reset();
+        Config::LANGUAGE = Language::ENGLISH;
+    }
 
     const std::vector<TextLayout::TextBlock>& Lay(const String& text, float width = -1, float height = -1) {
         layout_.SetSize(width, height);
@@ -131,6 +136,7 @@ TEST_F(TextLayoutTest, ShrinksUntilTheTextFits) {
 }
 
 TEST_F(TextLayoutTest, ShrinkingEndsUnderAnyFontScale) {
+    const ScopeExit restore([] { Font::SetScale(100); });  // the next test's layout takes the scale when it is made
     for (const int scale : {1, 30, 85, 101, 120, 400, 2'000'000'000}) {
         for (const bool multiLine : {false, true}) {
             Font::SetScale(scale);

@@ -25,6 +25,7 @@
 #include "game/village/UserData.h"
 #include "game/world/GameUtil.h"
 #include "support/TestApplication.h"
+#include "support/game/OneGameAProcess.h"
 
 // A bare AppData, in Japanese and without screens, that holds a few records of each kind. Events are counted but empty.
 class RecordTest : public testing::Test {
@@ -112,6 +113,7 @@ protected:
         return agent;
     }
 
+    const OneGameAProcess claim_;
     TestApplication host{[] {
         Config::LANGUAGE = Language::JAPANESE;
         Config::MUTE_SE = false;

@@ -7,6 +7,7 @@
 #include "framework/util/Property.h"
 #include "game/form/MyFormBase.h"
 #include "game/main/AppData.h"
+#include "support/game/OneGameAProcess.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
     }
     ~FormattingTest() override { AppData::instance_ = nullptr; }
 
+    const OneGameAProcess claim_;  // the language that the first test chose would stay for the next
     AppData game;
 };
 

@@ -102,7 +102,6 @@ bool IsAwardQuestion(const SubForm& window) {
 }  // namespace
 
 GameHarness::GameHarness(const GameOptions& options) : TestHost(options.size) {
-    if (AppData::instance_) throw std::logic_error("a process can run the game only once: use ctest, or InOwnProcess");
     if (!options.dataFolder.empty()) platform::files::SetDataFolder(options.dataFolder);
     platform::gpu::SetRasterising(options.rasterise);
     MyConfig::DEBUG = options.debug;

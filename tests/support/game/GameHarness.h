@@ -13,6 +13,7 @@
 #include "game/main/Main.h"
 #include "game/village/UserData.h"
 #include "support/TestHost.h"
+#include "support/game/OneGameAProcess.h"
 
 struct GameOptions {
     int64_t seed = 1;
@@ -27,7 +28,7 @@ struct GameOptions {
 // test unless the test takes it with TakeSwallowedErrors.
 //
 // The game's singletons outlive it, so a process can have only one. To start the game twice, see InOwnProcess.
-class GameHarness : public TestHost {
+class GameHarness : private OneGameAProcess, public TestHost {
 public:
     static constexpr int TICKS_PER_WEEK = AppData::WEEK_SECOND / AppData::FRAME_TIME1;
 
