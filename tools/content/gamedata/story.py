@@ -64,7 +64,7 @@ class Story:
 
     def compile_cell(self, row, column, spoken=False):
         """A script in a table, with ";" between its lines. A spoken one is run with an adventurer as its speaker."""
-        steps = self._compile([(row.place, line.strip()) for line in row[column].split(";") if line.strip()])
+        steps = self._compile([(row.at(column), line.strip()) for line in row[column].split(";") if line.strip()])
         check_speakers(steps, spoken)
         self.row_steps.setdefault(row, []).extend(steps)
         return pack_script(steps)

@@ -74,4 +74,4 @@ def fitted(place, text, box):
 
 
 def cell(row, column, box):
-    return fitted(row.place, row[column], box)
+    return fitted(row.at(column), row[column], box)
