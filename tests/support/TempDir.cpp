@@ -47,12 +47,19 @@ public:
         for (int attempt = 0; attempt < 3 && lock_ < 0; ++attempt) {
             std::string path = pattern;
             if (!mkdtemp(path.data())) return;
+            // As open as the temporary folder itself: a test of file permissions becomes another user, who makes
+            // folders of their own in it.
+            chmod(path.c_str(), 01777);
             const int fd = Lock(path, LOCK_EX);
+            if (fd < 0) {
+                rmdir(path.c_str());  // none that the process cannot hold is left behind
+                continue;
+            }
             struct stat status {};
-            if (fd >= 0 && fstat(fd, &status) == 0 && status.st_nlink > 0) {
+            if (fstat(fd, &status) == 0 && status.st_nlink > 0) {
                 lock_ = fd;
                 path_ = path;
-            } else if (fd >= 0) {
+            } else {
                 close(fd);
             }
         }
