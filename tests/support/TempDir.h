@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// A fresh folder that is removed with everything in it when the object dies.
+// A fresh folder that is removed with everything in it when the object dies. It lies in a folder of the process's own
+// in the temporary folder, which the process and the children that it forks share, and which goes as the process ends.
 class TempDir {
 public:
     TempDir();
@@ -22,6 +23,10 @@ public:
 private:
     std::string path_;
 };
+
+// Removes the folders of test processes that have ended without removing their own, killed or by _exit, with every
+// child of theirs: a live one holds a lock on its folder. Returns how many it removed.
+int RemoveEndedTestFolders();
 
 // A TempDir that is the data folder while it lives, which keeps a test away from the player's saves.
 class TempDataDir : public TempDir {
