@@ -85,8 +85,11 @@ void SurfaceBase::CancelIfUnregistered(TouchList& list) {
 // those that were there when the press began. An area that went away in between counts as new when it comes back,
 // and so does one that another screen registers under the same key, unless one of its kind from the same screen
 // stands in its place: a list that scrolls under the press gives the same rows new values.
+// Every press starts the list afresh, also when the release of the last one never came (a screen that closed under
+// the finger takes its release away).
 void SurfaceBase::TrackPressAreas() {
-    if (!touch_) {
+    const bool pressed = !last_.IsEmpty() && start_.action == MotionEvent::ACTION_DOWN;
+    if (!touch_ || pressed) {
         pressAreas_.List().clear();
         for (const Ref<TouchComponent>& c : components_) pressAreas_.AddElement(PressArea(*c));
         return;

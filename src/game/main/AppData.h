@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/compat/Types.h"
 #include "game/data/BaseData.h"
 #include "game/main/EventIds.h"
@@ -62,8 +64,11 @@ public:
 
     static constexpr const char16_t* NEWS_ANNOUNCEMENT = u"村の冒険だより<br>が発行されました";
 
+    // The z-sort storage of a view 240 wide that shows the world to 240 below the top of the screen. A larger view
+    // has more records, more records to a depth, and deeper depths (FitZSortObjects).
     static constexpr int GAME_OBJECT_POOL_SIZE = 768;
     static constexpr int ZSORT_BUCKET_NUM = 720;
+    static constexpr int ZSORT_VIEW_SIDE = 240;
 
     static constexpr Table<int, 4, 2> DIRECT1{{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     // The width of each battle parameter's icon.
@@ -295,9 +300,12 @@ public:
     // Removes every facility that has lost a cell of its footprint.
     void ChTenantMapchip();
 
-    // Depth-sorted drawing: clear, insert, then draw. Depths run from -120 to 599; what does not fit is dropped.
+    // Depth-sorted drawing: clear, insert, then draw. Depths run from -120 to 599 in a view as high as a phone's, and
+    // as much further as a higher view reaches; what does not fit is dropped.
 
+    // Also makes room for the world's view as it is now (ViewArea), so that it is drawn whole at any size.
     void ClearZSortObjects();
+    void FitZSortObjects(int viewWidth, int viewBottom);
     void InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, bool dark = false,
                           int layer = -1);
     // Without an image. Only the type of `dark` tells a call of this form from one of the other.
@@ -546,12 +554,17 @@ public:
     Vector<WorldEffect> effect_;
     Vector<MagicEffectRequest> effectMagicAddList_;
 
+    // The storage only grows, so that a frame allocates nothing once the view has had its size.
     int gameObjectPoolIndex_ = 0;  // the next free record
-    Table<int, GAME_OBJECT_POOL_SIZE, GOBJP_END> gameObjectPool_;
+    std::vector<FixedArray<int, GOBJP_END>> gameObjectPool_ =
+        std::vector<FixedArray<int, GOBJP_END>>(GAME_OBJECT_POOL_SIZE);
     int zsortObjectStart_ = 0;  // the first and last bucket in use
     int zsortObjectLast_ = 0;
-    FixedArray<uint8_t, ZSORT_BUCKET_NUM> zsortObjectCount_;
-    Table<int, ZSORT_BUCKET_NUM, MAX_Z_PARALLEL> zsortObjects_;  // indexes into the pool
+    int zsortParallel_ = MAX_Z_PARALLEL;  // the records that one depth holds
+    std::vector<int> zsortObjectCount_ = std::vector<int>(ZSORT_BUCKET_NUM);
+    // Indexes into the pool, zsortParallel_ to a bucket.
+    std::vector<std::vector<int>> zsortObjects_ =
+        std::vector<std::vector<int>>(ZSORT_BUCKET_NUM, std::vector<int>(MAX_Z_PARALLEL));
 
     // The values that the top bar last drew; -1 has one drawn again.
     int offSeason_ = 0;

@@ -4,6 +4,7 @@
 #include "framework/image/ResourceManager.h"
 #include "framework/image/Seb.h"
 #include "game/agent/Character2.h"
+#include "game/draw/ViewArea.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
 #include "game/village/UserData.h"
@@ -63,10 +64,30 @@ void DrawGameObject(Graphics& g, AppData& apdat, const GameObject& object) {
 }  // namespace
 
 void AppData::ClearZSortObjects() {
+    FitZSortObjects(ViewArea::VIEW_W, ViewArea::VIEW_Y + ViewArea::VIEW_H);
     gameObjectPoolIndex_ = 0;
-    zsortObjectStart_ = ZSORT_BUCKET_NUM;
+    zsortObjectStart_ = static_cast<int>(zsortObjects_.size());
     zsortObjectLast_ = 0;
-    zsortObjectCount_.Fill(0);
+    std::ranges::fill(zsortObjectCount_, 0);
+}
+
+// A view of many times the width shows as many times the cells in each row, all at the few depths of the row, and in
+// each row of a higher one; the depths reach as far below the view as they reach below a phone's.
+void AppData::FitZSortObjects(int viewWidth, int viewBottom) {
+    const int wide = std::max(Div(viewWidth + ZSORT_VIEW_SIDE - 1, ZSORT_VIEW_SIDE), 1);
+    const int high = std::max(Div(viewBottom + ZSORT_VIEW_SIDE - 1, ZSORT_VIEW_SIDE), 1);
+    const size_t records = static_cast<size_t>(GAME_OBJECT_POOL_SIZE) * wide * high;
+    if (gameObjectPool_.size() < records) gameObjectPool_.resize(records);
+
+    zsortParallel_ = std::max(zsortParallel_, MAX_Z_PARALLEL * wide);
+    const size_t buckets = ZSORT_BUCKET_NUM + std::max(viewBottom - ZSORT_VIEW_SIDE, 0);
+    if (zsortObjects_.size() < buckets) {
+        zsortObjects_.resize(buckets);
+        zsortObjectCount_.resize(buckets);
+    }
+    for (std::vector<int>& bucket : zsortObjects_) {
+        if (static_cast<int>(bucket.size()) < zsortParallel_) bucket.resize(zsortParallel_);
+    }
 }
 
 void AppData::InsertGameObject(int type, int id, int depth, int seb, int frame, int x, int y, bool dark) {
@@ -75,12 +96,13 @@ void AppData::InsertGameObject(int type, int id, int depth, int seb, int frame, 
 
 void AppData::InsertGameObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, bool dark,
                                int layer) {
-    if (gameObjectPoolIndex_ >= GAME_OBJECT_POOL_SIZE) return;
+    if (gameObjectPoolIndex_ >= static_cast<int>(gameObjectPool_.size())) return;
 
     // A full bucket spills into the next deeper one.
+    const int buckets = static_cast<int>(zsortObjects_.size());
     int bucket = depth + ZSORT_PADDING;
-    while (IsIndexOf(bucket, ZSORT_BUCKET_NUM) && zsortObjectCount_[bucket] >= MAX_Z_PARALLEL) ++bucket;
-    if (!IsIndexOf(bucket, ZSORT_BUCKET_NUM)) return;
+    while (IsIndexOf(bucket, buckets) && zsortObjectCount_[bucket] >= zsortParallel_) ++bucket;
+    if (!IsIndexOf(bucket, buckets)) return;
 
     zsortObjects_[bucket][zsortObjectCount_[bucket]++] = gameObjectPoolIndex_;
     zsortObjectStart_ = std::min(zsortObjectStart_, bucket);

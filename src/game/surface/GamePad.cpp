@@ -113,7 +113,7 @@ FixedArray<float, 3> GamePad::GetDivisionArea(float left, float right, float pad
 void GamePad::OnTouchEvent(TouchEvent& evt) {
     const Ref<TouchComponent> c = evt.component;
     const int type = evt.type;
-    const bool click = type == TouchEvent::TYPE_CLICK;
+    bool click = type == TouchEvent::TYPE_CLICK;
     switch (c->id) {
         case ID_SOFT1:
         case ID_SOFT2:
@@ -121,7 +121,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
         case ID_SOFT4:
         case ID_SOFTM:
             if (type == TouchEvent::TYPE_DOWN) pressedLabel_ = GetLabel(c->id);
-            if (click && GetLabel(c->id) == pressedLabel_) canvas_->KeyClick(c->value);
+            // A key whose label changed under the press does nothing, and shows no press either.
+            click = click && GetLabel(c->id) == pressedLabel_;
+            if (click) canvas_->KeyClick(c->value);
             break;
         case ID_SELECT:
         case ID_DEBUG:

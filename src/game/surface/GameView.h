@@ -28,6 +28,7 @@ public:
     static void Load(JarInflater& jar);
 
     void OnTouchEvent(TouchEvent& e) override;
+    void BeginTouchRegist(Graphics& g) override;
     void EndTouchRegist(Graphics& g) override;
     void Draw(Graphics& g) override;
     bool IsGameSurface() override { return true; }
@@ -100,6 +101,13 @@ private:
 
     struct Area;  // one on its way to being registered
 
+public:
+    // A rectangle of the view, in its units.
+    struct Span {
+        int x, y, w, h;
+    };
+
+private:
     // The steps of registration.
     void DrawAids(Graphics& g, Area& area);
     void DrawScrollBar(Graphics& g, Area& area);
@@ -107,7 +115,8 @@ private:
     bool IsDrawingFormTouchable() const;
     void Decorate(Graphics& g, const Area& area, Int2 origin);
     void AdjustByKind(Area& area) const;
-    void ShareOverlaps(TouchComponent& added);
+    void ShareOverlaps(TouchComponent& added, const Span& addedSpan);
+    Span RegisteredSpan(const TouchComponent& c) const;
     void CompleteScrollList();
     void AddScrollButtons(const TouchComponent& bar, const Vector<Ref<TouchComponent>>& topRows,
                           const Vector<Ref<TouchComponent>>& bottomRows);
@@ -150,6 +159,19 @@ private:
     FormManager* formMan_ = nullptr;
     TouchEffectManager* effMan_ = nullptr;
     Ref<Font> font_;
-    bool addScrollMargin_ = false;                 // the last scroll bar asked for wider rows
+    bool addScrollMargin_ = false;  // the last scroll bar asked for wider rows
+    // The whole height of a list's bar, which its area leaves for the knob, in the view's units; registered afresh
+    // with the bars.
+    struct BarTrack {
+        Ref<TouchComponent> bar;
+        Span span;
+    };
+    Vector<BarTrack> barTracks_;
+    // Each area that shares its overlaps, as it was registered: the shares are cut from these.
+    struct SharedSpan {
+        const TouchComponent* area;
+        Span span;
+    };
+    Vector<SharedSpan> sharedSpans_;
     Vector<FixedArray<int, 6>> delayPaintBuffer_;  // paints with their scale, drawn when registration ends
 };

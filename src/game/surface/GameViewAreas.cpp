@@ -1,6 +1,7 @@
 // How the game view registers touch areas, and completes them when all screens have drawn.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "framework/app/Dialog.h"
 #include "framework/app/IApplication.h"
@@ -47,6 +48,7 @@ struct GameView::Area {
     int h = 0;
     int value = 0;
     Ref<TouchOption> opt;
+    std::optional<FixedArray<int, 4>> track;  // x, y, w, h of a bar's whole height, while the area is its knob
 };
 
 namespace {
@@ -77,25 +79,37 @@ int CollisionMask(const TouchComponent& c) {
     return own | (c.option ? c.option->collisionBits : 0);
 }
 
-// Makes two overlapping areas meet half-way, across the overlap's shorter side.
-void DivideOverlap(TouchComponent& added, TouchComponent& other) {
-    TouchComponent& left = added.x <= other.x ? added : other;
-    TouchComponent& right = added.x <= other.x ? other : added;
-    TouchComponent& upper = added.y <= other.y ? added : other;
-    TouchComponent& lower = added.y <= other.y ? other : added;
-    const int across = left.x + left.width - right.x;
-    const int down = upper.y + upper.height - lower.y;
-    const bool sameColumn = added.x == other.x && added.width == other.width;
-    const bool sameRow = added.y == other.y && added.height == other.height;
+// Makes two overlapping areas meet half-way, across the shorter side of the overlap of their rectangles as they were
+// registered. An area only ever shrinks to a cut, so that in a row of three that overlap one another each keeps the
+// strip nearest to it, whatever the order in which the pairs are shared.
+void DivideOverlap(TouchComponent& added, const GameView::Span& a, TouchComponent& other, const GameView::Span& o) {
+    const bool addedLeft = a.x <= o.x;
+    const bool addedUpper = a.y <= o.y;
+    TouchComponent& left = addedLeft ? added : other;
+    TouchComponent& right = addedLeft ? other : added;
+    TouchComponent& upper = addedUpper ? added : other;
+    TouchComponent& lower = addedUpper ? other : added;
+    const GameView::Span& leftSpan = addedLeft ? a : o;
+    const GameView::Span& rightSpan = addedLeft ? o : a;
+    const GameView::Span& upperSpan = addedUpper ? a : o;
+    const GameView::Span& lowerSpan = addedUpper ? o : a;
+    const int across = leftSpan.x + leftSpan.w - rightSpan.x;
+    const int down = upperSpan.y + upperSpan.h - lowerSpan.y;
+    const bool sameColumn = a.x == o.x && a.w == o.w;
+    const bool sameRow = a.y == o.y && a.h == o.h;
 
     if (sameRow || (across < down && !sameColumn)) {
-        left.width -= across / 2;
-        right.x += across - across / 2;
-        right.width -= across - across / 2;
+        const int cut = leftSpan.x + leftSpan.w - across / 2;
+        left.width = std::max(std::min(left.x + left.width, cut) - left.x, 0);
+        const int rightEnd = right.x + right.width;
+        right.x = std::max(right.x, cut);
+        right.width = std::max(rightEnd - right.x, 0);
     } else {
-        upper.height -= down / 2;
-        lower.y += down - down / 2;
-        lower.height -= down - down / 2;
+        const int cut = upperSpan.y + upperSpan.h - down / 2;
+        upper.height = std::max(std::min(upper.y + upper.height, cut) - upper.y, 0);
+        const int lowerEnd = lower.y + lower.height;
+        lower.y = std::max(lower.y, cut);
+        lower.height = std::max(lowerEnd - lower.y, 0);
     }
 }
 
@@ -135,7 +149,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int id, const Ref<Image>& im
 Ref<TouchComponent> GameView::AddTouch(Graphics& g, int id, int x, int y, const Ref<Seb>& seb, int frame, int value,
                                        const Ref<TouchOption>& opt) {
     const Seb::Bounds bounds = seb->GetBoundingRect(frame);
-    Area area{id, x + bounds[0], y + bounds[1], bounds[2], bounds[3], value, opt};
+    Area area{id, x + bounds[0], y + bounds[1], bounds[2], bounds[3], value, opt, {}};
 
     if (id == ID_DLGPAGE || id == ID_ARROW) {
         const bool left = frame == 1 || frame == 3;
@@ -162,7 +176,7 @@ bool GameView::CheckHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int 
 
 Ref<TouchComponent> GameView::_addTouch(Graphics* g, int id, int x, int y, int w, int h, int value,
                                         Ref<TouchOption> opt) {
-    Area area{id, x, y, w, h, value, std::move(opt)};
+    Area area{id, x, y, w, h, value, std::move(opt), {}};
     if (id == ID_DLGCMD) area.Gain(TouchOption::FLAG_SAME_ID);
     if (g) DrawAids(*g, area);
     if (!IsDrawingFormTouchable() || area.Has(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
@@ -181,15 +195,28 @@ Ref<TouchComponent> GameView::_addTouch(Graphics* g, int id, int x, int y, int w
     area.Grow(area.Margin(TPARAM_LEFT), area.Margin(TPARAM_RIGHT), area.Margin(TPARAM_TOP), area.Margin(TPARAM_BOTTOM));
     AdjustByKind(area);
 
+    // The overlaps are shared as the areas lie before the surface's edges cut them: areas that the edge cuts to one
+    // line still meet half-way between their middles.
+    Area unclipped = area;
     const float scale = g ? g->GetScale() : scaleRatio_;
     if (TOUCHPARAMS[id][TPARAM_SCREEN] == 1 && !area.Has(TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {
         area.ClipTo(ToInt(width_ * 100 / scale + 0.01f), ToInt(height_ * 100 / scale + 0.01f));
     }
-    if (scale != scaleRatio_) area.Scale(scale / scaleRatio_, origin);
+    if (scale != scaleRatio_) {
+        area.Scale(scale / scaleRatio_, origin);
+        unclipped.Scale(scale / scaleRatio_, origin);
+    }
 
     Ref<TouchComponent> c = AddTouchComponent(id, area.x, area.y, area.w, area.h, value, area.opt);
     c->SetPaint(paint[0], paint[1]);
-    ShareOverlaps(*c);
+    ShareOverlaps(*c, {unclipped.x, unclipped.y, unclipped.w, unclipped.h});
+    if (area.track) {
+        Area track{
+            id, (*area.track)[0] + origin[0], (*area.track)[1] + origin[1], (*area.track)[2], (*area.track)[3], 0, {},
+            {}};
+        if (scale != scaleRatio_) track.Scale(scale / scaleRatio_, origin);
+        barTracks_.AddElement({c, {track.x, track.y, track.w, track.h}});
+    }
     return c;
 }
 
@@ -207,6 +234,7 @@ void GameView::DrawAids(Graphics& g, Area& a) {
 }
 
 void GameView::DrawScrollBar(Graphics& g, Area& a) {
+    a.track = {a.x, a.y, a.w, a.h};
     const int count = a.opt->args[ARG_COUNT];
     const int visible = a.opt->args[ARG_VISIBLE];
     const bool dragged = CheckFirstTouch(a.id, a.value) && count > visible;
@@ -316,15 +344,32 @@ void GameView::AdjustByKind(Area& a) const {
     }
 }
 
-void GameView::ShareOverlaps(TouchComponent& added) {
+void GameView::ShareOverlaps(TouchComponent& added, const Span& addedSpan) {
     for (const Ref<TouchComponent>& other : components_) {
         if (other == &added || other->GetPriority() != added.GetPriority()) continue;
         const bool collide = (CollisionMask(*other) & 1 << added.id) || (CollisionMask(added) & 1 << other->id);
-        if (collide && CheckHitRect(added.x, added.y, added.width, added.height, other->x, other->y, other->width,
-                                    other->height)) {
-            DivideOverlap(added, *other);
+        if (!collide) continue;
+        const Span otherSpan = RegisteredSpan(*other);
+        if (CheckHitRect(addedSpan.x, addedSpan.y, addedSpan.w, addedSpan.h, otherSpan.x, otherSpan.y, otherSpan.w,
+                         otherSpan.h)) {
+            DivideOverlap(added, addedSpan, *other, otherSpan);
         }
     }
+    sharedSpans_.AddElement({&added, addedSpan});
+}
+
+// The last entry wins: an area of an earlier pass may have come back under the same object.
+GameView::Span GameView::RegisteredSpan(const TouchComponent& c) const {
+    for (int i = sharedSpans_.Size() - 1; i >= 0; --i) {
+        if (sharedSpans_[i].area == &c) return sharedSpans_[i].span;
+    }
+    return {c.x, c.y, c.width, c.height};
+}
+
+void GameView::BeginTouchRegist(Graphics& g) {
+    barTracks_.List().clear();
+    sharedSpans_.List().clear();
+    SurfaceBase::BeginTouchRegist(g);
 }
 
 void GameView::EndTouchRegist(Graphics& g) {

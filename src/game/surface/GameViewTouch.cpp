@@ -204,27 +204,30 @@ void GameView::OnTouchVScrollButton(int type, int v, TouchEvent& e) {
     for (int scroll = Get(v); scroll > 0 && list.count < list.visible + scroll;) Set(v, --scroll, c);
 }
 
-// Over a list or its bar, the wheel moves the list as a drag of the bar would: a row for each notch, towards the top
+// Over a list or its bar, the wheel moves the list as a drag of its bar would: a row for each notch, towards the top
 // for a turn away from the player. Elsewhere it zooms. A list whose rows have no areas of their own, such as a quest's
-// report, is known by the band beside its bar.
+// report, is known by the band beside its bar, which runs the bar's whole height whatever the size of its knob.
 bool GameView::OnWheel(Int2 position, float notches) {
     const auto isBar = [](int id) { return id == ID_VSCROLLBAR || id == ID_VSCROLLBAR2 || id == ID_VSCROLLBAR3; };
-    const auto isBeside = [&](const TouchComponent& c) {
-        return position[1] >= c.y && position[1] < c.y + c.height && position[0] >= c.x - LIST_REACH &&
-               position[0] < c.x + c.width;
-    };
+    const auto isListBar = [](int id) { return id == ID_VSCROLLBAR || id == ID_VSCROLLBAR3; };
     Ref<TouchComponent> listBar;  // the one that a list's rows scroll with
     Ref<TouchComponent> under;
-    Ref<TouchComponent> beside;
     bool overRow = false;
     for (const Ref<TouchComponent>& c : components_) {
-        if (c->id == ID_VSCROLLBAR || c->id == ID_VSCROLLBAR3) {
-            listBar = c;
-            if (isBeside(*c)) beside = c;
-        }
+        if (isListBar(c->id)) listBar = c;
         if (!c->Contains(position)) continue;
         if (isBar(c->id)) under = c;
         if (c->id == ID_SLIST) overRow = true;
+    }
+    Ref<TouchComponent> beside;
+    for (const BarTrack& track : barTracks_) {
+        const bool registered = std::ranges::find(components_.List(), track.bar) != components_.List().end();
+        if (!registered || !isListBar(track.bar->id)) continue;
+        const Span& band = track.span;
+        if (position[1] >= band.y && position[1] < band.y + band.h && position[0] >= band.x - LIST_REACH &&
+            position[0] < band.x + band.w) {
+            beside = track.bar;
+        }
     }
     const Ref<TouchComponent> bar = under ? under : overRow ? listBar : beside;
     if (!bar) return false;

@@ -168,6 +168,37 @@ TEST_F(MapTap, ABoxThatReplacesTheOneUnderAHeldPressTakesNoAnswerFromItsRelease)
     EXPECT_EQ(second->result_, 0);
 }
 
+// A finger that rests while the back key closes a box lifts where no surface hears it. The next box still answers the
+// first tap on its Yes.
+TEST_F(MapTap, AfterABoxClosedUnderARestingFingerTheNextBoxAnswersTheFirstTap) {
+    const Int2 yes = GameHarness::InWindow(84, 167);
+    const Ref<SubForm> first = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(first);
+    play.TouchDown(GameHarness::InWindow(120, 115));
+    play.PressRightSoftKey();
+    ASSERT_FALSE(first->IsAlive());
+    play.TouchUp(GameHarness::InWindow(120, 115));
+    const Ref<SubForm> second = SubForm::MakeDialog(u"Keep going?", SubForm::BUTTONSTR_HAI_IIE);
+    play.Open(second);
+
+    play.TouchTap(yes);
+    EXPECT_FALSE(second->IsAlive()) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(second->result_, 0);
+}
+
+// A box of three buttons gives each the strip of the screen beneath it.
+TEST_F(MapTap, EachButtonOfABoxOfThreeAnswersATapBelowIt) {
+    for (const auto& [x, button] : {std::pair{20, 0}, {80, 0}, {90, 1}, {120, 1}, {150, 1}, {160, 2}, {220, 2}}) {
+        SCOPED_TRACE(x);
+        const Ref<SubForm> box = SubForm::MakeDialog(u"Which one?", u"One\tTwo\tThree", 1);
+        play.Open(box);
+        play.Tap(GameHarness::InWindow(x, 200));
+        EXPECT_FALSE(box->IsAlive()) << GameHarness::Screens().ToUtf8();
+        EXPECT_EQ(box->result_, button);
+        play.DismissWindows();
+    }
+}
+
 // A quick click of a real mouse can reach the window with its release before the game's next frame. It still answers a
 // box, whichever button was marked, presses a soft key and chooses an entry of the menu.
 TEST_F(MapTap, AClickWhoseReleaseComesWithItsPressAnswersBoxesKeysAndMenus) {

@@ -139,6 +139,30 @@ TEST_F(VillageWindows, TheWheelScrollsAListWhoseRowsCannotBeTapped) {
     EXPECT_TRUE(report->IsAlive());
 }
 
+// In a long report the knob is short, but the wheel scrolls the list over all of its rows, far from the knob too.
+TEST_F(VillageWindows, TheWheelScrollsALongListWhoseRowsCannotBeTappedOverEachRow) {
+    Ref<QuestData> hunt;
+    for (const Ref<QuestData>& quest : GameHarness::App().questData_) {
+        if (quest && quest->type_ == QuestData::TYPE_MONSTER) hunt = quest;
+    }
+    ASSERT_TRUE(hunt);
+    constexpr int PARTY = 20;
+    GameHarness::Village().joinQuestList_.Clear();
+    for (int id = 0; id < PARTY; ++id) GameHarness::Village().joinQuestList_.Add(id);
+    const Ref<SubForm> report = New<SubForm>(SubForm::TYPE_QUEST_FINISH_MONSTER);
+    report->questData_ = hunt;
+    Open(report);
+    ASSERT_EQ(report->ary1.Size(), PARTY);
+
+    int scrolled = 0;
+    for (const Int2 at : {Int2{120, 180}, Int2{40, 180}, Int2{200, 160}, Int2{120, 100}}) {
+        play.TurnWheel(GameHarness::InWindow(at[0], at[1]), -1);  // towards the player
+        EXPECT_EQ(report->scrollValue_, ++scrolled) << "at " << at[0] << ", " << at[1];
+    }
+    play.TurnWheel(GameHarness::InWindow(120, 40), -1);  // over the heading
+    EXPECT_EQ(report->scrollValue_, scrolled);
+}
+
 TEST_F(VillageWindows, MovingAFacilityNeedsItsFeeButTheCatalogueTakesNothing) {
     GameHarness::Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
     const Ref<SubForm> catalogue = Open(New<SubForm>(SubForm::TYPE_BUILD));

@@ -136,3 +136,37 @@ TEST(WideScreen, TheBuildPromptAndTheSecretarysFaceShowWholeAtTheFootOfTheWindow
 }
 
 }  // namespace
+
+namespace {
+
+// The village as the player sees it at the start, in the world's part of the view: none of it is left black, at the
+// extreme sizes that the window allows as at a phone's. (The map's edge is drawn as sky and forest.)
+TEST(WideScreen, TheWholeVisibleWorldIsDrawnAtEverySizeOfTheWindow) {
+    for (const platform::WindowSize size : {platform::WindowSize{480, 800}, {6000, 240}, {8192, 240}, {240, 8192}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        InOwnProcess([size] {
+            GameHarness play({.size = size});
+            play.StartNewGame();
+            play.DismissWindows();
+            const platform::Picture shot = play.Screenshot();
+            const GameView& view = GameView::GetInstance();
+            const float scale = view.GetScaleRatio() / 100;
+            // Below the top bar and above the bottom panels and the soft keys.
+            const int top = view.GetY() + ToInt(static_cast<float>(GameForm::VIEW_Y + 10) * scale);
+            const int bottom = view.GetY() + ToInt(static_cast<float>(view.GetGameHeight() - 60) * scale);
+            int black = 0;
+            int all = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = view.GetX(); x < view.GetX() + view.GetWidth(); ++x) {
+                    const platform::Pixel pixel = shot.At(x, y);
+                    black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+                    ++all;
+                }
+            }
+            ASSERT_GT(all, 0);
+            EXPECT_LT(black, all / 100) << black << " of " << all << " pixels are black";
+        });
+    }
+}
+
+}  // namespace

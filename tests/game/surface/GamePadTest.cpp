@@ -76,6 +76,24 @@ TEST_F(GamePadTest, OnlyLabelledSoftKeysWork) {
     EXPECT_EQ(TakeKeys(), Canvas::KEY_SOFT1 | Canvas::KEY_SOFT3);
 }
 
+// A soft key whose label changes under the press refuses the click, and shows no press for it.
+TEST_F(GamePadTest, ASoftKeyRenamedUnderThePressNeitherActsNorFlashes) {
+    Label(u"Save", u"");
+    const Ref<TouchComponent> key = Pad().GetComponentId(P::ID_SOFT1);
+    ASSERT_TRUE(key);
+    const int x = key->paintX + 8;
+    const int y = key->paintY + 8;
+    Touch(MotionEvent::ACTION_DOWN, x, y, Pad());
+    Label(u"Info", u"");
+    Touch(MotionEvent::ACTION_UP, x, y, Pad());
+    EXPECT_EQ(TakeKeys(), 0);
+    EXPECT_TRUE(TouchEffectManager::GetInstance().effects.IsEmpty());
+
+    Tap(x, y, Pad());
+    EXPECT_EQ(TakeKeys(), Canvas::KEY_SOFT1);
+    EXPECT_EQ(TouchEffectManager::GetInstance().effects.Size(), 1);
+}
+
 // Held on the title screen for longer than five seconds, the site button opens the support screen, and only there.
 TEST_F(GamePadTest, HoldingTheSiteButtonOnTheTitleOpensSupport) {
     for (const bool onTitle : {false, true}) {

@@ -55,6 +55,29 @@ TEST_F(GameViewTest, NeighboursOfOnePriorityMeetHalfWay) {
     EXPECT_EQ(AreaOf(V::ID_DLGCMD, 0), (Box{0, 0, 240, 351}));
 }
 
+// A box's buttons 72 apart, each area 242 wide: every area overlaps both others. Each keeps the strip nearest to its
+// button, whichever is registered first.
+TEST_F(GameViewTest, ThreeAreasThatAllOverlapEachKeepTheStripNearestToThem) {
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "right to left" : "left to right");
+        Show([&](Graphics& g) {
+            for (int k = 0; k < 3; ++k) {
+                const int i = backwards ? 2 - k : k;
+                V::AddTouch(g, V::ID_DLGSEL, -73 + 72 * i, 64, 242, 217, V::VALUE_SELECT | i);
+            }
+        });
+        const Box left = AreaOf(V::ID_DLGSEL, V::VALUE_SELECT | 0);
+        const Box middle = AreaOf(V::ID_DLGSEL, V::VALUE_SELECT | 1);
+        const Box right = AreaOf(V::ID_DLGSEL, V::VALUE_SELECT | 2);
+        EXPECT_EQ(left[2], 84);
+        EXPECT_EQ(middle[0], 84);
+        EXPECT_EQ(middle[2], 156);
+        EXPECT_EQ(right[0], 156);
+        EXPECT_EQ(left[0], 0);
+        EXPECT_EQ(right[2], 240);
+    }
+}
+
 TEST_F(GameViewTest, AnIdleScrollBarGivesItsRoomToTheRows) {
     Show([](Graphics& g) { DrawList(g, 3); });
     EXPECT_EQ(AreaOf(V::ID_SLIST, V::VALUE_SELECT + 1), (Box{20, 116, 200, 132}));

@@ -29,6 +29,8 @@ namespace {
 constexpr int MONTHS = 12;
 // Enough for the longest ceremony, and for many talks in a row.
 constexpr int MAX_DISMISS_PRESSES = 5000;
+// The one finger that the harness plays with.
+constexpr int64_t FINGER = 1;
 
 [[noreturn]] void GiveUp(const std::string& what) {
     throw std::runtime_error("gave up waiting for " + what + "; the screens are " + GameHarness::Screens().ToUtf8());
@@ -192,6 +194,21 @@ void GameHarness::ReleaseAt(Int2 position) {
     Input().MoveMouse(ToPixels(position));
     Input().SetMouseButton(MouseButton::Left, false);
     Step(3);
+}
+
+void GameHarness::TouchDown(Int2 position) {
+    Input().ReportFinger(FINGER, platform::TouchPhase::Began, ToPixels(position));
+    Step(2);
+}
+
+void GameHarness::TouchUp(Int2 position) {
+    Input().ReportFinger(FINGER, platform::TouchPhase::Ended, ToPixels(position));
+    Step(3);
+}
+
+void GameHarness::TouchTap(Int2 position) {
+    TouchDown(position);
+    TouchUp(position);
 }
 
 // The wheel acts as two fingers, which lift a while after its last turn.

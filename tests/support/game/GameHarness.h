@@ -59,6 +59,10 @@ public:
     // The left button goes down, or comes up, there; the frames that the screens need to see it follow.
     void PressAt(Int2 position);
     void ReleaseAt(Int2 position);
+    // A finger, in the game view's units: it comes down, or lifts, there; the frames that the screens need follow.
+    void TouchDown(Int2 position);
+    void TouchUp(Int2 position);
+    void TouchTap(Int2 position);
     // The middle of a touch area that the last frame registered: a GameView::ID_ and its value.
     void TapArea(int id, int value);
     // Where a point of a window's centred 240 x 240 layout lies in the view.
