@@ -84,7 +84,9 @@ TEST(Termination, EndsTheProgramWhateverItIsDoing) {
 TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
     prctl(PR_SET_CHILD_SUBREAPER, 1);  // what the program leaves behind comes to this process
     int report[2];
+    int shownUp[2];  // a byte from each box once it is on the program's list, however slow the machine
     ASSERT_EQ(pipe(report), 0);
+    ASSERT_EQ(pipe(shownUp), 0);
     std::fflush(nullptr);
     const pid_t program = fork();
     if (program == 0) {
@@ -94,6 +96,8 @@ TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
         for (pid_t& box : shown) {
             box = fork();
             if (box == 0) {
+                const char mark = 1;
+                [[maybe_unused]] const ssize_t written = write(shownUp[1], &mark, 1);
                 for (;;) pause();  // waits for the player
             }
             [[maybe_unused]] const ssize_t ignored = write(report[1], &box, sizeof box);
@@ -104,6 +108,7 @@ TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
         for (;;) pause();  // waits for the other box
     }
     close(report[1]);
+    close(shownUp[1]);
     const auto receive = [&](auto& value) {
         size_t got = 0;
         const auto bytes = reinterpret_cast<char*>(&value);
@@ -117,6 +122,12 @@ TEST(Termination, AProcessForkedForABoxEndsWithTheProgram) {
     ASSERT_EQ(fcntl(report[0], F_SETFL, O_NONBLOCK), 0);
     pid_t boxes[2] = {};
     for (pid_t& box : boxes) ASSERT_TRUE(receive(box));
+    // A signal that reached a box before it had left the program's handler for its own would be the program's.
+    for (int box = 0; box < 2; ++box) {
+        char mark = 0;
+        while (read(shownUp[0], &mark, 1) < 0 && errno == EINTR) continue;
+    }
+    close(shownUp[0]);
 
     kill(boxes[0], SIGTERM);
     int status = 0;
