@@ -76,6 +76,14 @@ std::optional<int> AsideNumber(const String& stored, const String& base) {
     return number && *number >= 2 ? number : std::nullopt;
 }
 
+// Every read of a record, wherever it lives, asks its size first.
+void RefuseOversized(const String& name, int64_t size) {
+    if (size > RecordStore::MAX_RECORD_SIZE) {
+        throw IllegalFileException(
+            Concat(u"the save record ", name, u" is damaged: it holds ", size, u" bytes, more than any save"));
+    }
+}
+
 }  // namespace
 
 bool RecordStore::Setup() {
@@ -94,6 +102,7 @@ void RecordStore::PreferencesToFile() {
         if (!number) continue;
         try {
             const String name = GetFileName(*number / RECORDS_PER_STORE, *number % RECORDS_PER_STORE);
+            RefuseOversized(key, TavroPlugin::GetPreferenceSize(key));  // it stays where it is, unread
             const Bytes content = TavroPlugin::GetPreference(key);
             if (!storage_->Exists(name) && content && content.Length() > 0) storage_->Write(name, content);
             TavroPlugin::RemovePreference(key);
@@ -212,10 +221,7 @@ int64_t RecordStore::StoredSize(const String& name) {
 
 // The size is asked first: a file of gigabytes in a record's place would otherwise be read whole into memory.
 Bytes RecordStore::Fetch(const String& name) {
-    if (const int64_t size = StoredSize(name); size > MAX_RECORD_SIZE) {
-        throw IllegalFileException(
-            Concat(u"the save record ", name, u" is damaged: it holds ", size, u" bytes, more than any save"));
-    }
+    RefuseOversized(name, StoredSize(name));
     return usePreference_ ? TavroPlugin::GetPreference(name) : storage_->Read(name);
 }
 

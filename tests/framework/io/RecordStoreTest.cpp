@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "framework/cfg/Config.h"
+#include "framework/compat/Swallow.h"
 #include "framework/native/DeviceBridge.h"
 #include "framework/util/Encrypter.h"
 #include "framework/util/IllegalFileException.h"
@@ -237,6 +238,19 @@ TEST(RecordStore, MovesPreferencesIntoFilesThatDoNotExistYet) {
     EXPECT_EQ(data.Read("rs/0002"), "newer");
     EXPECT_EQ(data.Read("saves/other"), "no record");
     EXPECT_ANY_THROW(data.Read("saves/0001"));
+
+    // One of gigabytes is no record: it is neither read nor moved, and stays where it is.
+    data.Write("saves/0003", "");
+    constexpr uintmax_t HUGE_SIZE = uintmax_t{4} << 30;
+    std::filesystem::resize_file(data.Path("saves/0003"), HUGE_SIZE);  // sparse: no disk is used
+    {
+        const AddressSpaceBound bound(int64_t{512} << 20);  // a read fails at once instead of filling the memory
+        TakeSwallowedErrors();
+        RecordStore::PreferencesToFile();
+    }
+    EXPECT_THAT(TakeSwallowedErrors(), testing::ElementsAre(testing::HasSubstr("0003 is damaged")));
+    EXPECT_FALSE(std::filesystem::exists(data.Path("rs/0003")));
+    EXPECT_EQ(std::filesystem::file_size(data.Path("saves/0003")), HUGE_SIZE);
 }
 
 }  // namespace
