@@ -68,13 +68,19 @@ long StatusOf(std::string_view line) {
     return status;
 }
 
+// Whether `text` begins with `lower`, a prefix in lower case, in either case.
+bool StartsWithAnyCase(std::string_view text, std::string_view lower) {
+    if (text.size() < lower.size()) return false;
+    for (size_t i = 0; i < lower.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lower[i]) return false;
+    }
+    return true;
+}
+
 // The value of a header line "Location: http://…" without its line end, when the line is that header.
 std::optional<std::string_view> LocationOf(std::string_view line) {
     constexpr std::string_view NAME = "location:";
-    if (line.size() < NAME.size()) return std::nullopt;
-    for (size_t i = 0; i < NAME.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(line[i])) != NAME[i]) return std::nullopt;
-    }
+    if (!StartsWithAnyCase(line, NAME)) return std::nullopt;
     line.remove_prefix(NAME.size());
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
@@ -83,12 +89,7 @@ std::optional<std::string_view> LocationOf(std::string_view line) {
 
 // Whether the address names the plain scheme: a relative one goes on with the scheme of the address before it.
 bool IsPlainAddress(std::string_view location) {
-    constexpr std::string_view PLAIN = "http:";
-    if (location.size() < PLAIN.size()) return false;
-    for (size_t i = 0; i < PLAIN.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(location[i])) != PLAIN[i]) return false;
-    }
-    return true;
+    return StartsWithAnyCase(location, "http:");
 }
 
 std::string TooLarge(size_t maxReply) {
@@ -133,6 +134,7 @@ struct HttpTransfer::State {
         if (!trustedCertificates.empty()) {
             curl_blob blob{trustedCertificates.data(), trustedCertificates.size(), CURL_BLOB_COPY};
             curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+            curl_easy_setopt(handle, CURLOPT_CAPATH, nullptr);  // the system's directory of authorities as well
         }
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);

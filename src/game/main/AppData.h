@@ -168,9 +168,9 @@ public:
     static void CheckRecordKind(int record, const Bytes& payload);
     // Never throws. When the disk refuses the write, the stored record stays as it was and the game goes on.
     void SaveSystem();
-    // Hands the online service its blocks of the system save, and takes them. When they do not read, the record is
-    // kept aside as a damaged one is, saveNotices_ says so, the service begins with new data and false is returned,
-    // for the record to be written again; a record without them leaves the service's data as it is.
+    // Hands the online service its blocks of the system save, and takes them. When one does not read, the record is
+    // kept aside as a damaged one is, saveNotices_ says so, that block begins anew and false is returned, for the
+    // record to be written again; a record without them leaves the service's data as it is.
     bool LoadServiceBlocks(const RecordStore& store);
     Bytes ServiceBlocks() const;
     void RebuildSystemSave(const RecordStore& store);

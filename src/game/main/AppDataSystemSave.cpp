@@ -264,12 +264,12 @@ bool AppData::LoadServiceBlocks(const RecordStore& store) {
         if (const String aside = SetAsideOrHold(store, RSSYS_SYSSAVE); aside.IsEmpty()) {
             saveNotices_.Add(
                 {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに残せませんでした"
-                 u"（<2>）。\nフレンドのデータは新しく始めます。",
+                 u"（<2>）。\n読めなかったデータは新しく始めます。",
                  Concat(location, u'\t', ExceptionMessage(e), u'\t', holdReason_)});
         } else {
             saveNotices_.Add(
                 {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに<2>として残し、"
-                 u"\nフレンドのデータを新しく始めました。",
+                 u"\n読めなかったデータを新しく始めました。",
                  Concat(location, u'\t', ExceptionMessage(e), u'\t', aside)});
         }
         return false;

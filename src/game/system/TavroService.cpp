@@ -124,17 +124,31 @@ void TavroService::RegisterFriend() {
     if (friend_->friendList_.Size() < friend_->FRIEND_MAX) friend_->UpdateRandomFriend();
 }
 
-// A block written as missing leaves its part as it is. Blocks that do not read leave the data of a player who has not
-// registered yet, and the service begins again from there.
+// A block written as missing leaves its part as it is. Each block carries its length, so one whose content does not
+// read leaves the other to be read and kept; a part whose block does not read, or cannot be found after a block that
+// ran past the end, begins as a new player's. The first failure is passed on once both parts are settled.
 void TavroService::OnLoad(InputStream& stream) {
-    try {
-        if (const Bytes friends = StreamUtil::Read(stream, true)) friend_->Load(friends);
-        if (const Bytes lineup = StreamUtil::Read(stream, true)) lineup_->Load(lineup);
-    } catch (const std::exception&) {
-        friend_->Forget();
-        lineup_->ForgetShowCounts();
-        throw;
-    }
+    std::exception_ptr failure;
+    bool lost = false;  // a block ran past the end, and none after it can be found
+    const auto take = [&](const auto& load, const auto& forget) {
+        try {
+            if (lost) return forget();
+            Bytes block;
+            try {
+                block = StreamUtil::Read(stream, true);
+            } catch (const std::exception&) {
+                lost = true;
+                throw;
+            }
+            if (block) load(block);
+        } catch (const std::exception&) {
+            if (!failure) failure = std::current_exception();
+            forget();
+        }
+    };
+    take([](const Bytes& block) { friend_->Load(block); }, [] { friend_->Forget(); });
+    take([](const Bytes& block) { lineup_->Load(block); }, [] { lineup_->ForgetShowCounts(); });
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TavroService::OnWrite(OutputStream& os) {

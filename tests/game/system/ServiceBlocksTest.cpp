@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/io/RecordStore.h"
 #include "framework/util/Property.h"
@@ -135,18 +137,35 @@ TEST(ServiceBlocks, ARecordOfTheBuildBeforeLoadsWithoutThem) {
 }
 
 // Blocks that do not read are kept aside with the record that held them, as a damaged record is, and the player is
-// told once: the service begins anew, and the nickname given after that outlives the next start.
+// told once: a block that does not read begins anew, the other is kept unless it can no longer be found, and the
+// nickname given after that outlives the next start.
 TEST(ServiceBlocks, DamagedBlocksAreKeptAsideAndNewOnesAreKept) {
     GameHarness play;
     play.BootToTitle();
     AppData& app = play.App();
     const std::string path = RecordStore::GetLocation(u"0000").ToUtf8();
     const std::string asidePath = RecordStore::GetLocation(u"0000-damaged").ToUtf8();
-    for (const auto& [what, blocks] : {std::pair{"the friends", "00 00 00 40 01 02"},
-                                       std::pair{"the line-up", "FF FF FF FF 00 00 00 03 00 05 01"}}) {
+    MyFriend::GetInstance().SetFriendName(u"Kept");
+    const Bytes friends = MyFriend::GetInstance().Write();
+    const std::string friendsBlock =
+        ToHex(Bytes{0, 0, static_cast<uint8_t>(friends.Length() >> 8), static_cast<uint8_t>(friends.Length())}) + " " +
+        ToHex(friends);
+    const struct {
+        const char* what;
+        std::string blocks;
+        const char16_t* nickname;  // empty when the friend data begins anew
+        std::vector<int> lineup;
+    } cases[] = {
+        {"the friends run past the end", "00 00 00 40 01 02", u"", {0, 0}},
+        {"the friends do not read", "00 00 00 02 01 02 00 00 00 04 00 02 04 05", u"", {0, 2, 4, 5}},
+        {"the line-up does not read", friendsBlock + " 00 00 00 03 00 05 01", u"Kept", {0, 0}},
+        {"the line-up runs past the end", friendsBlock + " 00 00 00 09 00 02", u"Kept", {0, 0}},
+    };
+    for (const auto& [what, blocks, nickname, lineup] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove(asidePath);
         MyFriend::GetInstance().SetFriendName(u"Old");
+        MyLineup::GetInstance().Load(Bytes{0, 1, 9});
         app.sysSave_->bins[AppData::SYSSAVEB_SERVICE] = FromHex(blocks);
         app.SetHighScore(77);
         RecordStore::WriteRecord(AppData::RS_SYSTEM, AppData::RSSYS_SYSSAVE, app.sysSave_->ToByteArray());
@@ -158,15 +177,17 @@ TEST(ServiceBlocks, DamagedBlocksAreKeptAsideAndNewOnesAreKept) {
         EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::EndsWith("\t0000-damaged"));
         EXPECT_EQ(ReadFile(asidePath), stored);
         EXPECT_EQ(app.GetHighScore(), 77);
-        EXPECT_FALSE(MyFriend::GetInstance().CheckRegistFriend());
-        EXPECT_THAT(MyLineup::GetInstance().Write(), ElementsAre(0, 0));
+        EXPECT_EQ(MyFriend::GetInstance().GetFriendName(), String(nickname));
+        EXPECT_THAT(MyLineup::GetInstance().Write(), testing::ElementsAreArray(lineup));
 
         MyFriend::GetInstance().SetFriendName(u"Mira");
         app.SaveSystem();
         MyFriend::GetInstance().SetFriendName(u"Other");
+        MyLineup::GetInstance().Load(Bytes{0, 1, 9});
         ASSERT_TRUE(app.LoadSystem());
         EXPECT_TRUE(app.saveNotices_.IsEmpty());
         EXPECT_EQ(MyFriend::GetInstance().GetFriendName(), u"Mira");
+        EXPECT_THAT(MyLineup::GetInstance().Write(), testing::ElementsAreArray(lineup));
         EXPECT_EQ(app.GetHighScore(), 77);
     }
 }
