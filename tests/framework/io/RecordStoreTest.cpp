@@ -23,6 +23,7 @@ protected:
         Config::MOBILE_EDITOR = false;
         RecordStore::SetPreferenceMode(GetParam());
         RecordStore::Setup();
+        Encrypter::SetEncryptionKey(Bytes(1));  // the key a process starts with; a test may have set another
     }
 
     static std::string PathOf(const std::string& name) { return (GetParam() ? "saves/" : "rs/") + name; }
@@ -227,6 +228,7 @@ TEST(RecordStore, AFirstStartFindsTheDevicesStoreEmpty) {
 TEST(RecordStore, MovesPreferencesIntoFilesThatDoNotExistYet) {
     const TempDataDir data;
     Config::MOBILE_EDITOR = false;
+    RecordStore::SetPreferenceMode(false);
     RecordStore::Setup();
     data.Write("saves/0001", "moved");
     data.Write("saves/0002", "older");

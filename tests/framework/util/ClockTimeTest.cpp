@@ -49,6 +49,11 @@ protected:
         Config::MOBILE_EDITOR = true;
         ClockTime::SetTime(5000, 10);
     }
+    // The counter sleeps on this test's clock, so it ends with the test.
+    ~ServerTimeUpdate() override {
+        ClockTime::Destroy();
+        EXPECT_TRUE(RunUntil([] { return JThread::RunningCount() == 0; }));
+    }
 
     // Time runs at no more than the real speed, so that no transfer times out.
     bool RunUntil(const std::function<bool()>& condition) {
