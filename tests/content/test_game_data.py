@@ -113,6 +113,8 @@ MISTAKES_ON_A_LINE = [
     ("map/game.txt", substitute(r"^(row 20 .*) \S$", r"\1"), "24 cells, not 23"),
     ("map/game.txt", substitute(r"^(row  4 .*)= =", r"\1~ ="), "would end up inside the town"),
     ("map/game.txt", substitute(r"^monsters \d+ \d+", "monsters 4 12"), "two rows above the largest town"),
+    ("map/game.txt", substitute(r"^chip \^ pine 0 2 0 1 3$", "chip ^ pine 0 2 0 1 4"),
+     'the chip "pine" is drawn by "pine", which has only the frames 0 to 3, not 4'),
 ]
 
 # Something is missing, so no line of its own is to blame.

@@ -29,39 +29,34 @@ function(fresh_copy)
   file(COPY ${SOURCE}/src/ DESTINATION ${COPY}/src)
 endfunction()
 
+# Plants a line in a fresh copy and expects the check to refuse it with a message that matches the pattern, which names
+# the file and the line at least.
+function(expect_refused file line what pattern)
+  fresh_copy()
+  plant(${file} "${line}")
+  check(${COPY} TRUE "${what}")
+  if(NOT err MATCHES "${pattern}")
+    message(FATAL_ERROR "the check did not name the file, the line and the header of ${what}:\n${err}")
+  endif()
+endfunction()
+
 check(${SOURCE} FALSE "the project")
 
-fresh_copy()
-plant(game/data/ItemData.cpp game/form/sub/SubForm.h)
-check(${COPY} TRUE "a data record that includes the window's header")
-if(NOT err MATCHES "src/game/data/ItemData.cpp:2: the model may not include game/form/sub/SubForm.h")
-  message(FATAL_ERROR "the check did not name the file, the line and the header:\n${err}")
-endif()
-
-fresh_copy()
-plant(game/world/Tenant.cpp game/form/GameForm.h)
-check(${COPY} TRUE "a listed file that includes a header it is not listed with")
-
-fresh_copy()
-plant(game/village/UserDataShop.cpp game/surface/GameView.h)
-check(${COPY} TRUE "a village file that includes the view")
+expect_refused(game/data/ItemData.cpp game/form/sub/SubForm.h "a data record that includes the window's header"
+               "src/game/data/ItemData.cpp:2: the model may not include game/form/sub/SubForm.h")
+expect_refused(game/world/Tenant.cpp game/form/GameForm.h "a listed file that includes a header it is not listed with"
+               "src/game/world/Tenant.cpp:2: ")
+expect_refused(game/village/UserDataShop.cpp game/surface/GameView.h "a village file that includes the view"
+               "src/game/village/UserDataShop.cpp:2: ")
 
 # The other ways of writing an include, each of which the check once let pass.
 foreach(line "#include <game/form/sub/SubForm.h>" "#include \"../form/GameForm.h\"" "  #  include \"game/surface/GameView.h\""
              "#include SCREEN_HEADER")
-  fresh_copy()
-  plant(game/data/ItemData.cpp "${line}")
-  check(${COPY} TRUE "a data record with the line ${line}")
-  if(NOT err MATCHES "src/game/data/ItemData.cpp:2: ")
-    message(FATAL_ERROR "the check did not name the file and the line of ${line}:\n${err}")
-  endif()
+  expect_refused(game/data/ItemData.cpp "${line}" "a data record with the line ${line}" "src/game/data/ItemData.cpp:2: ")
 endforeach()
 
-fresh_copy()
-plant(framework/app/Canvas.cpp "#include \"../../game/main/AppData.h\"")
-check(${COPY} TRUE "the framework reaching the game by a relative path")
-if(NOT err MATCHES "src/framework/app/Canvas.cpp:2: framework may not include ../../game/main/AppData.h")
-  message(FATAL_ERROR "the check did not name the file, the line and the header:\n${err}")
-endif()
+expect_refused(framework/app/Canvas.cpp "#include \"../../game/main/AppData.h\""
+               "the framework reaching the game by a relative path"
+               "src/framework/app/Canvas.cpp:2: framework may not include ../../game/main/AppData.h")
 
 file(REMOVE_RECURSE ${COPY})

@@ -14,6 +14,9 @@ TOP_TREASURE = 10  # the last chest of the richest dungeon
 DEEPEST_CHEST = 8  # the highest treasure level that a chest is ever drawn with, even at the top rank with all the luck
 SHORTEST_REACH = 70  # fighters keep each other this far apart
 SELL, POT, RECOVER, SPELL = range(6, 10)
+# The game finds the coloured back of an item's icon in a table of 89 entries (ITEMBACK_ROOT in ItemData.h), so an item
+# takes one of the cells 0 to 88 of its sheet, though the sheet has one more.
+LAST_ITEM_ICON = 88
 PLAIN_EFFECTS = {"sell": SELL, "cheer": SELL, "pot": POT}
 PRODUCTS = ["item", *EQUIPMENT, "facility"]
 LISTED_RECIPE = 2
@@ -76,7 +79,7 @@ def item_record(row, game):
     effect, spell, gain, recovery = item_effect(row)
     stock = row.number("stock", 1) if row["sold"] else 0
     return [
-        row.id, text.cell(row, "name", text.NAME), 0, row.choice("kind", ITEM_KINDS), effect, row.number("icon", 0, 88), spell,
+        row.id, text.cell(row, "name", text.NAME), 0, row.choice("kind", ITEM_KINDS), effect, row.number("icon", 0, LAST_ITEM_ICON), spell,
         row.number("sold", 0, TOP_RANK, empty=-1), row.number("rank", 1, 9), *row.numbers("improves", 3),
         *row.numbers("elements", 4), gain, row.number("held", 0, 999), stock if row.has("start") else 0, row.number("price"),
         stock, recovery, row.id, text.cell(row, "text", text.CAPTION), row.flags(FLAGS),

@@ -1,6 +1,7 @@
 """The pictures that rows give by number. The game draws what a number names without asking whether it is there, and
 loses the rest of its frame when it is not, so each must name an image, an animation or a cell of its pack."""
 from packer.art import Pack
+from packer.sources import ContentError
 
 from .people import SIZES
 
@@ -96,3 +97,17 @@ def check_chips(game, pack):
             row.require_cell("animation", frames >= needed,
                              f'a facility of {facility["cells"]} cells is drawn as built and turned in {needed} frames, '
                              f'but "{animation["name"]}" has {frames}')
+
+
+def check_map_frames(valley):
+    """A cell of the map shows one frame of its chip's animation, and shows nothing where the animation has no such frame."""
+    pack = Pack("image")
+    for place, chip, frames in valley.chip_lines:
+        animation = pack.animations.get(chip.number("animation"))
+        if animation is None:
+            raise ContentError(place, f'the chip "{chip.key}" names the animation {chip["animation"]}, which the "image" pack lacks')
+        count = frame_count(animation)
+        for frame in frames:
+            if frame >= count:
+                raise ContentError(place, f'the chip "{chip.key}" is drawn by "{animation["name"]}", which has only the frames '
+                                          f'0 to {count - 1}, not {frame}')

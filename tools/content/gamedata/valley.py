@@ -49,6 +49,7 @@ class Valley:
         self.place = Place(path, 1)
         self.tables = tables
         self.legend = {}
+        self.chip_lines = []  # the place, the chip's row and the frames of each line that gives a character its chip
         self.cells = {}  # by (x, y)
         self.towns, self.monster_grounds, self.arrivals = [], [], []
         readers = {"chip": self._read_chip, "row": self._read_row, "arrival": self._read_arrival,
@@ -61,8 +62,10 @@ class Valley:
     def _read_chip(self, place, words):
         require(place, len(words) >= 2, "a chip needs a character and a key")
         character, key, *frames = words
-        self.legend[character] = (self.tables["chip"].find(key, place).id, self.tables["facility"].find(key, place),
-                                  [parse_number(place, "a frame", frame, 0, 127) for frame in frames] or [0])
+        chip = self.tables["chip"].find(key, place)
+        frames = [parse_number(place, "a frame", frame, 0, 127) for frame in frames] or [0]
+        self.legend[character] = (chip.id, self.tables["facility"].find(key, place), frames)
+        self.chip_lines.append((place, chip, frames))
 
     def _read_row(self, place, words):
         require(place, len(words) == SIZE + 1, f"a row needs its number and {SIZE} cells, not {len(words) - 1}")
