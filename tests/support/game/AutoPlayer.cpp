@@ -603,6 +603,8 @@ int AutoPlayer::SpareTownPoints() {
 void AutoPlayer::Start(int slot) {
     roomless.clear();
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
+    // The ending may come in any frame, also in the middle of an act.
+    play_.afterFrame = [this] { NoteEnding(); };
     play_.StartNewGame(slot);
     BackToVillage();
     seen_ = Look({});
@@ -635,7 +637,6 @@ void AutoPlayer::TakeTurn() {
     const int weekEnd = GameHarness::TicksSinceYearZero() + GameHarness::TICKS_PER_WEEK;
     play_.PlayUntil(
         [&] {
-            NoteEnding();
             lowestMoney_ = std::min(lowestMoney_.value_or(GameHarness::Money()), GameHarness::Money());
             return GameHarness::TicksSinceYearZero() >= weekEnd;
         },
@@ -675,12 +676,7 @@ void AutoPlayer::TakeActs() {
 
 int64_t AutoPlayer::SeeEnding() {
     // Time runs on while the player acts, so the score may already have been read.
-    play_.PlayUntil(
-        [this] {
-            NoteEnding();
-            return App().save_->ints[AppData::SAVEI_ENDING] == 1;
-        },
-        GameHarness::TICKS_PER_WEEK * 8);
+    play_.PlayUntil([] { return App().save_->ints[AppData::SAVEI_ENDING] == 1; }, GameHarness::TICKS_PER_WEEK * 8);
     play_.DismissWindows();
     BackToVillage();
     if (!endingScore_) throw std::runtime_error("the campaign ended without its final score");
@@ -710,7 +706,11 @@ void AutoPlayer::LeaveGame() {
 // The ending hands on what the village has in the frame that it comes: a shop that levels up in a window still open
 // then, as the score shows, does so after the hand-on.
 void AutoPlayer::NoteEnding() {
-    if (!carriedAtEnding_ && App().save_->ints[AppData::SAVEI_ENDING] == 1) carriedAtEnding_ = CarryOver();
+    // Before a game is loaded there is no save to look in.
+    if (carriedAtEnding_ || !AppData::instance_ || !App().save_) return;
+    if (App().save_->ints[AppData::SAVEI_ENDING] == 1) {
+        carriedAtEnding_ = CarryOver();
+    }
 }
 
 std::string AutoPlayer::CarriedOver() const {

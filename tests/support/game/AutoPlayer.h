@@ -80,6 +80,9 @@ public:
 
     // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
     explicit AutoPlayer(GameHarness& play, bool idle = false) : play_(play), idle_(idle) {}
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+    ~AutoPlayer() { play_.afterFrame = nullptr; }
 
     // From the title's menu into a new game in an empty slot.
     void Start(int slot = 0);
