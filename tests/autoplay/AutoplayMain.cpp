@@ -74,7 +74,7 @@ bool PlayCampaign(const Options& options) {
             player.PlayYears(AutoPlayer::CAMPAIGN_YEARS, PrintYear(play, options, "", true));
             std::printf("ending score %lld\n", static_cast<long long>(player.SeeEnding()));
             std::printf("ending hands on %s\n", AutoPlayer::DescribeCarryOver().c_str());
-            const std::string carried = AutoPlayer::CarryOver() + "\n";
+            const std::string carried = player.CarriedOver() + "\n";
             // Play goes on after the ending.
             player.PlayWeeks(AppData::ONE_DAY_WEEK);
             player.LeaveGame();

@@ -1,12 +1,16 @@
 # Plays a whole campaign, on the random seed SEED (the first by default), through its ending and into a second new game,
 # which must start from what the ending handed on. autoplay fails by itself on a swallowed error, a stall, a missing
-# final score, a lost carry-over and a year that brought nothing new. The first rank must come within two years and the
-# last not before the eighth, nor more than two years after the one before; money must never run out; the last boss must
-# fall in the eleventh to the fourteenth year; by the end the village must have reached the last rank, whose terms ask
-# for facilities of four cells, have beaten every boss and spent its money rather than hoard it, and the magic pot must
-# have made something. Years 9 to 15 must build three kinds of facility that the village had not had, find recipes as no
-# more than two in five of their new things, and keep the money under 150,000; no item may go to a shop that it would
-# not raise.
+# final score, a lost carry-over and a year that brought nothing new. The campaign must keep to the arc that the game's
+# data notes plan: the first rank within two years, the fourth in years 6 to 9 and the last in years 11 to 13, with two
+# years at least between the third, the fourth and the last; money must never run out; the last boss must fall in the
+# eleventh to the fourteenth year; by the end the village must have reached the last rank, whose terms ask for
+# facilities of four cells, have beaten every boss and spent its money rather than hoard it, and the magic pot must
+# have made something. The plans of four cells that the ranks up to the fourth put on sale, the Museum, the Castle and
+# the Grand Hotel, must each stand within three years of their rank. Years 9 to 15 must each bring something new and
+# keep the money under 150,000; together they must find recipes as no more than two in five of their new things and
+# build three kinds of facility that the village had not had; no item may go to a shop that it would not raise.
+# A row's empty cells count when the facility table is read.
+cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
   set(SEED 1)
 endif()
@@ -40,6 +44,9 @@ foreach(year ${years})
   set(bosses ${CMAKE_MATCH_5})
   set(bossQuests ${CMAKE_MATCH_6})
   set(news ${CMAKE_MATCH_7})
+  if(rank GREATER_EQUAL 3 AND NOT DEFINED rank3)
+    set(rank3 ${played})
+  endif()
   if(rank GREATER_EQUAL 4 AND NOT DEFINED rank4)
     set(rank4 ${played})
   endif()
@@ -51,6 +58,20 @@ foreach(year ${years})
   endif()
   # The late years must change the village: with new buildings rather than recipes alone, and with the money spent
   # rather than piled up.
+  # The year in which each kind of facility was first built.
+  string(REGEX MATCHALL "[:,] built [^,]+" arrivals "${year}")
+  foreach(arrival ${arrivals})
+    string(REGEX REPLACE "^[:,] built " "" name "${arrival}")
+    string(MAKE_C_IDENTIFIER "${name}" name)
+    if(NOT DEFINED built_${name})
+      set(built_${name} ${played})
+    endif()
+  endforeach()
+  foreach(next RANGE 1 5)
+    if(rank GREATER_EQUAL ${next} AND NOT DEFINED rankYear${next})
+      set(rankYear${next} ${played})
+    endif()
+  endforeach()
   if(played GREATER_EQUAL 9)
     math(EXPR lateNews "${lateNews} + ${news}")
     string(REGEX MATCHALL "[:,] recipe [^,]+" recipes "${year}")
@@ -67,9 +88,6 @@ foreach(year ${years})
   endif()
   if(played EQUAL 2 AND rank LESS 1)
     message(FATAL_ERROR "the village is still at rank 0 after two years")
-  endif()
-  if(played LESS 8 AND rank GREATER_EQUAL 5)
-    message(FATAL_ERROR "the village reached the last rank in year ${played}, before the eighth")
   endif()
   if(played LESS 11 AND bosses EQUAL bossQuests)
     message(FATAL_ERROR "the last boss fell in year ${played}, before the eleventh")
@@ -88,10 +106,40 @@ list(LENGTH years count)
 if(NOT count EQUAL 15)
   message(FATAL_ERROR "the first game printed ${count} years instead of 15")
 endif()
-math(EXPR rankWait "${rank5} - ${rank4}")
-if(rankWait GREATER 2)
-  message(FATAL_ERROR "the last rank came in year ${rank5}, ${rankWait} years after the one before")
+if(NOT DEFINED rank4 OR rank4 LESS 6 OR rank4 GREATER 9)
+  message(FATAL_ERROR "the fourth rank came in year ${rank4}, not in years 6 to 9")
 endif()
+if(NOT DEFINED rank5 OR rank5 LESS 11 OR rank5 GREATER 13)
+  message(FATAL_ERROR "the last rank came in year ${rank5}, not in years 11 to 13")
+endif()
+math(EXPR fourthWait "${rank4} - ${rank3}")
+math(EXPR lastWait "${rank5} - ${rank4}")
+if(fourthWait LESS 2 OR lastWait LESS 2)
+  message(FATAL_ERROR "ranks 3, 4 and 5 came in years ${rank3}, ${rank4} and ${rank5}: less than two years apart")
+endif()
+# The plans of four cells, and the village rank that puts each on sale, from the facility table.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../content/tables/tenantData.txt kinds REGEX "^[a-z_]+ +\\|")
+foreach(kind ${kinds})
+  string(REPLACE "|" ";" cells "${kind}")
+  list(TRANSFORM cells STRIP)
+  list(GET cells 1 name)
+  list(GET cells 4 size)
+  list(GET cells 18 sold)
+  list(GET cells 19 flags)
+  if(NOT size EQUAL 4 OR NOT flags MATCHES "buildable" OR NOT sold MATCHES "^[1-4] ")
+    continue()
+  endif()
+  string(SUBSTRING "${sold}" 0 1 soldAt)
+  if(NOT DEFINED rankYear${soldAt})
+    continue()
+  endif()
+  set(onSale ${rankYear${soldAt}})
+  string(MAKE_C_IDENTIFIER "${name}" id)
+  math(EXPR due "${onSale} + 3")
+  if(NOT DEFINED built_${id} OR built_${id} GREATER due)
+    message(FATAL_ERROR "the plans of the ${name} went on sale in year ${onSale}, but it was built in year '${built_${id}}'")
+  endif()
+endforeach()
 if(lastBoss GREATER 14)
   message(FATAL_ERROR "the last boss fell only in year ${lastBoss}")
 endif()

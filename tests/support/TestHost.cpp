@@ -14,6 +14,7 @@ bool TestHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (!engine.Step()) return false;
         clock.AwaitIdleWorkers();
+        if (afterFrame) afterFrame();
     }
     return true;
 }

@@ -20,6 +20,8 @@ public:
 
     // False once the application has quit. A frame ends once the workers that it woke have ended or sleep again.
     bool Step(int frames = 1);
+    // Runs after every frame, whichever wait ran it.
+    std::function<void()> afterFrame;
     // Runs frames until the condition holds; false when it does not within PATIENCE of real time, or the application
     // has quit. This is the wait for anything: how many frames a request, a worker or the disk needs depends on the
     // machine's load.

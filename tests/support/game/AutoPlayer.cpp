@@ -203,8 +203,25 @@ std::optional<Int2> FindLot(const TenantData& kind, const Cells& kept = {}, int 
     return found;
 }
 
-// The facility of four cells that the terms of this rank or of the next one ask for, while none stands yet: the
-// village keeps a lot for it, since shops of one cell would soon leave none.
+bool IsLarge(const TenantData& kind) {
+    return kind.mapchipPattern_ == LARGE_PATTERN && kind.Check(TenantData::FLAG_BUILDABLE);
+}
+
+// The plans of four cells that the village holds for a kind that has yet to stand, the cheapest to build first: the
+// late village saves its money for it and makes room for it.
+Ref<TenantData> LargePlanHeld() {
+    Ref<TenantData> cheapest;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        if (IsLarge(*kind) && kind->state_ == TenantData::STATE_HAVE && !Stands(kind->id_) &&
+            (!cheapest || kind->GetBuildCost() < cheapest->GetBuildCost())) {
+            cheapest = kind;
+        }
+    }
+    return cheapest;
+}
+
+// The facility of four cells that the terms of this rank or of the next one ask for, while none stands yet, and else
+// the one whose plans are held: the village keeps a lot for it, since shops of one cell would soon leave none.
 Ref<TenantData> LargeFacilityDue() {
     for (int rank = Village().nowRank_; rank < std::min(Village().nowRank_ + 2, RankUpTerm::RANK_MAX); ++rank) {
         const RankUpTerm& terms = *App().rankUpTerm_[rank];
@@ -214,7 +231,7 @@ Ref<TenantData> LargeFacilityDue() {
             if (kind->mapchipPattern_ == LARGE_PATTERN && !Stands(kind->id_)) return kind;
         }
     }
-    return nullptr;
+    return LargePlanHeld();
 }
 
 // Where the facility of four cells that comes due will stand: on a lot if there is one, else on free ground that a
@@ -310,8 +327,19 @@ bool OnSale(const TenantData& kind) {
 // spend its money on.
 Ref<TenantData> PlansSavedFor() {
     if (const Ref<TenantData> kind = RankFacility(); kind && OnSale(*kind)) return kind;
-    if (Village().nowRank_ < RankUpTerm::RANK_MAX) return nullptr;
+    if (Village().nowRank_ < LATE_RANK) return nullptr;
+    // From the late rank on, the plans of four cells come first, one at a time: those on sale for a kind that has yet
+    // to stand, while no such plans wait to be built.
     Ref<TenantData> cheapest;
+    if (!LargePlanHeld()) {
+        for (const Ref<TenantData>& kind : App().tenantData_) {
+            if (OnSale(*kind) && IsLarge(*kind) && !Stands(kind->id_) &&
+                (!cheapest || kind->buyCost_ < cheapest->buyCost_)) {
+                cheapest = kind;
+            }
+        }
+    }
+    if (cheapest || Village().nowRank_ < RankUpTerm::RANK_MAX) return cheapest;
     for (const Ref<TenantData>& kind : App().tenantData_) {
         if (OnSale(*kind) && kind->Check(TenantData::FLAG_BUILDABLE) && kind->mapchipPattern_ != LARGE_PATTERN &&
             !Stands(kind->id_) && (!cheapest || kind->buyCost_ < cheapest->buyCost_)) {
@@ -416,10 +444,22 @@ int64_t BossFightSaving() {
     return boss->GetQuestData()->cost_ + PartyCost() + BossFightMonths() * MonthlyCosts();
 }
 
-// The money that building shops leaves alone: what is kept, the rank's facility, a boss fight, and a home for who
-// wishes for one.
+// The kinds of four cells for which no room could be made when last looked: nothing is saved for them meanwhile.
+std::set<int> roomless;
+
+// The price of the plans of four cells that the village holds: saved up for until it stands, as the rank's facility,
+// while there is room to make for it.
+int64_t LargePlanSaving() {
+    const Ref<TenantData> kind = LargePlanHeld();
+    const Ref<TenantData> rankFacility = RankFacility();
+    if (!kind || (rankFacility && rankFacility->id_ == kind->id_) || roomless.contains(kind->id_)) return 0;
+    return kind->GetBuildCost();
+}
+
+// The money that building shops leaves alone: what is kept, the rank's facility, a large plan held, a boss fight, and
+// a home for who wishes for one.
 int64_t ShopReserve() {
-    return Kept() + HomeReserve() + RankFacilitySaving() + BossFightSaving();
+    return Kept() + HomeReserve() + RankFacilitySaving() + LargePlanSaving() + BossFightSaving();
 }
 
 // From this rank on, a kind that the village has yet to build may take what is saved for a boss fight that has not
@@ -428,7 +468,8 @@ int64_t NewShopReserve() {
     if (Village().nowRank_ < LATE_RANK) return ShopReserve();
     const Ref<Quest> under = Village().selectQuest_;
     const bool bossFight = under && under->GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS);
-    return Kept() + HomeReserve() + RankFacilitySaving() + (bossFight ? BossFightMonths() * MonthlyCosts() : 0);
+    return Kept() + HomeReserve() + RankFacilitySaving() + LargePlanSaving() +
+           (bossFight ? BossFightMonths() * MonthlyCosts() : 0);
 }
 
 // The longest straight road out of the entrance or the road that it reaches, across free ground, running beside no
@@ -540,11 +581,14 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
 }
 
 // The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late;
-// the rank's facility and a boss fight are saved for once.
+// the rank's facility and a boss fight are saved for once, and a large plan held while no boss waits on the board: the
+// party's gear comes before a building, and a building before more gear.
 int64_t AutoPlayer::SpareMoney() {
     const int64_t times =
         AtPeace() || Village().nowRank_ >= LATE_RANK ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
-    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - BossFightSaving();
+    const int64_t boss = BossFightSaving();
+    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - boss -
+           (boss == 0 ? LargePlanSaving() : 0);
 }
 
 int64_t AutoPlayer::FreeMoney() {
@@ -557,7 +601,10 @@ int AutoPlayer::SpareTownPoints() {
 }
 
 void AutoPlayer::Start(int slot) {
+    roomless.clear();
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
+    // The ending may come in any frame, also in the middle of an act.
+    play_.afterFrame = [this] { NoteEnding(); };
     play_.StartNewGame(slot);
     BackToVillage();
     seen_ = Look({});
@@ -612,6 +659,7 @@ void AutoPlayer::TakeActs() {
     MendRoad();
     PlanLargeLot();
     BuildRankFacility();
+    BuildLargePlan();
     HouseAdventurer();
     LevelUpShop();
     ChangeJob();
@@ -655,6 +703,20 @@ void AutoPlayer::LeaveGame() {
     throw std::runtime_error("the game goes on after it was ended; the screens are " + GameHarness::Screens().ToUtf8());
 }
 
+// The ending hands on what the village has in the frame that it comes: a shop that levels up in a window still open
+// then, as the score shows, does so after the hand-on.
+void AutoPlayer::NoteEnding() {
+    // Before a game is loaded there is no save to look in.
+    if (carriedAtEnding_ || !AppData::instance_ || !App().save_) return;
+    if (App().save_->ints[AppData::SAVEI_ENDING] == 1) {
+        carriedAtEnding_ = CarryOver();
+    }
+}
+
+std::string AutoPlayer::CarriedOver() const {
+    return carriedAtEnding_.value_or(CarryOver());
+}
+
 std::string AutoPlayer::DescribeCarryOver() {
     int raised = 0;
     for (const Ref<TenantData>& kind : App().tenantData_) raised += kind->lv_ > TenantData::TENANTLV_MIN;
@@ -694,6 +756,7 @@ AutoPlayer::Year AutoPlayer::Tally(int played) const {
         if (kind.type_ == TenantData::TYPE_TENANT && kinds.insert(kind.id_).second) year.levels += kind.lv_;
         year.large += kind.mapchipPattern_ == LARGE_PATTERN;
     }
+    ForEachCell([&](Int2 cell) { year.free += IsFreeGround(cell); });
     for (const Ref<QuestData>& boss : QuestData::BOSS_QUESTS) {
         ++year.bossQuests;
         year.bosses += boss->clearNum_ > 0;
@@ -804,13 +867,13 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.roads) + " events " + std::to_string(year.events) + " homes " +
            std::to_string(year.homes) + " levels " + std::to_string(year.levels) + " bosses " +
            std::to_string(year.bosses) + "/" + std::to_string(year.bossQuests) + " large " +
-           std::to_string(year.large) + " presents " + std::to_string(year.acts.presents) + " equipment " +
-           std::to_string(year.acts.equipment) + " stocked " + std::to_string(year.acts.stocked) + " jobs " +
-           std::to_string(year.acts.jobs) + " medals " + std::to_string(year.medals) + " short " +
-           std::to_string(year.acts.medalShort) + " pot " + std::to_string(year.acts.potDrops) + "/" +
-           std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " wasted " +
-           std::to_string(year.acts.wasted) + " new " + std::to_string(year.news.size()) + CountNews(year.news) +
-           DescribeNews(year.news);
+           std::to_string(year.large) + " free " + std::to_string(year.free) + " presents " +
+           std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " stocked " +
+           std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
+           std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " pot " +
+           std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
+           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " new " +
+           std::to_string(year.news.size()) + CountNews(year.news) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -840,6 +903,7 @@ int AutoPlayer::RoadCells() {
 // party comes home, where the harness would keep on saying yes.
 bool AutoPlayer::Answer(SubForm& window) {
     if (window.type_ == SubForm::TYPE_CLEARPOINT) return ReadScore(window);
+    if (window.type_ == SubForm::TYPE_MEDAL_LIST) return GiveMedal(window);
     constexpr int QUESTION = 0;
     constexpr int GO_ON = 0;
     constexpr int COME_HOME = 1;
@@ -1052,10 +1116,18 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
     const Cells road = ReachableRoad();
     std::map<int, int> standing;
     for (const Ref<Tenant>& tenant : Village().tenantList_) ++standing[tenant->tenantDataId_];
+    // A facility of four cells may take the ground of decorations and of shops of one cell, the last of their kind
+    // as well: they earn least, and their plans stay to build them again.
+    const auto givesWay = [&](const TenantData& other) {
+        const bool small = other.type_ == TenantData::TYPE_TENANT && other.mapchipPattern_ == 0 &&
+                           !SellsEquipment(other.distinctionIndex_) && other.role_ == TenantData::ROLE_TENANT;
+        return IsLarge(kind) && other.Check(TenantData::FLAG_BUILDABLE) &&
+               (other.type_ == TenantData::TYPE_MAPOBJ || small);
+    };
     const auto spare = [&](const Ref<Tenant>& tenant) {
         const TenantData& other = *tenant->GetTenantData();
-        return other.type_ == TenantData::TYPE_TENANT && other.id_ != kind.id_ &&
-               tenant->state_ != Tenant::STATE_BUILD && standing[other.id_] > 1;
+        if (other.id_ == kind.id_ || tenant->state_ == Tenant::STATE_BUILD) return false;
+        return givesWay(other) || (other.type_ == TenantData::TYPE_TENANT && standing[other.id_] > 1);
     };
     std::vector<Ref<Tenant>> cheapest;
     int64_t cheapestIncome = 0;
@@ -1069,19 +1141,25 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
             if (!Map::InMap(cell) || !Map::IsInTown(cell) || kept.contains({cell[0], cell[1]})) return;
             touches = touches || TouchesRoad(cell, road);
             if (IsLotGround(cell, kept)) continue;
+            // A town at its full size has no room for more road, so a facility of four cells may also take the
+            // ground that a road runs into, though never a gap between two stretches of road.
+            if (IsLarge(kind) && IsFreeGround(cell) && !IsGap(cell)) continue;
             const Mapchip& chip = Map::CellAt(cell);
-            if (chip.state_ != Mapchip::STATE_TENANT || !chip.tenant_ || !spare(chip.tenant_) || IsRoadAhead(cell) ||
-                CutsRoad(cell, road)) {
+            const bool built = chip.state_ == Mapchip::STATE_TENANT || chip.state_ == Mapchip::STATE_MAPCHIPOBJ;
+            if (!built || !chip.tenant_ || !spare(chip.tenant_) || IsRoadAhead(cell) || CutsRoad(cell, road)) {
                 return;
             }
             if (std::ranges::find(removed, chip.tenant_) != removed.end()) continue;
             removed.push_back(chip.tenant_);
-            if (++removedOfKind[chip.tenant_->tenantDataId_] >= standing[chip.tenant_->tenantDataId_]) return;
+            if (++removedOfKind[chip.tenant_->tenantDataId_] >= standing[chip.tenant_->tenantDataId_] &&
+                !givesWay(*chip.tenant_->GetTenantData())) {
+                return;
+            }
         }
-        if (!touches || removed.empty()) return;
+        if (!touches || (removed.empty() && !IsLarge(kind))) return;
         int64_t income = 0;
         for (const Ref<Tenant>& tenant : removed) income += tenant->GetRecordIncome();
-        if (cheapest.empty() || income < cheapestIncome ||
+        if (ground.empty() || income < cheapestIncome ||
             (income == cheapestIncome && removed.size() < cheapest.size())) {
             cheapest = removed;
             cheapestIncome = income;
@@ -1092,16 +1170,21 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
         weigh(base, 0);
         if (Mirrors(kind)) weigh(base, 1);
     });
-    if (cheapest.empty() || !OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
-    play_.PressSelect();
-    play_.DismissTalks();
-    if (play_.Screen().state_ == GameForm::STATE_BUILD) {
-        for (const Ref<Tenant>& tenant : cheapest) {
-            SteerTo(tenant->baseAddress_);
-            play_.PressSelect();
+    if (IsLarge(kind) && ground.empty()) roomless.insert(kind.id_);
+    if (ground.empty()) return false;
+    roomless.erase(kind.id_);
+    if (!cheapest.empty()) {
+        if (!OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
+        play_.PressSelect();
+        play_.DismissTalks();
+        if (play_.Screen().state_ == GameForm::STATE_BUILD) {
+            for (const Ref<Tenant>& tenant : cheapest) {
+                SteerTo(tenant->baseAddress_);
+                play_.PressSelect();
+            }
         }
+        BackToVillage();
     }
-    BackToVillage();
     for (const Int2& cell : ground) cleared_.insert({cell[0], cell[1]});
     return FindLot(kind, kept, 0, cleared_) || (Mirrors(kind) && FindLot(kind, kept, 1, cleared_));
 }
@@ -1176,6 +1259,16 @@ bool AutoPlayer::BuildRankFacility() {
         return false;
     }
     return Build(*kind, Kept());
+}
+
+// The plans of four cells held, once the money is there: on a lot, on one that a short road opens, or on ground made
+// free by pulling down decorations and shops of kinds that stand more than once.
+bool AutoPlayer::BuildLargePlan() {
+    const Ref<TenantData> kind = LargePlanHeld();
+    if (!kind || GameHarness::Money() - Kept() < kind->GetBuildCost()) return false;
+    const Ref<TenantData> rankFacility = RankFacility();
+    if (rankFacility && rankFacility->id_ != kind->id_ && rankFacility->state_ == TenantData::STATE_HAVE) return false;
+    return Build(*kind, Kept()) || (ClearLot(*kind) && Build(*kind, Kept()));
 }
 
 bool AutoPlayer::HouseAdventurer() {

@@ -17,12 +17,15 @@ class MagicPotRecipe;
 // that a person would use: it lays roads and builds the shops it can afford beside them, first the kinds it has yet to
 // try and then those that earn most, keeping a few months of costs in hand, sends a party on each quest that the board
 // offers, holds village events while the town points last, buys and builds the facility that the rank asks for and
-// buys other plans with the town points to spare, at the last rank saving them up for the plans of a kind yet to stand
-// rather than spending all on events, builds what it has bought, pulling down weak shops that stand twice
-// where no lot is left, lays house plots and moves the adventurers who wish for a home into them, stocks the shops with
-// items that suit them and that they are not yet at their best in, gives the adventurers presents that they like and
-// better weapons and armour, changes their jobs for better ones, feeds the magic pot each week and makes what it knows,
-// and ranks the village up once the terms are met. What does not come to pass in time throws std::runtime_error.
+// buys other plans with the town points to spare, from the late rank saving them up for the plans of four cells, one
+// at a time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what
+// it has bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that
+// it holds and makes room for them among decorations and shops of one cell, lays house plots and moves the adventurers
+// who wish for a home into them, stocks the shops with items that suit them and that they are not yet at their best in,
+// gives the adventurers presents that they like and better weapons and armour, changes their jobs for better ones,
+// gives the medals of the ceremony to those whom the fewest keep from a better job, feeds the magic pot each week and
+// makes what it knows, and ranks the village up once the terms are met. What does not come to pass in time throws
+// std::runtime_error.
 class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
@@ -54,6 +57,7 @@ public:
         int bosses = 0;  // beaten
         int bossQuests = 0;
         int large = 0;   // facilities of four cells that stand
+        int free = 0;    // cells of open ground inside the fence
         int boxes = 0;   // closed in this year: GameHarness::boxesClosed
         int medals = 0;  // ever won: those still to be given and those the adventurers hold
         Acts acts;
@@ -76,6 +80,9 @@ public:
 
     // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
     explicit AutoPlayer(GameHarness& play, bool idle = false) : play_(play), idle_(idle) {}
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+    ~AutoPlayer() { play_.afterFrame = nullptr; }
 
     // From the title's menu into a new game in an empty slot.
     void Start(int slot = 0);
@@ -89,6 +96,8 @@ public:
     void LeaveGame();
     // What an ending hands on to the next new game: every facility kind's level and every job's state.
     static std::string CarryOver();
+    // What the ending handed on, as it stood in the frame of the ending.
+    std::string CarriedOver() const;
     static std::string DescribeCarryOver();
 
     static std::string Describe(const Year& year);
@@ -117,6 +126,7 @@ private:
 
     bool Answer(SubForm& window);
     bool ReadScore(SubForm& window);
+    bool GiveMedal(SubForm& list);  // at the medal ceremony
 
     // The player's acts. Each starts and ends on the village with no window open, and is false when it did nothing.
     bool RankUp();
@@ -129,6 +139,7 @@ private:
     bool BuySparePlans();     // the cheapest plans on sale, with the town points that nothing else needs
     bool BuyPlans(const TenantData& kind);
     bool BuildRankFacility();
+    bool BuildLargePlan();   // the plans of four cells held, making room for them
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
     bool LayPlot(int64_t reserve);
     bool LevelUpShop();   // looks in on a shop that has had the customers for its next level
@@ -181,6 +192,8 @@ private:
     std::optional<int> lastFed_;  // when the magic pot last got an item, in ticks since year 0
     int turnsWithoutTime_ = 0;
     std::optional<int64_t> endingScore_;
+    std::optional<std::string> carriedAtEnding_;
+    void NoteEnding();
     Seen seen_;
     std::optional<int64_t> lowestMoney_;
     // The quest last sent out, to see whether it was won.

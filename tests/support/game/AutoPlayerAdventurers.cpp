@@ -78,7 +78,36 @@ bool Suits(const CharacterData& adventurer, const JobData& job) {
     return SuitsButForMedals(adventurer, job) && adventurer.medalNum_ >= job.jobChangeMedalNum_;
 }
 
+// The medals that the adventurer still lacks for the job that suits them best of those held back by their medals alone,
+// if any.
+std::optional<int> MedalsLacked(const CharacterData& adventurer) {
+    std::optional<int> fewest;
+    for (const Ref<JobData>& job : App().jobData_) {
+        if (!SuitsButForMedals(adventurer, *job) || adventurer.medalNum_ >= job->jobChangeMedalNum_) continue;
+        const int lacked = job->jobChangeMedalNum_ - adventurer.medalNum_;
+        if (!fewest || lacked < *fewest) fewest = lacked;
+    }
+    return fewest;
+}
+
 }  // namespace
+
+// A medal goes to the adventurer whom the fewest medals keep from a better job, rather than to the one who did most
+// this year, who may well hold more than any job asks; with nobody held back, to the one at the top of the list.
+bool AutoPlayer::GiveMedal(SubForm& list) {
+    int chosen = 0;
+    std::optional<int> fewest;
+    for (int row = 0; row < list.ary1.Size(); ++row) {
+        const std::optional<int> lacked = MedalsLacked(*list.ary1[row].As<CharacterData>());
+        if (lacked && (!fewest || *lacked < *fewest)) {
+            chosen = row;
+            fewest = lacked;
+        }
+    }
+    while (list.select_ != chosen) play_.PressKey(Key::DownArrow);
+    play_.PressSelect();
+    return true;
+}
 
 bool AutoPlayer::OpenPresentsFor(int adventurerId, int page) {
     if (!OpenMenus({SubForm::MENU_ADVENTURE, SubForm::MENU_PRESENT}) || !Reach(SubForm::TYPE_MEMBER_PRESENT)) {
