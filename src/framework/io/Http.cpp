@@ -95,6 +95,11 @@ Ref<Http::HttpThread> Http::GetHttp() {
     return httpThreads_.FirstElement();
 }
 
+void Http::ForgetSlots() {
+    const std::lock_guard guard(lock_);
+    httpThreads_.RemoveAllElements();
+}
+
 int Http::GetErrorCode() {
     const Ref<HttpObject> http = LatestRequest();
     return http ? http->GetErrorCode() : 0;

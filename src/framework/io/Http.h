@@ -32,4 +32,7 @@ public:
 
     static Ref<HttpThread> MakeHttp();
     static Ref<HttpThread> GetHttp();
+    // Forgets every thread's slot, as at the program's start; for the tests of the framework, which share a process. A
+    // request under way puts its slot back when it ends.
+    static void ForgetSlots();
 };

@@ -132,6 +132,13 @@ bool AnalyticsTracker::IsSending() {
     return sending_;
 }
 
+void AnalyticsTracker::Reset() {
+    const std::lock_guard guard(lock_);
+    if (sending_) return;
+    analyticsBuffer_.RemoveAllElements();
+    isSetup_ = false;
+}
+
 void AnalyticsTracker::Run() {
     while (const std::optional<String> url = FirstUrl()) {
         const bool sent = Send(*url);

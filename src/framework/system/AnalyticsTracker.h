@@ -18,6 +18,9 @@ public:
     static void DispatchPageView();
     static void Save();
     static bool IsSending();
+    // Back to the program's start: not set up and nothing queued. For the tests of the framework, which share a
+    // process; it does nothing while a sender runs, which still needs its queue.
+    static void Reset();
 
     static String MakeClientId();
     static String Encode(const String& url);

@@ -16,6 +16,8 @@ namespace {
 
 class HttpTest : public ServiceTest {
 protected:
+    HttpTest() { Http::ForgetSlots(); }
+
     std::vector<std::string> Fetch(const std::string& reply, bool check, bool split) {
         server_.On("a.php", {reply});
         std::vector<std::string> records;

@@ -51,7 +51,20 @@ protected:
         assets.Write("tone.raw", {reinterpret_cast<const char*>(pcm.data()), pcm.size() * sizeof(int16_t)});
         assets.Write("sound/tone.ogg", platform::device::RunProgram({"oggenc", "-Q", "-r", "-C1", "-R22050", "-q6",
                                                                      "-o", "-", assets.Path("tone.raw")}));
-        return SoundOGG::Load(u"Data/sound/tone.mld");
+        const Ref<SoundBase> sound = SoundOGG::Load(u"Data/sound/tone.mld");
+        made_.push_back(sound);
+        return sound;
+    }
+
+    // The player outlives the test: it lets go of the test's sounds and gets back the volumes and mute flags it
+    // starts with.
+    void TearDown() override {
+        for (const Ref<SoundBase>& sound : made_) {
+            player.RemovePort(*sound);
+            player.RemovePlayingList(sound);
+        }
+        player.volume_ = {SoundBase::MAX_VOLUME_SPF, SoundBase::MAX_VOLUME_SPF};
+        player.mute_ = {false, false};
     }
 
     Ref<SoundBase> Music(int hertz) {
@@ -64,6 +77,7 @@ protected:
     TempAssetDir assets;
     TestApplication app;
     SoundPlayer& player = SoundPlayer::GetInstance();
+    std::vector<Ref<SoundBase>> made_;
 };
 
 TEST_F(SoundPlayerTest, MixesMusicAndEffectsAtTheirChannelsVolumes) {

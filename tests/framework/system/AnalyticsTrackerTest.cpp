@@ -18,6 +18,8 @@ class AnalyticsTrackerTest : public ServiceTest {
 protected:
     static constexpr const char* PREFERENCE = "_AnalyticsTracker";
 
+    AnalyticsTrackerTest() { AnalyticsTracker::Reset(); }
+
     static std::string SavedWhenSent() {
         EXPECT_TRUE(PollUntil([] { return JThread::RunningCount() == 0; })) << "the requests did not end";
         return platform::preferences::GetString(PREFERENCE);
