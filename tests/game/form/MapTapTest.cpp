@@ -132,6 +132,41 @@ TEST_F(MapTap, TheRoadHelpTellsHowTheFrameMovesAndFollowedItStartsARoad) {
     EXPECT_NE(Camera::camera_address, start);
 }
 
+// The clicks that read a build help through and close it land on the frame that waits beneath it: they neither
+// start the road nor put the Bakery there, and the frame waits for the next click.
+class BuildHelpClicks : public MapTap, public testing::WithParamInterface<int> {};
+
+TEST_P(BuildHelpClicks, OverTheFrameBuildNothing) {
+    play.PressRightSoftKey();
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.Step(3);
+    for (int i = 0; i < GetParam(); ++i) play.PressKey(platform::Key::RightArrow);
+    play.PressSelect();
+    play.AwaitWindow(SubForm::TYPE_TALK);
+    const int mode = TenantData::tenantBuildMode;
+    const int64_t money = GameHarness::Money();
+    const int facilities = GameHarness::Village().tenantList_.Size();
+    const Int2 frame = InView(Camera::ConvertAddressToScreen(Camera::camera_address));
+    for (int click = 0; click < 10 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++click) {
+        play.Tap(frame);
+        play.Step(2);
+    }
+    ASSERT_FALSE(GameHarness::IsOnTop(SubForm::TYPE_TALK));
+    play.Step(10);
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(TenantData::tenantBuildMode, mode);
+    EXPECT_EQ(GameHarness::Money(), money);
+    EXPECT_EQ(GameHarness::Village().tenantList_.Size(), facilities);
+
+    play.Click(frame);  // the next click on the frame is the player's
+    play.Step(3);
+    EXPECT_TRUE(TenantData::tenantBuildMode != mode || GameHarness::Money() != money);
+}
+
+// The road of the first tab, and the Bakery of the third.
+INSTANTIATE_TEST_SUITE_P(Tab, BuildHelpClicks, testing::Values(0, 2));
+
 // A box that opens while a press on the map is held is not what the player pressed: the release over its text answers
 // nothing, and the next click does.
 TEST_F(MapTap, ABoxThatOpensUnderAHeldPressTakesNoAnswerFromItsRelease) {
