@@ -28,6 +28,23 @@ protected:
         return window;
     }
 
+    // The report of a hunt whose party has `party` members: a list whose rows have no areas of their own.
+    Ref<SubForm> OpenHuntReport(int party) {
+        Ref<QuestData> hunt;
+        for (const Ref<QuestData>& quest : GameHarness::App().questData_) {
+            if (quest && quest->type_ == QuestData::TYPE_MONSTER) hunt = quest;
+        }
+        if (!hunt) {
+            ADD_FAILURE() << "the game has no hunt";
+            return nullptr;
+        }
+        GameHarness::Village().joinQuestList_.Clear();
+        for (int id = 0; id < party; ++id) GameHarness::Village().joinQuestList_.Add(id);
+        const Ref<SubForm> report = New<SubForm>(SubForm::TYPE_QUEST_FINISH_MONSTER);
+        report->questData_ = hunt;
+        return Open(report);
+    }
+
     // The catalogue, on its longest page with every kind found: a list that scrolls.
     Ref<SubForm> OpenLongCatalogue() {
         for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
@@ -117,17 +134,9 @@ TEST_F(VillageWindows, APressThatScrollsTheListAndEndsOnARowMarksThatRow) {
 // The report of a hunt lists the party without an area for each row, as the treasure of a dungeon does: the wheel
 // over its rows scrolls it all the same, and over the window's heading it does not.
 TEST_F(VillageWindows, TheWheelScrollsAListWhoseRowsCannotBeTapped) {
-    Ref<QuestData> hunt;
-    for (const Ref<QuestData>& quest : GameHarness::App().questData_) {
-        if (quest && quest->type_ == QuestData::TYPE_MONSTER) hunt = quest;
-    }
-    ASSERT_TRUE(hunt);
     constexpr int PARTY = SubForm::LIST_ROWS + 2;
-    GameHarness::Village().joinQuestList_.Clear();
-    for (int id = 0; id < PARTY; ++id) GameHarness::Village().joinQuestList_.Add(id);
-    const Ref<SubForm> report = New<SubForm>(SubForm::TYPE_QUEST_FINISH_MONSTER);
-    report->questData_ = hunt;
-    Open(report);
+    const Ref<SubForm> report = OpenHuntReport(PARTY);
+    ASSERT_TRUE(report);
     ASSERT_EQ(report->ary1.Size(), PARTY);
 
     play.TurnWheel(GameHarness::InWindow(120, 40), -2);  // over the heading
@@ -141,17 +150,9 @@ TEST_F(VillageWindows, TheWheelScrollsAListWhoseRowsCannotBeTapped) {
 
 // In a long report the knob is short, but the wheel scrolls the list over all of its rows, far from the knob too.
 TEST_F(VillageWindows, TheWheelScrollsALongListWhoseRowsCannotBeTappedOverEachRow) {
-    Ref<QuestData> hunt;
-    for (const Ref<QuestData>& quest : GameHarness::App().questData_) {
-        if (quest && quest->type_ == QuestData::TYPE_MONSTER) hunt = quest;
-    }
-    ASSERT_TRUE(hunt);
     constexpr int PARTY = 20;
-    GameHarness::Village().joinQuestList_.Clear();
-    for (int id = 0; id < PARTY; ++id) GameHarness::Village().joinQuestList_.Add(id);
-    const Ref<SubForm> report = New<SubForm>(SubForm::TYPE_QUEST_FINISH_MONSTER);
-    report->questData_ = hunt;
-    Open(report);
+    const Ref<SubForm> report = OpenHuntReport(PARTY);
+    ASSERT_TRUE(report);
     ASSERT_EQ(report->ary1.Size(), PARTY);
 
     int scrolled = 0;

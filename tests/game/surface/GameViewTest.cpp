@@ -78,6 +78,24 @@ TEST_F(GameViewTest, ThreeAreasThatAllOverlapEachKeepTheStripNearestToThem) {
     }
 }
 
+// A box of two buttons whose areas reach 106 beyond each side of the caption: with a caption wider than 100, both
+// areas run past both edges of the screen, and each button still keeps the half of the screen on its own side.
+TEST_F(GameViewTest, TwoButtonsOfABoxEachKeepTheirOwnHalf) {
+    for (const int caption : {60, 100, 120, 180}) {
+        SCOPED_TRACE(caption);
+        Show([&](Graphics& g) {
+            for (const int i : {0, 1}) {
+                V::AddTouch(g, V::ID_DLGSEL, 84 + 72 * i - caption / 2 - 106, 64, caption + 212, 217,
+                            V::VALUE_SELECT | i);
+            }
+        });
+        const Box left = AreaOf(V::ID_DLGSEL, V::VALUE_SELECT | 0);
+        const Box right = AreaOf(V::ID_DLGSEL, V::VALUE_SELECT | 1);
+        EXPECT_EQ((Int2{left[0], left[2]}), (Int2{0, 120}));
+        EXPECT_EQ((Int2{right[0], right[2]}), (Int2{120, 240}));
+    }
+}
+
 TEST_F(GameViewTest, AnIdleScrollBarGivesItsRoomToTheRows) {
     Show([](Graphics& g) { DrawList(g, 3); });
     EXPECT_EQ(AreaOf(V::ID_SLIST, V::VALUE_SELECT + 1), (Box{20, 116, 200, 132}));
