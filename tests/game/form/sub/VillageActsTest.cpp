@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
@@ -575,6 +577,37 @@ TEST_F(VillageActsTest, TheVillageRanksUpOnlyWithEveryTermMet) {
     EXPECT_FALSE(celebration->IsAlive());
     EXPECT_EQ(village.nowRank_, 1);
     EXPECT_FALSE(RankUpTerm::ChRankUpTerm(village.nowRank_));
+}
+
+// At five stars the Hall's next star has no terms left to show, so the minister says what is still to reach: the last
+// boss, the largest plans with the catalogue's two entries that make room for them, and the medals of the best jobs.
+TEST_F(VillageActsTest, AtFiveStarsTheMinisterSaysWhatIsLeftToReach) {
+    village.nowRank_ = RankUpTerm::RANK_MAX;
+    village.OnEventFlg(UserData::EVENTFLG_RANKUP);
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_RANKUP_TOWN});
+    play.Await("the minister", [] { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
+    // As the player reads it, page after page, without the tags.
+    String read;
+    for (int presses = 0; presses < 20 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++presses) {
+        const String page = Language::TranslateText(play.TopWindow()->textLay_->GetText());
+        bool inTag = false;
+        for (const char16_t unit : page.View()) {
+            if (unit == u'<' || unit == u'>') inTag = unit == u'<';
+            else if (!inTag) read += std::u16string_view(&unit, 1);
+        }
+        read += u" ";
+        play.PressSelect();
+    }
+    ASSERT_FALSE(QuestData::BOSS_QUESTS.IsEmpty());
+    const Ref<QuestData> lastBoss = QuestData::BOSS_QUESTS.ElementAt(QuestData::BOSS_QUESTS.Size() - 1);
+    for (const String& named : {lastBoss->name_.Replace(u"\u00a0", u""), Language::TranslateText(u"撤去"),
+                                Language::TranslateText(u"配置替え"), String(u"four cells"), String(u"medals")}) {
+        EXPECT_TRUE(read.Contains(named)) << named.ToUtf8() << " in " << read.ToUtf8();
+    }
+    play.DismissWindows();
+    EXPECT_FALSE(GameHarness::IsOnTop(SubForm::TYPE_AS_RANKUP_TOWN));
+    EXPECT_EQ(village.nowRank_, RankUpTerm::RANK_MAX);
+    EXPECT_EQ(Runs(AppData::EVENT_RANKUP_MAX), 1);
 }
 
 }  // namespace
