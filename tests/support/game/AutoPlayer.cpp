@@ -257,6 +257,55 @@ Cells KeptForLarge(const TenantData& building) {
     return kept;
 }
 
+int HomesStanding() {
+    int homes = 0;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const int type = tenant->GetTenantData()->type_;
+        homes += type == TenantData::TYPE_MYHOME || type == TenantData::TYPE_RESIDENT;
+    }
+    return homes;
+}
+
+// The homes that the terms of this rank ask for beyond the homes and plots that stand: a player who reads "homes 16"
+// among the terms leaves ground for them, and pulls down a shop for one when no ground is left.
+int HomesWanted() {
+    if (Village().nowRank_ >= RankUpTerm::RANK_MAX) return 0;
+    const RankUpTerm& terms = *App().rankUpTerm_[Village().nowRank_];
+    int asked = 0;
+    for (int i = 0; i < terms.terms_.Length(); ++i) {
+        if (terms.terms_[i] == RankUpTerm::TERMTYPE_CHARANUM) asked = std::max(asked, terms.termValues_[i]);
+    }
+    return std::max(0, asked - HomesStanding());
+}
+
+bool IsHome(const TenantData& kind) {
+    return kind.type_ == TenantData::TYPE_RESIDENT || kind.type_ == TenantData::TYPE_MYHOME;
+}
+
+// The lots of one cell beside the road kept from shops for the homes that the terms ask for, the first in the order in
+// which a plot looks for its lot. A facility of four cells may take them: a plot finds room more easily than it.
+Cells KeptForHomes(const TenantData& building, const Cells& keptForLarge) {
+    if (IsHome(building) || IsLarge(building)) return {};
+    const int wanted = HomesWanted();
+    if (wanted == 0) return {};
+    const Cells road = ReachableRoad();
+    Cells kept;
+    ForEachCell([&](Int2 cell) {
+        if (static_cast<int>(kept.size()) < wanted && IsLotGround(cell, keptForLarge) && TouchesRoad(cell, road)) {
+            kept.insert({cell[0], cell[1]});
+        }
+    });
+    return kept;
+}
+
+// The cells that a facility of that kind must leave free: those of a facility of four cells that comes due, and those
+// of the homes that the terms ask for.
+Cells KeptFrom(const TenantData& building) {
+    Cells kept = KeptForLarge(building);
+    kept.merge(KeptForHomes(building, kept));
+    return kept;
+}
+
 // What the facilities of each kind that stand have earned this year, less their costs, and how many stand.
 struct Earnings {
     int64_t income = 0;
@@ -1112,7 +1161,7 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
         return false;
     }
     noRoomFor_[kind.id_] = now;
-    const Cells kept = KeptForLarge(kind);
+    const Cells kept = KeptFrom(kind);
     const Cells road = ReachableRoad();
     std::map<int, int> standing;
     for (const Ref<Tenant>& tenant : Village().tenantList_) ++standing[tenant->tenantDataId_];
@@ -1190,7 +1239,7 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
 }
 
 bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
-    const Cells kept = KeptForLarge(kind);
+    const Cells kept = KeptFrom(kind);
     // Ground cleared for a new kind is kept from kinds that stand already.
     const Cells& cleared = Stands(kind.id_) ? Cells{} : cleared_;
     std::optional<Int2> lot = FindLot(kind, kept, 0, cleared);
@@ -1291,7 +1340,7 @@ bool AutoPlayer::HouseAdventurer() {
     }
     if (!plot) {
         if (building) return false;
-        return LayPlot(cheapest + Kept());
+        return LayPlot(cheapest + Kept(), true);
     }
     const int64_t spare = GameHarness::Money() - Kept();
     if (spare < cheapest) return false;
@@ -1316,12 +1365,15 @@ bool AutoPlayer::HouseAdventurer() {
     return Homes() > homes;
 }
 
-bool AutoPlayer::LayPlot(int64_t reserve) {
+bool AutoPlayer::LayPlot(int64_t reserve, bool makeRoom) {
     const Ref<TenantData> kind = FindFirst(App().tenantData_, [](const TenantData& k) {
         return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE &&
                k.Check(TenantData::FLAG_BUILDABLE);
     });
-    return kind && GameHarness::Money() - reserve >= kind->GetBuildCost() && Build(*kind, reserve);
+    if (!kind || GameHarness::Money() - reserve < kind->GetBuildCost()) return false;
+    if (Build(*kind, reserve)) return true;
+    // With no ground left for the homes that the terms ask for, the weakest shop of a kind that stands twice gives way.
+    return makeRoom && HomesWanted() > 0 && ClearLot(*kind) && Build(*kind, reserve);
 }
 
 bool AutoPlayer::LevelUpShop() {

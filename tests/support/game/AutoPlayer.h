@@ -21,11 +21,12 @@ class MagicPotRecipe;
 // at a time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what
 // it has bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that
 // it holds and makes room for them among decorations and shops of one cell, lays house plots and moves the adventurers
-// who wish for a home into them, stocks the shops with items that suit them and that they are not yet at their best in,
-// gives the adventurers presents that they like and better weapons and armour, changes their jobs for better ones,
-// gives the medals of the ceremony to those whom the fewest keep from a better job, feeds the magic pot each week and
-// makes what it knows, and ranks the village up once the terms are met. What does not come to pass in time throws
-// std::runtime_error.
+// who wish for a home into them, keeping ground from the shops for the homes that the rank's terms ask for and pulling
+// down a weak shop for one when none is left, stocks the shops with items that suit them and that they are not yet at
+// their best in, gives the adventurers presents that they like and better weapons and armour, changes their jobs for
+// better ones, gives the medals of the ceremony to those whom the fewest keep from a better job, feeds the magic pot
+// each week and makes what it knows, and ranks the village up once the terms are met. What does not come to pass in
+// time throws std::runtime_error.
 class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
@@ -141,7 +142,7 @@ private:
     bool BuildRankFacility();
     bool BuildLargePlan();   // the plans of four cells held, making room for them
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
-    bool LayPlot(int64_t reserve);
+    bool LayPlot(int64_t reserve, bool makeRoom = false);  // making room among the shops for a home the terms ask for
     bool LevelUpShop();   // looks in on a shop that has had the customers for its next level
     bool StockShop();     // gives the shop that suits them best one of the items owned
     bool BuyItem();       // one that some shop takes well, with money to spare
