@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "framework/compat/Swallow.h"
@@ -921,7 +922,8 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
            std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " pot " +
            std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
-           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " new " +
+           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
+           std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " new " +
            std::to_string(year.news.size()) + CountNews(year.news) + DescribeNews(year.news);
 }
 
@@ -1152,8 +1154,46 @@ bool AutoPlayer::BuildShop() {
     return false;
 }
 
+namespace {
+
+// Ground that a facility could take once what stands on it is pulled down or moved away.
+struct Clearing {
+    std::vector<Int2> ground{};
+    std::vector<Ref<Tenant>> removed{};
+    std::vector<Ref<Tenant>> moved{};
+    int64_t income = 0;  // what the removed earned this year
+
+    // Less income lost first, then fewer moves, which cost money, then fewer removed.
+    auto Weight() const { return std::tuple{income, moved.size(), removed.size()}; }
+};
+
+using Move = AutoPlayer::Move;
+
+// Lots for the facilities to move, outside the cells kept and one another's, or nothing when one finds none.
+std::optional<std::vector<Move>> PlanMoves(const std::vector<Ref<Tenant>>& moved, Cells kept) {
+    std::vector<Move> moves;
+    for (const Ref<Tenant>& tenant : moved) {
+        const TenantData& kind = *tenant->GetTenantData();
+        std::optional<Int2> to = FindLot(kind, kept, tenant->inversion_);
+        bool turned = false;
+        if (!to && Mirrors(kind)) {
+            to = FindLot(kind, kept, 1 - tenant->inversion_);
+            turned = to.has_value();
+        }
+        if (!to) return std::nullopt;
+        for (const Int2& cell : Footprint(kind, *to, turned ? 1 - tenant->inversion_ : tenant->inversion_)) {
+            kept.insert({cell[0], cell[1]});
+        }
+        moves.push_back({tenant, *to, turned});
+    }
+    return moves;
+}
+
+}  // namespace
+
 // Pulls down shops of kinds that stand more than once, those that earned least this year, so that a facility of that
-// kind can stand on their ground with a road at its side. The last shop of a kind stays.
+// kind can stand on their ground with a road at its side. The last shop of a kind stays. For a facility of four cells
+// the player also moves what it would rather keep to lots elsewhere.
 bool AutoPlayer::ClearLot(const TenantData& kind) {
     const int now = GameHarness::TicksSinceYearZero();
     if (const auto failed = noRoomFor_.find(kind.id_);
@@ -1178,15 +1218,20 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
         if (other.id_ == kind.id_ || tenant->state_ == Tenant::STATE_BUILD) return false;
         return givesWay(other) || (other.type_ == TenantData::TYPE_TENANT && standing[other.id_] > 1);
     };
-    std::vector<Ref<Tenant>> cheapest;
-    int64_t cheapestIncome = 0;
-    std::vector<Int2> ground;
+    // Homes, and shops of one or two cells that the village would not lose, move out of the way of one of four.
+    const bool canMove = IsLarge(kind) && Village().ChEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    const auto movable = [&](const Ref<Tenant>& tenant) {
+        const TenantData& other = *tenant->GetTenantData();
+        const bool type =
+            other.type_ == TenantData::TYPE_TENANT || other.type_ == TenantData::TYPE_MAPOBJ || IsHome(other);
+        return canMove && type && other.mapchipPattern_ <= TWO_CELL_PATTERN && tenant->state_ != Tenant::STATE_BUILD;
+    };
+    std::vector<Clearing> clearings;
     const auto weigh = [&](Int2 base, int inversion) {
-        const std::vector<Int2> cells = Footprint(kind, base, inversion);
-        std::vector<Ref<Tenant>> removed;
+        Clearing clearing{.ground = Footprint(kind, base, inversion)};
         std::map<int, int> removedOfKind;
         bool touches = false;
-        for (const Int2& cell : cells) {
+        for (const Int2& cell : clearing.ground) {
             if (!Map::InMap(cell) || !Map::IsInTown(cell) || kept.contains({cell[0], cell[1]})) return;
             touches = touches || TouchesRoad(cell, road);
             if (IsLotGround(cell, kept)) continue;
@@ -1195,47 +1240,86 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
             if (IsLarge(kind) && IsFreeGround(cell) && !IsGap(cell)) continue;
             const Mapchip& chip = Map::CellAt(cell);
             const bool built = chip.state_ == Mapchip::STATE_TENANT || chip.state_ == Mapchip::STATE_MAPCHIPOBJ;
-            if (!built || !chip.tenant_ || !spare(chip.tenant_) || IsRoadAhead(cell) || CutsRoad(cell, road)) {
-                return;
+            if (!built || !chip.tenant_ || IsRoadAhead(cell) || CutsRoad(cell, road)) return;
+            const Ref<Tenant> tenant = chip.tenant_;
+            if (std::ranges::find(clearing.removed, tenant) != clearing.removed.end() ||
+                std::ranges::find(clearing.moved, tenant) != clearing.moved.end()) {
+                continue;
             }
-            if (std::ranges::find(removed, chip.tenant_) != removed.end()) continue;
-            removed.push_back(chip.tenant_);
-            if (++removedOfKind[chip.tenant_->tenantDataId_] >= standing[chip.tenant_->tenantDataId_] &&
-                !givesWay(*chip.tenant_->GetTenantData())) {
+            const bool lastOfKind = removedOfKind[tenant->tenantDataId_] + 1 >= standing[tenant->tenantDataId_] &&
+                                    !givesWay(*tenant->GetTenantData());
+            if (spare(tenant) && !lastOfKind) {
+                clearing.removed.push_back(tenant);
+                ++removedOfKind[tenant->tenantDataId_];
+            } else if (movable(tenant)) {
+                clearing.moved.push_back(tenant);
+            } else {
                 return;
             }
         }
-        if (!touches || (removed.empty() && !IsLarge(kind))) return;
-        int64_t income = 0;
-        for (const Ref<Tenant>& tenant : removed) income += tenant->GetRecordIncome();
-        if (ground.empty() || income < cheapestIncome ||
-            (income == cheapestIncome && removed.size() < cheapest.size())) {
-            cheapest = removed;
-            cheapestIncome = income;
-            ground = cells;
-        }
+        if (!touches || (clearing.removed.empty() && clearing.moved.empty() && !IsLarge(kind))) return;
+        for (const Ref<Tenant>& tenant : clearing.removed) clearing.income += tenant->GetRecordIncome();
+        clearings.push_back(std::move(clearing));
     };
     ForEachCell([&](Int2 base) {
         weigh(base, 0);
         if (Mirrors(kind)) weigh(base, 1);
     });
-    if (IsLarge(kind) && ground.empty()) roomless.insert(kind.id_);
-    if (ground.empty()) return false;
+    std::ranges::stable_sort(clearings, {}, &Clearing::Weight);
+    // The moves cost money, beside what the facility itself costs.
+    const int64_t budget = FreeMoney() - (IsLarge(kind) ? kind.GetBuildCost() : 0);
+    const Clearing* chosen = nullptr;
+    std::vector<Move> moves;
+    for (const Clearing& clearing : clearings) {
+        if (static_cast<int64_t>(clearing.moved.size()) * TenantData::COST_MOVE > budget) continue;
+        Cells blocked = kept;
+        for (const Int2& cell : clearing.ground) blocked.insert({cell[0], cell[1]});
+        if (const std::optional<std::vector<Move>> planned = PlanMoves(clearing.moved, blocked)) {
+            chosen = &clearing;
+            moves = *planned;
+            break;
+        }
+    }
+    if (IsLarge(kind) && !chosen) roomless.insert(kind.id_);
+    if (!chosen) return false;
     roomless.erase(kind.id_);
-    if (!cheapest.empty()) {
+    if (!moves.empty() && !MoveFacilities(moves)) return false;
+    if (!chosen->removed.empty()) {
         if (!OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
         play_.PressSelect();
         play_.DismissTalks();
         if (play_.Screen().state_ == GameForm::STATE_BUILD) {
-            for (const Ref<Tenant>& tenant : cheapest) {
+            for (const Ref<Tenant>& tenant : chosen->removed) {
                 SteerTo(tenant->baseAddress_);
                 play_.PressSelect();
+                acts_.pulledDown += !Map::CellAt(tenant->baseAddress_).tenant_;
             }
         }
         BackToVillage();
     }
-    for (const Int2& cell : ground) cleared_.insert({cell[0], cell[1]});
+    for (const Int2& cell : chosen->ground) cleared_.insert({cell[0], cell[1]});
     return FindLot(kind, kept, 0, cleared_) || (Mirrors(kind) && FindLot(kind, kept, 1, cleared_));
+}
+
+// Moves each facility to its lot in the build window's moving mode, which costs the same whatever is moved.
+bool AutoPlayer::MoveFacilities(const std::vector<Move>& moves) {
+    if (!OpenCatalogueAt(TenantData::TENANTID_MOVE)) return false;
+    play_.PressSelect();
+    play_.DismissTalks();
+    bool movedAll = play_.Screen().state_ == GameForm::STATE_BUILD;
+    for (const Move& move : moves) {
+        if (!movedAll) break;
+        const Int2 from = move.tenant->baseAddress_;
+        SteerTo(from);
+        play_.PressSelect();
+        if (move.turned) play_.PressLeftSoftKey();
+        SteerTo(move.to);
+        play_.PressSelect();
+        movedAll = Map::CellAt(move.to).tenant_ && Map::CellAt(from).tenant_ != move.tenant;
+        acts_.moved += movedAll;
+    }
+    BackToVillage();
+    return movedAll;
 }
 
 bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {

@@ -20,7 +20,8 @@ class MagicPotRecipe;
 // buys other plans with the town points to spare, from the late rank saving them up for the plans of four cells, one
 // at a time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what
 // it has bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that
-// it holds and makes room for them among decorations and shops of one cell, lays house plots and moves the adventurers
+// it holds and makes room for them, pulling down decorations and shops of one cell and moving homes and other shops of
+// one or two cells to lots elsewhere, lays house plots and moves the adventurers
 // who wish for a home into them, keeping ground from the shops for the homes that the rank's terms ask for and pulling
 // down a weak shop for one when none is left, stocks the shops with items that suit them and that they are not yet at
 // their best in, gives the adventurers presents that they like and better weapons and armour, changes their jobs for
@@ -39,6 +40,8 @@ public:
         int medalShort = 0;  // turns in which someone could have taken up a job but for its medals
         int potDrops = 0;    // items fed to the magic pot
         int potMade = 0;     // what the pot has made by a recipe
+        int pulledDown = 0;  // facilities pulled down to make room
+        int moved = 0;       // facilities moved to make room
     };
 
     // What a year of play has come to.
@@ -77,6 +80,13 @@ public:
         Int2 start;
         Int2 end;
         int cells = 0;
+    };
+
+    // A move of a facility to a lot of its own, to make room.
+    struct Move {
+        Ref<Tenant> tenant;
+        Int2 to;
+        bool turned = false;  // mirrored from how it stands now
     };
 
     // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
@@ -136,6 +146,7 @@ private:
     bool BuildShop();
     // Pulls down the weakest shops of kinds that stand twice, to make room for a kind that has yet to stand.
     bool ClearLot(const TenantData& kind);
+    bool MoveFacilities(const std::vector<Move>& moves);
     bool BuySavedForPlans();  // the plans that town points are kept back for: first those of the rank's facility
     bool BuySparePlans();     // the cheapest plans on sale, with the town points that nothing else needs
     bool BuyPlans(const TenantData& kind);
