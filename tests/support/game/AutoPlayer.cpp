@@ -1112,13 +1112,17 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         lastQuest_.reset();
     }
     const int now = GameHarness::TicksSinceYearZero();
+    // While it saves for a facility of four cells, the village pays for quests only out of what lies beyond the
+    // savings: the parties of the late quests would eat up the shops' earnings month after month.
+    const int64_t saved = RankFacilitySaving() + LargePlanSaving();
     std::optional<int> best;
     int bestReward = 0;
     for (int row = 0; row < board.ary1.Size(); ++row) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
-        if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept()) continue;
-        if (kind.Check(QuestData::FLAG_QUEST_BOSS) && BossFightSaving() > GameHarness::Money() - Kept()) continue;
+        const bool boss = kind.Check(QuestData::FLAG_QUEST_BOSS);
+        if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept() - (boss ? 0 : saved)) continue;
+        if (boss && BossFightSaving() > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
