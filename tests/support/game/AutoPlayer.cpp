@@ -484,14 +484,18 @@ int64_t BossFightMonths() {
 }
 
 // What a boss on the board that has yet to be beaten asks the village to save before its party sets out: the quest and
-// the party, and the months of costs that the fight may last. A boss beaten before is fought on what the village has.
+// the party, and the months of costs that the fight may last; once the party is out, those months alone. A boss beaten
+// before is fought on what the village has.
 int64_t BossFightSaving() {
     const Ref<Quest> boss = FindFirst(App().quests_, [](const Quest& quest) {
         const QuestData& kind = *quest.GetQuestData();
         return kind.Check(QuestData::FLAG_QUEST_BOSS) && kind.clearNum_ == 0;
     });
     if (!boss) return 0;
-    return boss->GetQuestData()->cost_ + PartyCost() + BossFightMonths() * MonthlyCosts();
+    const int64_t months = BossFightMonths() * MonthlyCosts();
+    const Ref<Quest> under = Village().selectQuest_;
+    if (under && under->GetQuestData()->id_ == boss->GetQuestData()->id_) return months;
+    return boss->GetQuestData()->cost_ + PartyCost() + months;
 }
 
 // The kinds of four cells for which no room could be made when last looked: nothing is saved for them meanwhile.
@@ -630,15 +634,16 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
     return false;
 }
 
-// The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late;
-// the rank's facility and a boss fight are saved for once, and a large plan held while no boss waits on the board: the
-// party's gear comes before a building, and a building before more gear.
+// The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late,
+// where what a boss fight saves holds months of costs of its own; the rank's facility is saved for once, and what a
+// boss fight or a large plan held asks, whichever is more: the one that comes first spends the savings, and the other
+// is saved for again.
 int64_t AutoPlayer::SpareMoney() {
-    const int64_t times =
-        AtPeace() || Village().nowRank_ >= LATE_RANK ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    const bool late = Village().nowRank_ >= LATE_RANK;
     const int64_t boss = BossFightSaving();
-    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - boss -
-           (boss == 0 ? LargePlanSaving() : 0);
+    const int64_t times = late && boss > 0 ? 1 : AtPeace() || late ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() -
+           std::max(boss, LargePlanSaving());
 }
 
 int64_t AutoPlayer::FreeMoney() {
