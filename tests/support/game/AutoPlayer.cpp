@@ -269,14 +269,18 @@ int HomesStanding() {
 
 // The homes that the terms of this rank ask for beyond the homes and plots that stand: a player who reads "homes 16"
 // among the terms leaves ground for them, and pulls down a shop for one when no ground is left.
-int HomesWanted() {
+int HomesAsked() {
     if (Village().nowRank_ >= RankUpTerm::RANK_MAX) return 0;
     const RankUpTerm& terms = *App().rankUpTerm_[Village().nowRank_];
     int asked = 0;
     for (int i = 0; i < terms.terms_.Length(); ++i) {
         if (terms.terms_[i] == RankUpTerm::TERMTYPE_CHARANUM) asked = std::max(asked, terms.termValues_[i]);
     }
-    return std::max(0, asked - HomesStanding());
+    return asked;
+}
+
+int HomesWanted() {
+    return std::max(0, HomesAsked() - HomesStanding());
 }
 
 bool IsHome(const TenantData& kind) {
@@ -1178,8 +1182,8 @@ struct Clearing {
 
 using Move = AutoPlayer::Move;
 
-// Lots for the facilities to move, outside the cells kept and one another's, or nothing when one finds none.
-std::optional<std::vector<Move>> PlanMoves(const std::vector<Ref<Tenant>>& moved, Cells kept) {
+// Lots for the facilities to move, outside the cells kept and one another's; those that find none go to `unplaced`.
+std::vector<Move> PlanMoves(const std::vector<Ref<Tenant>>& moved, Cells kept, std::vector<Ref<Tenant>>& unplaced) {
     std::vector<Move> moves;
     for (const Ref<Tenant>& tenant : moved) {
         const TenantData& kind = *tenant->GetTenantData();
@@ -1189,7 +1193,10 @@ std::optional<std::vector<Move>> PlanMoves(const std::vector<Ref<Tenant>>& moved
             to = FindLot(kind, kept, 1 - tenant->inversion_);
             turned = to.has_value();
         }
-        if (!to) return std::nullopt;
+        if (!to) {
+            unplaced.push_back(tenant);
+            continue;
+        }
         for (const Int2& cell : Footprint(kind, *to, turned ? 1 - tenant->inversion_ : tenant->inversion_)) {
             kept.insert({cell[0], cell[1]});
         }
@@ -1277,30 +1284,54 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
     std::ranges::stable_sort(clearings, {}, &Clearing::Weight);
     // The moves cost money, beside what the facility itself costs.
     const int64_t budget = FreeMoney() - (IsLarge(kind) ? kind.GetBuildCost() : 0);
+    // The first clearing whose moves all find lots. In a town with no lot left for them, the one that loses least
+    // when what finds no lot is pulled down as well, homes among them while those left meet the rank's terms.
     const Clearing* chosen = nullptr;
     std::vector<Move> moves;
+    std::vector<Ref<Tenant>> removed;
+    std::optional<std::tuple<int64_t, size_t>> least;
+    const int homesToSpare = HomesStanding() - HomesAsked();
     for (const Clearing& clearing : clearings) {
-        if (static_cast<int64_t>(clearing.moved.size()) * TenantData::COST_MOVE > budget) continue;
         Cells blocked = kept;
         for (const Int2& cell : clearing.ground) blocked.insert({cell[0], cell[1]});
-        if (const std::optional<std::vector<Move>> planned = PlanMoves(clearing.moved, blocked)) {
+        std::vector<Ref<Tenant>> unplaced;
+        std::vector<Move> planned = PlanMoves(clearing.moved, blocked, unplaced);
+        if (static_cast<int64_t>(planned.size()) * TenantData::COST_MOVE > budget) continue;
+        if (unplaced.empty()) {
             chosen = &clearing;
-            moves = *planned;
+            moves = std::move(planned);
+            removed = clearing.removed;
             break;
+        }
+        int64_t lost = clearing.income;
+        int homes = 0;
+        for (const Ref<Tenant>& tenant : unplaced) {
+            lost += tenant->GetRecordIncome();
+            homes += IsHome(*tenant->GetTenantData());
+        }
+        const std::tuple<int64_t, size_t> weight{lost, unplaced.size()};
+        if (homes <= homesToSpare && (!least || weight < *least)) {
+            least = weight;
+            chosen = &clearing;
+            moves = std::move(planned);
+            removed = clearing.removed;
+            removed.insert(removed.end(), unplaced.begin(), unplaced.end());
         }
     }
     if (IsLarge(kind) && !chosen) roomless.insert(kind.id_);
     if (!chosen) return false;
     roomless.erase(kind.id_);
     if (!moves.empty() && !MoveFacilities(moves)) return false;
-    if (!chosen->removed.empty()) {
+    if (!removed.empty()) {
         if (!OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
         play_.PressSelect();
         play_.DismissTalks();
         if (play_.Screen().state_ == GameForm::STATE_BUILD) {
-            for (const Ref<Tenant>& tenant : chosen->removed) {
+            for (const Ref<Tenant>& tenant : removed) {
                 SteerTo(tenant->baseAddress_);
                 play_.PressSelect();
+                // A resident who loses a home says so.
+                play_.DismissTalks();
                 acts_.pulledDown += !Map::CellAt(tenant->baseAddress_).tenant_;
             }
         }
