@@ -59,7 +59,7 @@ constexpr int FAME_PER_TREASURE_LEVEL = 5;
 // with nothing left to save up for, or once the village is late, when what a boss asks is saved for apart.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
 constexpr int64_t ITEM_RESERVE_TIMES_AT_PEACE = 2;
-// The weapons and armour bought in a turn once every boss is beaten.
+// The weapons and armour bought in a turn once every boss is beaten, or once the village is late.
 constexpr int PIECES_A_TURN_AT_PEACE = 3;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
@@ -722,8 +722,10 @@ void AutoPlayer::TakeActs() {
     HouseAdventurer();
     LevelUpShop();
     ChangeJob();
-    // With no fight left, what the shops bring in goes on gear as fast as it comes.
-    for (int i = 0; i < (AtPeace() ? PIECES_A_TURN_AT_PEACE : 1) && BuyEquipment(); ++i) {
+    // With no fight left, or in the late village, whose savings are kept apart, what the shops bring in beyond them
+    // goes on gear as fast as it comes.
+    const bool freeHand = AtPeace() || Village().nowRank_ >= LATE_RANK;
+    for (int i = 0; i < (freeHand ? PIECES_A_TURN_AT_PEACE : 1) && BuyEquipment(); ++i) {
     }
     BuyItem();
     UsePot();
