@@ -5,10 +5,10 @@
 # years at least between the third, the fourth and the last; money must never run out; the last boss must fall in the
 # eleventh to the fourteenth year; by the end the village must have reached the last rank, whose terms ask for
 # facilities of four cells, have beaten every boss and spent its money rather than hoard it, and the magic pot must
-# have made something. The plans of four cells that the ranks up to the fourth put on sale, the Museum, the Castle and
-# the Grand Hotel, must each stand within three years of their rank. Years 9 to 15 must each bring something new and
-# keep the money under 150,000; together they must find recipes as no more than two in five of their new things and
-# build three kinds of facility that the village had not had; no item may go to a shop that it would not raise.
+# have made something. Every plan of four cells must stand within three years of the year that put it on sale, up to
+# the thirteenth. Years 9 to 15 must each bring four new things at least and keep the money under 150,000; together
+# they must find recipes as no more than two in five of their new things and build three kinds of facility that the
+# village had not had; no item may go to a shop that it would not raise.
 # A row's empty cells count when the facility table is read.
 cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
@@ -72,7 +72,19 @@ foreach(year ${years})
       set(rankYear${next} ${played})
     endif()
   endforeach()
+  # The year in which each kind's plans went on sale, to be bought ("facility") or given ("plans").
+  string(REGEX MATCHALL "[:,] (facility|plans) [^,]+" offers "${year}")
+  foreach(offer ${offers})
+    string(REGEX REPLACE "^[:,] (facility|plans) " "" name "${offer}")
+    string(MAKE_C_IDENTIFIER "${name}" name)
+    if(NOT DEFINED offered_${name})
+      set(offered_${name} ${played})
+    endif()
+  endforeach()
   if(played GREATER_EQUAL 9)
+    if(news LESS 4)
+      message(FATAL_ERROR "year ${played} brought only ${news} new things: '${year}'")
+    endif()
     math(EXPR lateNews "${lateNews} + ${news}")
     string(REGEX MATCHALL "[:,] recipe [^,]+" recipes "${year}")
     list(LENGTH recipes count)
@@ -117,27 +129,25 @@ math(EXPR lastWait "${rank5} - ${rank4}")
 if(fourthWait LESS 2 OR lastWait LESS 2)
   message(FATAL_ERROR "ranks 3, 4 and 5 came in years ${rank3}, ${rank4} and ${rank5}: less than two years apart")
 endif()
-# The plans of four cells, and the village rank that puts each on sale, from the facility table.
+# The plans of four cells, from the facility table; each must be built within three years of going on sale, up to the
+# thirteenth year, since the years after leave too little time to save for one.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../content/tables/tenantData.txt kinds REGEX "^[a-z_]+ +\\|")
 foreach(kind ${kinds})
   string(REPLACE "|" ";" cells "${kind}")
   list(TRANSFORM cells STRIP)
   list(GET cells 1 name)
   list(GET cells 4 size)
-  list(GET cells 18 sold)
   list(GET cells 19 flags)
-  if(NOT size EQUAL 4 OR NOT flags MATCHES "buildable" OR NOT sold MATCHES "^[1-4] ")
+  if(NOT size EQUAL 4 OR NOT flags MATCHES "buildable")
     continue()
   endif()
-  string(SUBSTRING "${sold}" 0 1 soldAt)
-  if(NOT DEFINED rankYear${soldAt})
-    continue()
-  endif()
-  set(onSale ${rankYear${soldAt}})
   string(MAKE_C_IDENTIFIER "${name}" id)
-  math(EXPR due "${onSale} + 3")
+  if(NOT DEFINED offered_${id} OR offered_${id} GREATER 13)
+    continue()
+  endif()
+  math(EXPR due "${offered_${id}} + 3")
   if(NOT DEFINED built_${id} OR built_${id} GREATER due)
-    message(FATAL_ERROR "the plans of the ${name} went on sale in year ${onSale}, but it was built in year '${built_${id}}'")
+    message(FATAL_ERROR "the plans of the ${name} went on sale in year ${offered_${id}}, but it was built in year '${built_${id}}'")
   endif()
 endforeach()
 if(lastBoss GREATER 14)

@@ -121,6 +121,7 @@ MISTAKES_ON_A_LINE = [
 OMISSIONS = [
     ("story/village.txt", set_event("NONE_MONEY"), "the game starts [event NONE_MONEY], but no file here has it"),
     ("tables/questData.txt", set_cell("turnip_uprising", "rank", "1"), "the game needs a boss of rank 0"),
+    ("tables/questData.txt", set_cell("imp_parade", "rank", "4"), "the game needs a swarm of rank 5"),
     ("tables/job.txt", set_cell("cleric", "mastery", "luck 1"), "a job whose mastery is healing"),
     ("tables/asEventData.txt", set_cell("magic_pot", "rank", "5"), "a pot fed each week knows only 144 by the last year"),
     ("map/game.txt", substitute(r"^arrival.*", ""), "two arrival points"),

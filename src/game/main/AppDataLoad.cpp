@@ -118,6 +118,12 @@ void ReadSection(InputStream& stream, AppData& game, int section) {
     }
 }
 
+bool IsGate(const Tenant& tenant) {
+    const Array<Ref<TenantData>>& kinds = AppData::GetInstance().tenantData_;
+    return IsIndexOf(tenant.tenantDataId_, kinds.Length()) &&
+           kinds[tenant.tenantDataId_]->type_ == TenantData::TYPE_ENTRANCE2;
+}
+
 // Gives the facilities that the map has built their saved state and order. False when they do not match one to one.
 bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
     const Vector<Ref<Tenant>> built = tenants;
@@ -135,7 +141,13 @@ bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
         for (int i = 0; i < count; ++i) {
             const Int2 address = world::ReadPair(stream);
             const Ref<Tenant> tenant = FindFirst(built, [&](const Tenant& t) { return t.baseAddress_ == address; });
-            if (!tenant) throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+            if (!tenant) {
+                // The gate of a save whose town has a larger rectangle now: the map has moved it to today's edge.
+                Tenant gone;
+                gone.Deserialize(stream);
+                if (IsGate(gone)) continue;
+                throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+            }
             tenant->Deserialize(stream);
             tenants.AddElement(tenant);
         }

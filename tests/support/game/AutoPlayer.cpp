@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "framework/compat/Swallow.h"
@@ -58,7 +59,7 @@ constexpr int FAME_PER_TREASURE_LEVEL = 5;
 // with nothing left to save up for, or once the village is late, when what a boss asks is saved for apart.
 constexpr int64_t ITEM_RESERVE_TIMES = 3;
 constexpr int64_t ITEM_RESERVE_TIMES_AT_PEACE = 2;
-// The weapons and armour bought in a turn once every boss is beaten.
+// The weapons and armour bought in a turn once every boss is beaten, or once the village is late.
 constexpr int PIECES_A_TURN_AT_PEACE = 3;
 // The place of the facilities' counter at the merchant's.
 constexpr int FACILITY_COUNTER = 2;
@@ -257,6 +258,59 @@ Cells KeptForLarge(const TenantData& building) {
     return kept;
 }
 
+int HomesStanding() {
+    int homes = 0;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        const int type = tenant->GetTenantData()->type_;
+        homes += type == TenantData::TYPE_MYHOME || type == TenantData::TYPE_RESIDENT;
+    }
+    return homes;
+}
+
+// The homes that the terms of this rank ask for beyond the homes and plots that stand: a player who reads "homes 16"
+// among the terms leaves ground for them, and pulls down a shop for one when no ground is left.
+int HomesAsked() {
+    if (Village().nowRank_ >= RankUpTerm::RANK_MAX) return 0;
+    const RankUpTerm& terms = *App().rankUpTerm_[Village().nowRank_];
+    int asked = 0;
+    for (int i = 0; i < terms.terms_.Length(); ++i) {
+        if (terms.terms_[i] == RankUpTerm::TERMTYPE_CHARANUM) asked = std::max(asked, terms.termValues_[i]);
+    }
+    return asked;
+}
+
+int HomesWanted() {
+    return std::max(0, HomesAsked() - HomesStanding());
+}
+
+bool IsHome(const TenantData& kind) {
+    return kind.type_ == TenantData::TYPE_RESIDENT || kind.type_ == TenantData::TYPE_MYHOME;
+}
+
+// The lots of one cell beside the road kept from shops for the homes that the terms ask for, the first in the order in
+// which a plot looks for its lot. A facility of four cells may take them: a plot finds room more easily than it.
+Cells KeptForHomes(const TenantData& building, const Cells& keptForLarge) {
+    if (IsHome(building) || IsLarge(building)) return {};
+    const int wanted = HomesWanted();
+    if (wanted == 0) return {};
+    const Cells road = ReachableRoad();
+    Cells kept;
+    ForEachCell([&](Int2 cell) {
+        if (static_cast<int>(kept.size()) < wanted && IsLotGround(cell, keptForLarge) && TouchesRoad(cell, road)) {
+            kept.insert({cell[0], cell[1]});
+        }
+    });
+    return kept;
+}
+
+// The cells that a facility of that kind must leave free: those of a facility of four cells that comes due, and those
+// of the homes that the terms ask for.
+Cells KeptFrom(const TenantData& building) {
+    Cells kept = KeptForLarge(building);
+    kept.merge(KeptForHomes(building, kept));
+    return kept;
+}
+
 // What the facilities of each kind that stand have earned this year, less their costs, and how many stand.
 struct Earnings {
     int64_t income = 0;
@@ -434,14 +488,18 @@ int64_t BossFightMonths() {
 }
 
 // What a boss on the board that has yet to be beaten asks the village to save before its party sets out: the quest and
-// the party, and the months of costs that the fight may last. A boss beaten before is fought on what the village has.
+// the party, and the months of costs that the fight may last; once the party is out, those months alone. A boss beaten
+// before is fought on what the village has.
 int64_t BossFightSaving() {
     const Ref<Quest> boss = FindFirst(App().quests_, [](const Quest& quest) {
         const QuestData& kind = *quest.GetQuestData();
         return kind.Check(QuestData::FLAG_QUEST_BOSS) && kind.clearNum_ == 0;
     });
     if (!boss) return 0;
-    return boss->GetQuestData()->cost_ + PartyCost() + BossFightMonths() * MonthlyCosts();
+    const int64_t months = BossFightMonths() * MonthlyCosts();
+    const Ref<Quest> under = Village().selectQuest_;
+    if (under && under->GetQuestData()->id_ == boss->GetQuestData()->id_) return months;
+    return boss->GetQuestData()->cost_ + PartyCost() + months;
 }
 
 // The kinds of four cells for which no room could be made when last looked: nothing is saved for them meanwhile.
@@ -580,15 +638,16 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
     return false;
 }
 
-// The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late;
-// the rank's facility and a boss fight are saved for once, and a large plan held while no boss waits on the board: the
-// party's gear comes before a building, and a building before more gear.
+// The running costs are kept several times over, and fewer times once no boss is left to beat or the village is late,
+// where what a boss fight saves holds months of costs of its own; the rank's facility is saved for once, and what a
+// boss fight or a large plan held asks, whichever is more: the one that comes first spends the savings, and the other
+// is saved for again.
 int64_t AutoPlayer::SpareMoney() {
-    const int64_t times =
-        AtPeace() || Village().nowRank_ >= LATE_RANK ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    const bool late = Village().nowRank_ >= LATE_RANK;
     const int64_t boss = BossFightSaving();
-    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() - boss -
-           (boss == 0 ? LargePlanSaving() : 0);
+    const int64_t times = late && boss > 0 ? 1 : AtPeace() || late ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() -
+           std::max(boss, LargePlanSaving());
 }
 
 int64_t AutoPlayer::FreeMoney() {
@@ -663,8 +722,10 @@ void AutoPlayer::TakeActs() {
     HouseAdventurer();
     LevelUpShop();
     ChangeJob();
-    // With no fight left, what the shops bring in goes on gear as fast as it comes.
-    for (int i = 0; i < (AtPeace() ? PIECES_A_TURN_AT_PEACE : 1) && BuyEquipment(); ++i) {
+    // With no fight left, or in the late village, whose savings are kept apart, what the shops bring in beyond them
+    // goes on gear as fast as it comes.
+    const bool freeHand = AtPeace() || Village().nowRank_ >= LATE_RANK;
+    for (int i = 0; i < (freeHand ? PIECES_A_TURN_AT_PEACE : 1) && BuyEquipment(); ++i) {
     }
     BuyItem();
     UsePot();
@@ -872,7 +933,8 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
            std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " pot " +
            std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
-           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " new " +
+           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
+           std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " new " +
            std::to_string(year.news.size()) + CountNews(year.news) + DescribeNews(year.news);
 }
 
@@ -1061,13 +1123,17 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         lastQuest_.reset();
     }
     const int now = GameHarness::TicksSinceYearZero();
+    // While it saves for a facility of four cells, the village pays for quests only out of what lies beyond the
+    // savings: the parties of the late quests would eat up the shops' earnings month after month.
+    const int64_t saved = RankFacilitySaving() + LargePlanSaving();
     std::optional<int> best;
     int bestReward = 0;
     for (int row = 0; row < board.ary1.Size(); ++row) {
         const Quest& quest = *board.ary1[row].As<Quest>();
         const QuestData& kind = *quest.GetQuestData();
-        if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept()) continue;
-        if (kind.Check(QuestData::FLAG_QUEST_BOSS) && BossFightSaving() > GameHarness::Money() - Kept()) continue;
+        const bool boss = kind.Check(QuestData::FLAG_QUEST_BOSS);
+        if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept() - (boss ? 0 : saved)) continue;
+        if (boss && BossFightSaving() > GameHarness::Money() - Kept()) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
@@ -1103,8 +1169,49 @@ bool AutoPlayer::BuildShop() {
     return false;
 }
 
+namespace {
+
+// Ground that a facility could take once what stands on it is pulled down or moved away.
+struct Clearing {
+    std::vector<Int2> ground{};
+    std::vector<Ref<Tenant>> removed{};
+    std::vector<Ref<Tenant>> moved{};
+    int64_t income = 0;  // what the removed earned this year
+
+    // Less income lost first, then fewer moves, which cost money, then fewer removed.
+    auto Weight() const { return std::tuple{income, moved.size(), removed.size()}; }
+};
+
+using Move = AutoPlayer::Move;
+
+// Lots for the facilities to move, outside the cells kept and one another's; those that find none go to `unplaced`.
+std::vector<Move> PlanMoves(const std::vector<Ref<Tenant>>& moved, Cells kept, std::vector<Ref<Tenant>>& unplaced) {
+    std::vector<Move> moves;
+    for (const Ref<Tenant>& tenant : moved) {
+        const TenantData& kind = *tenant->GetTenantData();
+        std::optional<Int2> to = FindLot(kind, kept, tenant->inversion_);
+        bool turned = false;
+        if (!to && Mirrors(kind)) {
+            to = FindLot(kind, kept, 1 - tenant->inversion_);
+            turned = to.has_value();
+        }
+        if (!to) {
+            unplaced.push_back(tenant);
+            continue;
+        }
+        for (const Int2& cell : Footprint(kind, *to, turned ? 1 - tenant->inversion_ : tenant->inversion_)) {
+            kept.insert({cell[0], cell[1]});
+        }
+        moves.push_back({tenant, *to, turned});
+    }
+    return moves;
+}
+
+}  // namespace
+
 // Pulls down shops of kinds that stand more than once, those that earned least this year, so that a facility of that
-// kind can stand on their ground with a road at its side. The last shop of a kind stays.
+// kind can stand on their ground with a road at its side. The last shop of a kind stays. For a facility of four cells
+// the player also moves what it would rather keep to lots elsewhere.
 bool AutoPlayer::ClearLot(const TenantData& kind) {
     const int now = GameHarness::TicksSinceYearZero();
     if (const auto failed = noRoomFor_.find(kind.id_);
@@ -1112,7 +1219,7 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
         return false;
     }
     noRoomFor_[kind.id_] = now;
-    const Cells kept = KeptForLarge(kind);
+    const Cells kept = KeptFrom(kind);
     const Cells road = ReachableRoad();
     std::map<int, int> standing;
     for (const Ref<Tenant>& tenant : Village().tenantList_) ++standing[tenant->tenantDataId_];
@@ -1129,15 +1236,20 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
         if (other.id_ == kind.id_ || tenant->state_ == Tenant::STATE_BUILD) return false;
         return givesWay(other) || (other.type_ == TenantData::TYPE_TENANT && standing[other.id_] > 1);
     };
-    std::vector<Ref<Tenant>> cheapest;
-    int64_t cheapestIncome = 0;
-    std::vector<Int2> ground;
+    // Homes, and shops of one or two cells that the village would not lose, move out of the way of one of four.
+    const bool canMove = IsLarge(kind) && Village().ChEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    const auto movable = [&](const Ref<Tenant>& tenant) {
+        const TenantData& other = *tenant->GetTenantData();
+        const bool type =
+            other.type_ == TenantData::TYPE_TENANT || other.type_ == TenantData::TYPE_MAPOBJ || IsHome(other);
+        return canMove && type && other.mapchipPattern_ <= TWO_CELL_PATTERN && tenant->state_ != Tenant::STATE_BUILD;
+    };
+    std::vector<Clearing> clearings;
     const auto weigh = [&](Int2 base, int inversion) {
-        const std::vector<Int2> cells = Footprint(kind, base, inversion);
-        std::vector<Ref<Tenant>> removed;
+        Clearing clearing{.ground = Footprint(kind, base, inversion)};
         std::map<int, int> removedOfKind;
         bool touches = false;
-        for (const Int2& cell : cells) {
+        for (const Int2& cell : clearing.ground) {
             if (!Map::InMap(cell) || !Map::IsInTown(cell) || kept.contains({cell[0], cell[1]})) return;
             touches = touches || TouchesRoad(cell, road);
             if (IsLotGround(cell, kept)) continue;
@@ -1146,51 +1258,114 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
             if (IsLarge(kind) && IsFreeGround(cell) && !IsGap(cell)) continue;
             const Mapchip& chip = Map::CellAt(cell);
             const bool built = chip.state_ == Mapchip::STATE_TENANT || chip.state_ == Mapchip::STATE_MAPCHIPOBJ;
-            if (!built || !chip.tenant_ || !spare(chip.tenant_) || IsRoadAhead(cell) || CutsRoad(cell, road)) {
-                return;
+            if (!built || !chip.tenant_ || IsRoadAhead(cell) || CutsRoad(cell, road)) return;
+            const Ref<Tenant> tenant = chip.tenant_;
+            if (std::ranges::find(clearing.removed, tenant) != clearing.removed.end() ||
+                std::ranges::find(clearing.moved, tenant) != clearing.moved.end()) {
+                continue;
             }
-            if (std::ranges::find(removed, chip.tenant_) != removed.end()) continue;
-            removed.push_back(chip.tenant_);
-            if (++removedOfKind[chip.tenant_->tenantDataId_] >= standing[chip.tenant_->tenantDataId_] &&
-                !givesWay(*chip.tenant_->GetTenantData())) {
+            const bool lastOfKind = removedOfKind[tenant->tenantDataId_] + 1 >= standing[tenant->tenantDataId_] &&
+                                    !givesWay(*tenant->GetTenantData());
+            if (spare(tenant) && !lastOfKind) {
+                clearing.removed.push_back(tenant);
+                ++removedOfKind[tenant->tenantDataId_];
+            } else if (movable(tenant)) {
+                clearing.moved.push_back(tenant);
+            } else {
                 return;
             }
         }
-        if (!touches || (removed.empty() && !IsLarge(kind))) return;
-        int64_t income = 0;
-        for (const Ref<Tenant>& tenant : removed) income += tenant->GetRecordIncome();
-        if (ground.empty() || income < cheapestIncome ||
-            (income == cheapestIncome && removed.size() < cheapest.size())) {
-            cheapest = removed;
-            cheapestIncome = income;
-            ground = cells;
-        }
+        if (!touches || (clearing.removed.empty() && clearing.moved.empty() && !IsLarge(kind))) return;
+        for (const Ref<Tenant>& tenant : clearing.removed) clearing.income += tenant->GetRecordIncome();
+        clearings.push_back(std::move(clearing));
     };
     ForEachCell([&](Int2 base) {
         weigh(base, 0);
         if (Mirrors(kind)) weigh(base, 1);
     });
-    if (IsLarge(kind) && ground.empty()) roomless.insert(kind.id_);
-    if (ground.empty()) return false;
+    std::ranges::stable_sort(clearings, {}, &Clearing::Weight);
+    // The moves cost money, beside what the facility itself costs.
+    const int64_t budget = FreeMoney() - (IsLarge(kind) ? kind.GetBuildCost() : 0);
+    // The first clearing whose moves all find lots. In a town with no lot left for them, the one that loses least
+    // when what finds no lot is pulled down as well, homes among them while those left meet the rank's terms.
+    const Clearing* chosen = nullptr;
+    std::vector<Move> moves;
+    std::vector<Ref<Tenant>> removed;
+    std::optional<std::tuple<int64_t, size_t>> least;
+    const int homesToSpare = HomesStanding() - HomesAsked();
+    for (const Clearing& clearing : clearings) {
+        Cells blocked = kept;
+        for (const Int2& cell : clearing.ground) blocked.insert({cell[0], cell[1]});
+        std::vector<Ref<Tenant>> unplaced;
+        std::vector<Move> planned = PlanMoves(clearing.moved, blocked, unplaced);
+        if (static_cast<int64_t>(planned.size()) * TenantData::COST_MOVE > budget) continue;
+        if (unplaced.empty()) {
+            chosen = &clearing;
+            moves = std::move(planned);
+            removed = clearing.removed;
+            break;
+        }
+        int64_t lost = clearing.income;
+        int homes = 0;
+        for (const Ref<Tenant>& tenant : unplaced) {
+            lost += tenant->GetRecordIncome();
+            homes += IsHome(*tenant->GetTenantData());
+        }
+        const std::tuple<int64_t, size_t> weight{lost, unplaced.size()};
+        if (homes <= homesToSpare && (!least || weight < *least)) {
+            least = weight;
+            chosen = &clearing;
+            moves = std::move(planned);
+            removed = clearing.removed;
+            removed.insert(removed.end(), unplaced.begin(), unplaced.end());
+        }
+    }
+    if (IsLarge(kind) && !chosen) roomless.insert(kind.id_);
+    if (!chosen) return false;
     roomless.erase(kind.id_);
-    if (!cheapest.empty()) {
+    if (!moves.empty() && !MoveFacilities(moves)) return false;
+    if (!removed.empty()) {
         if (!OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
         play_.PressSelect();
         play_.DismissTalks();
         if (play_.Screen().state_ == GameForm::STATE_BUILD) {
-            for (const Ref<Tenant>& tenant : cheapest) {
+            for (const Ref<Tenant>& tenant : removed) {
                 SteerTo(tenant->baseAddress_);
                 play_.PressSelect();
+                // A resident who loses a home says so.
+                play_.DismissTalks();
+                acts_.pulledDown += !Map::CellAt(tenant->baseAddress_).tenant_;
             }
         }
         BackToVillage();
     }
-    for (const Int2& cell : ground) cleared_.insert({cell[0], cell[1]});
+    for (const Int2& cell : chosen->ground) cleared_.insert({cell[0], cell[1]});
     return FindLot(kind, kept, 0, cleared_) || (Mirrors(kind) && FindLot(kind, kept, 1, cleared_));
 }
 
+// Moves each facility to its lot in the build window's moving mode, which costs the same whatever is moved.
+bool AutoPlayer::MoveFacilities(const std::vector<Move>& moves) {
+    if (!OpenCatalogueAt(TenantData::TENANTID_MOVE)) return false;
+    play_.PressSelect();
+    play_.DismissTalks();
+    bool movedAll = play_.Screen().state_ == GameForm::STATE_BUILD;
+    for (const Move& move : moves) {
+        if (!movedAll) break;
+        const Int2 from = move.tenant->baseAddress_;
+        SteerTo(from);
+        play_.PressSelect();
+        if (move.turned) play_.PressLeftSoftKey();
+        SteerTo(move.to);
+        play_.PressSelect();
+        movedAll = Map::CellAt(move.to).tenant_ && Map::CellAt(from).tenant_ != move.tenant;
+        acts_.moved += movedAll;
+    }
+    BackToVillage();
+    return movedAll;
+}
+
 bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
-    const Cells kept = KeptForLarge(kind);
+    const Cells kept = KeptFrom(kind);
     // Ground cleared for a new kind is kept from kinds that stand already.
     const Cells& cleared = Stands(kind.id_) ? Cells{} : cleared_;
     std::optional<Int2> lot = FindLot(kind, kept, 0, cleared);
@@ -1291,7 +1466,7 @@ bool AutoPlayer::HouseAdventurer() {
     }
     if (!plot) {
         if (building) return false;
-        return LayPlot(cheapest + Kept());
+        return LayPlot(cheapest + Kept(), true);
     }
     const int64_t spare = GameHarness::Money() - Kept();
     if (spare < cheapest) return false;
@@ -1316,12 +1491,15 @@ bool AutoPlayer::HouseAdventurer() {
     return Homes() > homes;
 }
 
-bool AutoPlayer::LayPlot(int64_t reserve) {
+bool AutoPlayer::LayPlot(int64_t reserve, bool makeRoom) {
     const Ref<TenantData> kind = FindFirst(App().tenantData_, [](const TenantData& k) {
         return k.type_ == TenantData::TYPE_RESIDENT && k.state_ == TenantData::STATE_HAVE &&
                k.Check(TenantData::FLAG_BUILDABLE);
     });
-    return kind && GameHarness::Money() - reserve >= kind->GetBuildCost() && Build(*kind, reserve);
+    if (!kind || GameHarness::Money() - reserve < kind->GetBuildCost()) return false;
+    if (Build(*kind, reserve)) return true;
+    // With no ground left for the homes that the terms ask for, the weakest shop of a kind that stands twice gives way.
+    return makeRoom && HomesWanted() > 0 && ClearLot(*kind) && Build(*kind, reserve);
 }
 
 bool AutoPlayer::LevelUpShop() {

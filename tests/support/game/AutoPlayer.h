@@ -16,16 +16,18 @@ class MagicPotRecipe;
 // A player that plays a new game on its own. It reads the village to decide, and acts only through the keys and taps
 // that a person would use: it lays roads and builds the shops it can afford beside them, first the kinds it has yet to
 // try and then those that earn most, keeping a few months of costs in hand, sends a party on each quest that the board
-// offers, holds village events while the town points last, buys and builds the facility that the rank asks for and
-// buys other plans with the town points to spare, from the late rank saving them up for the plans of four cells, one
-// at a time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what
-// it has bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that
-// it holds and makes room for them among decorations and shops of one cell, lays house plots and moves the adventurers
-// who wish for a home into them, stocks the shops with items that suit them and that they are not yet at their best in,
-// gives the adventurers presents that they like and better weapons and armour, changes their jobs for better ones,
-// gives the medals of the ceremony to those whom the fewest keep from a better job, feeds the magic pot each week and
-// makes what it knows, and ranks the village up once the terms are met. What does not come to pass in time throws
-// std::runtime_error.
+// offers, holds village events while the town points last, buys and builds the facility that the rank asks for and buys
+// other plans with the town points to spare, from the late rank saving them up for the plans of four cells, one at a
+// time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what it has
+// bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that it
+// holds, paying for quests other than bosses only out of what lies beyond the savings, and makes room for them, pulling
+// down decorations and shops of one cell and moving homes and other shops of one or two cells to lots elsewhere, lays
+// house plots and moves the adventurers who wish for a home into them, keeping ground from the shops for the homes that
+// the rank's terms ask for and pulling down a weak shop for one when none is left, stocks the shops with items that
+// suit them and that they are not yet at their best in, gives the adventurers presents that they like and better
+// weapons and armour, changes their jobs for better ones, gives the medals of the ceremony to those whom the fewest
+// keep from a better job, feeds the magic pot each week and makes what it knows, and ranks the village up once the
+// terms are met. What does not come to pass in time throws std::runtime_error.
 class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
@@ -38,6 +40,8 @@ public:
         int medalShort = 0;  // turns in which someone could have taken up a job but for its medals
         int potDrops = 0;    // items fed to the magic pot
         int potMade = 0;     // what the pot has made by a recipe
+        int pulledDown = 0;  // facilities pulled down to make room
+        int moved = 0;       // facilities moved to make room
     };
 
     // What a year of play has come to.
@@ -76,6 +80,13 @@ public:
         Int2 start;
         Int2 end;
         int cells = 0;
+    };
+
+    // A move of a facility to a lot of its own, to make room.
+    struct Move {
+        Ref<Tenant> tenant;
+        Int2 to;
+        bool turned = false;  // mirrored from how it stands now
     };
 
     // An idle player only lets time pass and closes what opens: it builds, buys and sends out nothing.
@@ -135,13 +146,14 @@ private:
     bool BuildShop();
     // Pulls down the weakest shops of kinds that stand twice, to make room for a kind that has yet to stand.
     bool ClearLot(const TenantData& kind);
+    bool MoveFacilities(const std::vector<Move>& moves);
     bool BuySavedForPlans();  // the plans that town points are kept back for: first those of the rank's facility
     bool BuySparePlans();     // the cheapest plans on sale, with the town points that nothing else needs
     bool BuyPlans(const TenantData& kind);
     bool BuildRankFacility();
     bool BuildLargePlan();   // the plans of four cells held, making room for them
     bool HouseAdventurer();  // a plot for one who wishes for a home, or moves one into a plot
-    bool LayPlot(int64_t reserve);
+    bool LayPlot(int64_t reserve, bool makeRoom = false);  // making room among the shops for a home the terms ask for
     bool LevelUpShop();   // looks in on a shop that has had the customers for its next level
     bool StockShop();     // gives the shop that suits them best one of the items owned
     bool BuyItem();       // one that some shop takes well, with money to spare

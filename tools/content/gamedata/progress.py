@@ -102,6 +102,10 @@ def check(game):
         offered = {(is_dungeon(row), row["flags"]) for row in quests if row.number("rank") == rank}
         for what, sort in (("an ordinary dungeon", (True, "")), ("an ordinary hunt", (False, "")), ("a boss", (False, "boss"))):
             quests.require(sort in offered, f"the game needs {what} of rank {rank}")
+    # Outbreaks come from the swarms of the present rank and below, so without one of the last rank the late village is
+    # sent the first ranks' turnips and bees.
+    quests.require(any(row.number("rank") == TOP_RANK and row.has("swarm") for row in quests),
+                   f"the game needs a swarm of rank {TOP_RANK}, or the last outbreaks are only the first ranks'")
     events.require_one(lambda row: row.has("start"), 'a village event with the flag "start"')
     for effect in WORKS:
         events.require_one(lambda row: row["effect"] == effect, f"a village event with the effect {effect}")

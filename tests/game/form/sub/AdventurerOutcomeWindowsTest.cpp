@@ -129,7 +129,8 @@ TEST_F(AdventurerOutcomeWindows, AMasteryGrantsItsBonusAndOffersTheJobList) {
             PressSelectAt(mastery, 50);
             ASSERT_EQ(mastery->page_, page);
         }
-        if (!c.changeJob) play.PressKey(Key::RightArrow);
+        EXPECT_EQ(mastery->select_, 1) << "the choice starts on staying";
+        if (c.changeJob) play.PressKey(Key::LeftArrow);
         EXPECT_EQ(adventurer->tenantAddParam_[2], before);
         PressSelectAt(mastery, 50);
         EXPECT_FALSE(mastery->IsAlive());
@@ -143,6 +144,20 @@ TEST_F(AdventurerOutcomeWindows, AMasteryGrantsItsBonusAndOffersTheJobList) {
         }
         play.DismissWindows();
     }
+}
+
+// The mastery opens by itself in play. Presses meant for another menu, however many, close it with the job kept and
+// open no list on which the next would choose another.
+TEST_F(AdventurerOutcomeWindows, PressesThatOnlySelectCloseAMasteryWithTheJobKept) {
+    App().eventNum_[AppData::EVENT_FIRST_LVMAX_JOBCHANGE] = 1;
+    const int job = adventurer->jobId_;
+    const Ref<SubForm> mastery = Make(SubForm::TYPE_CHARA_LVMAX);
+    play.Open(mastery);
+    for (int press = 0; press < 8 && mastery->IsAlive(); ++press) PressSelectAt(mastery, 50);
+    EXPECT_FALSE(mastery->IsAlive());
+    const Ref<SubForm> top = GameHarness::TopWindow();
+    ASSERT_FALSE(top && top->type_ == SubForm::TYPE_CHARA_JOBCHANGE_LIST) << GameHarness::Screens();
+    EXPECT_EQ(adventurer->jobId_, job);
 }
 
 TEST_F(AdventurerOutcomeWindows, AnAdventurerWhomNoJobSuitsIsToldSoAndGetsNoList) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <set>
 
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/ItemData.h"
@@ -575,6 +577,55 @@ TEST_F(VillageActsTest, TheVillageRanksUpOnlyWithEveryTermMet) {
     EXPECT_FALSE(celebration->IsAlive());
     EXPECT_EQ(village.nowRank_, 1);
     EXPECT_FALSE(RankUpTerm::ChRankUpTerm(village.nowRank_));
+}
+
+// Reads on through what opens, as the player does, for as many frames; gives the talks' text without its tags.
+String ReadOn(GameHarness& play, int frames) {
+    String read;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (GameHarness::IsOnTop(SubForm::TYPE_TALK)) {
+            const String page = Language::TranslateText(play.TopWindow()->textLay_->GetText());
+            bool inTag = false;
+            for (const char16_t unit : page.View()) {
+                if (unit == u'<' || unit == u'>') inTag = unit == u'<';
+                else if (!inTag) read += std::u16string_view(&unit, 1);
+            }
+            read += u" ";
+        }
+        if (GameHarness::TopWindow()) play.PressSelect();
+        else play.Step();
+    }
+    return read;
+}
+
+// The fifth star is the last. The minister who hands it over says where to ask what is left, and there, where the
+// terms of the next star stood, he names it: the last boss, the largest plans with the catalogue's two entries that
+// make room for them, and the medals of the best jobs.
+TEST_F(VillageActsTest, AtTheLastStarTheMinisterSaysWhatIsLeftToReach) {
+    village.nowRank_ = RankUpTerm::RANK_MAX - 1;
+    village.OnEventFlg(UserData::EVENTFLG_RANKUP);
+    UserData::rankup_ok = 1;  // every term met
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_RANKUP_TOWN});
+    play.AwaitWindow(SubForm::TYPE_AS_RANKUP_TOWN);
+    play.PressSelect();
+    const String handedOver = ReadOn(play, 600);
+    UserData::rankup_ok = 0;
+    ASSERT_EQ(village.nowRank_, RankUpTerm::RANK_MAX);
+    const String where = Language::TranslateText(u"街のﾗﾝｸｱｯﾌﾟ");
+    EXPECT_TRUE(handedOver.Contains(where)) << where.ToUtf8() << " in " << handedOver.ToUtf8();
+
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_RANKUP_TOWN});
+    play.Await("the minister", [] { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
+    const String left = ReadOn(play, 40);
+    ASSERT_FALSE(QuestData::BOSS_QUESTS.IsEmpty());
+    const Ref<QuestData> lastBoss = QuestData::BOSS_QUESTS.ElementAt(QuestData::BOSS_QUESTS.Size() - 1);
+    for (const String& named : {lastBoss->name_.Replace(u"\u00a0", u""), Language::TranslateText(u"撤去"),
+                                Language::TranslateText(u"配置替え"), String(u"four cells"), String(u"medals")}) {
+        EXPECT_TRUE(left.Contains(named)) << named.ToUtf8() << " in " << left.ToUtf8();
+    }
+    EXPECT_FALSE(GameHarness::TopWindow());
+    EXPECT_EQ(village.nowRank_, RankUpTerm::RANK_MAX);
+    EXPECT_EQ(Runs(AppData::EVENT_RANKUP_MAX), 1);
 }
 
 }  // namespace
