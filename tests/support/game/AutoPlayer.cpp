@@ -258,13 +258,13 @@ Cells KeptForLarge(const TenantData& building) {
     return kept;
 }
 
+bool IsHome(const TenantData& kind) {
+    return kind.type_ == TenantData::TYPE_RESIDENT || kind.type_ == TenantData::TYPE_MYHOME;
+}
+
 int HomesStanding() {
-    int homes = 0;
-    for (const Ref<Tenant>& tenant : Village().tenantList_) {
-        const int type = tenant->GetTenantData()->type_;
-        homes += type == TenantData::TYPE_MYHOME || type == TenantData::TYPE_RESIDENT;
-    }
-    return homes;
+    return static_cast<int>(std::ranges::count_if(Village().tenantList_.List(),
+                                                  [](const Ref<Tenant>& t) { return IsHome(*t->GetTenantData()); }));
 }
 
 // The homes that the terms of this rank ask for beyond the homes and plots that stand: a player who reads "homes 16"
@@ -281,10 +281,6 @@ int HomesAsked() {
 
 int HomesWanted() {
     return std::max(0, HomesAsked() - HomesStanding());
-}
-
-bool IsHome(const TenantData& kind) {
-    return kind.type_ == TenantData::TYPE_RESIDENT || kind.type_ == TenantData::TYPE_MYHOME;
 }
 
 // The lots of one cell beside the road kept from shops for the homes that the terms ask for, the first in the order in
