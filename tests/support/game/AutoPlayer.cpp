@@ -516,10 +516,36 @@ int64_t ShopReserve() {
     return Kept() + HomeReserve() + RankFacilitySaving() + LargePlanSaving() + BossFightSaving();
 }
 
+// The price of the dearest plans held for a shop or decoration of fewer than four cells that has yet to stand, which
+// building tries first: what the last year's gear leaves for it.
+int64_t NewPlansSaving() {
+    int64_t dearest = 0;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        const bool small = (kind->type_ == TenantData::TYPE_TENANT || kind->type_ == TenantData::TYPE_MAPOBJ) &&
+                           !IsLarge(*kind) && kind->Check(TenantData::FLAG_BUILDABLE);
+        if (small && kind->state_ == TenantData::STATE_HAVE && !Stands(kind->id_)) {
+            dearest = std::max<int64_t>(dearest, kind->GetBuildCost());
+        }
+    }
+    return dearest;
+}
+
+// One boss is left to beat: the last, which the campaign's plan has beaten within a year of its coming.
+bool LastBossLeft() {
+    int left = 0;
+    for (const Ref<QuestData>& quest : App().questData_) {
+        left += quest->Check(QuestData::FLAG_QUEST_BOSS) && quest->clearNum_ == 0;
+    }
+    return left == 1;
+}
+
 // From this rank on, a kind that the village has yet to build may take what is saved for a boss fight that has not
-// begun, which the shops earn back; the months of costs of a fight under way stay. Earlier the savings come first.
+// begun, which the shops earn back; the months of costs of a fight under way stay. Earlier, and for the last boss at the
+// last rank, the savings come first.
 int64_t NewShopReserve() {
-    if (Village().nowRank_ < LATE_RANK) return ShopReserve();
+    if (Village().nowRank_ < LATE_RANK || (Village().nowRank_ >= RankUpTerm::RANK_MAX && LastBossLeft())) {
+        return ShopReserve();
+    }
     const Ref<Quest> under = Village().selectQuest_;
     const bool bossFight = under && under->GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS);
     return Kept() + HomeReserve() + RankFacilitySaving() + LargePlanSaving() +
@@ -641,9 +667,14 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
 int64_t AutoPlayer::SpareMoney() {
     const bool late = Village().nowRank_ >= LATE_RANK;
     const int64_t boss = BossFightSaving();
-    const int64_t times = late && boss > 0 ? 1 : AtPeace() || late ? ITEM_RESERVE_TIMES_AT_PEACE : ITEM_RESERVE_TIMES;
+    // From the campaign's last year on the village saves for no later year: beyond the running costs, what the shops
+    // bring in goes on the village before the ending counts it.
+    const bool lastYear = App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 1;
+    const int64_t times = (late && boss > 0) || lastYear ? 1
+                          : AtPeace() || late        ? ITEM_RESERVE_TIMES_AT_PEACE
+                                                     : ITEM_RESERVE_TIMES;
     return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() -
-           std::max(boss, LargePlanSaving());
+           std::max(boss, LargePlanSaving()) - (lastYear ? NewPlansSaving() : 0);
 }
 
 int64_t AutoPlayer::FreeMoney() {
@@ -1130,6 +1161,8 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         const bool boss = kind.Check(QuestData::FLAG_QUEST_BOSS);
         if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept() - (boss ? 0 : saved)) continue;
         if (boss && BossFightSaving() > GameHarness::Money() - Kept()) continue;
+        // The last boss waits for the last rank, whose quests make the party that the plan sends against it.
+        if (boss && kind.clearNum_ == 0 && LastBossLeft() && Village().nowRank_ < RankUpTerm::RANK_MAX) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
