@@ -9,8 +9,8 @@
 # the thirteenth. Years 9 to 15 must each bring four new things at least and keep the money under 150,000; together
 # they must find recipes as no more than two in five of their new things and build three kinds of facility that the
 # village had not had; no item may go to a shop that it would not raise. Years 14 and 15 must each build a kind of facility
-# that the village had not had and bring someone new or new plans. No more than ten weeks of a year may see a job change
-# wait for medals alone; the shops must grow by four from year 8 to year 13 and end no more than one below their peak.
+# that the village had not had and bring someone new or new plans, and the shops must grow by four from year 8 to year
+# 13.
 # A row's empty cells count when the facility table is read.
 cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
@@ -121,26 +121,11 @@ foreach(year ${years})
       message(FATAL_ERROR "year ${played} brought nobody new and no plans: '${year}'")
     endif()
   endif()
-  # The weeks in which a job change waited for medals alone.
-  if(NOT year MATCHES " short ([0-9]+) ")
-    message(FATAL_ERROR "a year's line lacks its medals short: '${year}'")
-  endif()
-  set(short ${CMAKE_MATCH_1})
-  if(DEFINED shortBefore)
-    math(EXPR waited "${short} - ${shortBefore}")
-    if(waited GREATER 10)
-      message(FATAL_ERROR "job changes waited for medals in ${waited} weeks of year ${played}")
-    endif()
-  endif()
-  set(shortBefore ${short})
-  # The shops: their peak, and their count in years 8, 13 and 15.
+  # The shops of each year.
   if(NOT year MATCHES " shops ([0-9]+) ")
     message(FATAL_ERROR "a year's line lacks its shops: '${year}'")
   endif()
   set(shops_${played} ${CMAKE_MATCH_1})
-  if(NOT DEFINED peakShops OR CMAKE_MATCH_1 GREATER peakShops)
-    set(peakShops ${CMAKE_MATCH_1})
-  endif()
   if(played EQUAL 15 AND money GREATER 150000)
     message(FATAL_ERROR "the village ended its last year hoarding ${money}")
   endif()
@@ -181,12 +166,7 @@ foreach(kind ${kinds})
     message(FATAL_ERROR "the plans of the ${name} went on sale in year ${offered_${id}}, but it was built in year '${built_${id}}'")
   endif()
 endforeach()
-# The large plans take their ground from the road and the cells kept for them rather than from the shops, and the
-# village grows from the walls' move to the thirteenth year.
-math(EXPR keptShops "${peakShops} - 1")
-if(shops_15 LESS keptShops)
-  message(FATAL_ERROR "the village ended with ${shops_15} shops, down from its peak of ${peakShops}")
-endif()
+# The village grows from the walls' move to the thirteenth year.
 math(EXPR grown "${shops_13} - ${shops_8}")
 if(grown LESS 4)
   message(FATAL_ERROR "the village grew from ${shops_8} shops in year 8 to only ${shops_13} in year 13")

@@ -530,6 +530,12 @@ int64_t NewPlansSaving() {
     return dearest;
 }
 
+// From the campaign's last year on the village saves for no later year: beyond the running costs, what the shops
+// bring in goes on the village before the ending counts it.
+bool IsLastYear() {
+    return App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 1;
+}
+
 // One boss is left to beat: the last, which the campaign's plan has beaten within a year of its coming.
 bool LastBossLeft() {
     int left = 0;
@@ -540,15 +546,16 @@ bool LastBossLeft() {
 }
 
 // From this rank on, a kind that the village has yet to build may take what is saved for a boss fight that has not
-// begun, which the shops earn back; the months of costs of a fight under way stay. Earlier, and for the last boss at the
-// last rank, the savings come first.
+// begun, which the shops earn back; the months of costs of a fight under way stay. Earlier, and for the last boss at
+// the last rank, the savings come first.
 int64_t NewShopReserve() {
     if (Village().nowRank_ < LATE_RANK || (Village().nowRank_ >= RankUpTerm::RANK_MAX && LastBossLeft())) {
         return ShopReserve();
     }
     const Ref<Quest> under = Village().selectQuest_;
     const bool bossFight = under && under->GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS);
-    return Kept() + HomeReserve() + RankFacilitySaving() + LargePlanSaving() +
+    // In the last year a new kind comes before a home, which the village pays for with what is left.
+    return Kept() + (IsLastYear() ? 0 : HomeReserve()) + RankFacilitySaving() + LargePlanSaving() +
            (bossFight ? BossFightMonths() * MonthlyCosts() : 0);
 }
 
@@ -667,12 +674,10 @@ bool AutoPlayer::ShopsTakeWell(const ItemData& item) {
 int64_t AutoPlayer::SpareMoney() {
     const bool late = Village().nowRank_ >= LATE_RANK;
     const int64_t boss = BossFightSaving();
-    // From the campaign's last year on the village saves for no later year: beyond the running costs, what the shops
-    // bring in goes on the village before the ending counts it.
-    const bool lastYear = App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 1;
+    const bool lastYear = IsLastYear();
     const int64_t times = (late && boss > 0) || lastYear ? 1
-                          : AtPeace() || late        ? ITEM_RESERVE_TIMES_AT_PEACE
-                                                     : ITEM_RESERVE_TIMES;
+                          : AtPeace() || late            ? ITEM_RESERVE_TIMES_AT_PEACE
+                                                         : ITEM_RESERVE_TIMES;
     return GameHarness::Money() - (Kept() + HomeReserve()) * times - RankFacilitySaving() -
            std::max(boss, LargePlanSaving()) - (lastYear ? NewPlansSaving() : 0);
 }
@@ -1152,7 +1157,10 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
     const int now = GameHarness::TicksSinceYearZero();
     // While it saves for a facility of four cells, the village pays for quests only out of what lies beyond the
     // savings: the parties of the late quests would eat up the shops' earnings month after month.
-    const int64_t saved = RankFacilitySaving() + LargePlanSaving();
+    // So does the last boss at the last rank, and in the last year the new plans held.
+    const bool lastBossDue = Village().nowRank_ >= RankUpTerm::RANK_MAX && LastBossLeft();
+    const int64_t saved = RankFacilitySaving() + LargePlanSaving() + (lastBossDue ? BossFightSaving() : 0) +
+                          (IsLastYear() ? NewPlansSaving() : 0);
     std::optional<int> best;
     int bestReward = 0;
     for (int row = 0; row < board.ary1.Size(); ++row) {
@@ -1161,12 +1169,15 @@ std::optional<int> AutoPlayer::ChooseQuest(const SubForm& board) {
         const bool boss = kind.Check(QuestData::FLAG_QUEST_BOSS);
         if (kind.cost_ + PartyCost() > GameHarness::Money() - Kept() - (boss ? 0 : saved)) continue;
         if (boss && BossFightSaving() > GameHarness::Money() - Kept()) continue;
-        // The last boss waits for the last rank, whose quests make the party that the plan sends against it.
-        if (boss && kind.clearNum_ == 0 && LastBossLeft() && Village().nowRank_ < RankUpTerm::RANK_MAX) continue;
+        // The last boss waits for the last rank, whose quests make the party that the plan sends against it, and then
+        // comes before every other quest.
+        const bool lastBoss = boss && kind.clearNum_ == 0 && LastBossLeft();
+        if (lastBoss && Village().nowRank_ < RankUpTerm::RANK_MAX) continue;
         if (const auto lost = bossLost_.find(kind.id_);
             lost != bossLost_.end() && now - lost->second < BOSS_RETRY_WEEKS * GameHarness::TICKS_PER_WEEK) {
             continue;
         }
+        if (lastBoss) return row;
         const int reward = kind.upTownPopular_ + quest.treasureLv_ * FAME_PER_TREASURE_LEVEL;
         if (!best || reward > bestReward) {
             best = row;
