@@ -131,21 +131,6 @@ bool IsPartial(const std::string& name) {
     return name.starts_with(PARTIAL_PREFIX);
 }
 
-// Of the folders that the absolute `path` names on its way, the first that is something else.
-std::optional<std::string> FileInTheWay(const std::string& path) {
-    fs::path passed = "/";
-    for (const fs::path& part : fs::path(path).relative_path()) {
-        passed /= part;
-        struct stat status {};
-        // A link that leads nowhere is in the way too.
-        if (stat(passed.c_str(), &status) != 0) {
-            return lstat(passed.c_str(), &status) == 0 ? std::optional(passed.string()) : std::nullopt;
-        }
-        if (!S_ISDIR(status.st_mode)) return passed.string();
-    }
-    return std::nullopt;
-}
-
 // The plain files directly in the folder; nothing below it is read, and links are left out.
 std::vector<std::string> PlainFilesIn(const std::string& folder, bool partials) {
     std::vector<std::string> names;
@@ -211,6 +196,20 @@ std::string FindAssetFolder() {
 }
 
 }  // namespace
+
+std::optional<std::string> FileInTheWay(const std::string& path) {
+    fs::path passed = "/";
+    for (const fs::path& part : fs::path(path).relative_path()) {
+        passed /= part;
+        struct stat status {};
+        // A link that leads nowhere is in the way too.
+        if (stat(passed.c_str(), &status) != 0) {
+            return lstat(passed.c_str(), &status) == 0 ? std::optional(passed.string()) : std::nullopt;
+        }
+        if (!S_ISDIR(status.st_mode)) return passed.string();
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> HomeFolder() {
     const char* home = std::getenv("HOME");
