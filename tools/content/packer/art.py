@@ -137,12 +137,12 @@ class Pack:
             return struct.pack(">4hB2h", number, NO_TEXTURE, 0, 0, 0, 0, 0)
         image = self.image_named(require(part, "image", str, "the name of an image"))
         if "rect" in part:
-            u, v, width, height = numbers(part, "rect", 4, "[u, v, width, height]", 0)
+            u, v, width, height = numbers(part, "rect", "[u, v, width, height]", (0, 0, 1, 1))
         else:
             u, v, width, height = cell_rectangle(image, require(part, "cell", int, "a cell number", 0))
         if u + width > image["size"][0] or v + height > image["size"][1]:
             raise ValueError(f'frame {number} leaves the image "{image["name"]}"')
-        x, y = numbers(part, "origin", 2, "[x, y]", -SHORT_MAX, (0, 0))
+        x, y = numbers(part, "origin", "[x, y]", (-SHORT_MAX, -SHORT_MAX), (0, 0))
         require(part, "mirror", bool, "true or false", False)
         return struct.pack(">4hB4hB", number, image["index"], -x, -y, 0, u, v, width, height, part.get("mirror", False))
 
@@ -178,23 +178,27 @@ def require(entry, key, kind, what, default=None):
     return value
 
 
-def numbers(entry, key, count, example, low, default=None):
-    """A list of whole numbers, the first two from low on, the others from 1 on."""
+def numbers(entry, key, example, lows, default=None):
+    """A list of whole numbers, each from its low to SHORT_MAX, such as a size, which the example shows."""
     values = entry.get(key, default)
     if values is None:
         raise KeyError(key)
-    if not (isinstance(values, list | tuple) and len(values) == count
-            and all(is_number(value, low if place < 2 else 1) for place, value in enumerate(values))):
-        raise ValueError(f"{key} must be {count} whole numbers, such as {example}, within {-SHORT_MAX} and {SHORT_MAX}, "
-                         f"not {values!r}")
+    if not (isinstance(values, list | tuple) and len(values) == len(lows)
+            and all(is_number(value, low) for value, low in zip(values, lows))):
+        names_by_low = {}
+        for name, low in zip(example[1:-1].split(", "), lows):
+            names_by_low.setdefault(low, []).append(name)
+        bounds = (f"each from {lows[0]}" if len(names_by_low) == 1 else
+                  " and ".join(f"{' and '.join(names)} from {low}" for low, names in names_by_low.items()))
+        raise ValueError(f"{key} must be {example}: whole numbers, {bounds} to {SHORT_MAX}, not {values!r}")
     return values
 
 
 def check_image(image):
     """The fields that every image has, before anything paints it."""
-    width, height = numbers(image, "size", 2, "[240, 96]", 1)
+    width, height = numbers(image, "size", "[width, height]", (1, 1))
     if "cell" in image:
-        cell_width, cell_height = numbers(image, "cell", 2, "[16, 16]", 1)
+        cell_width, cell_height = numbers(image, "cell", "[width, height]", (1, 1))
         if cell_width > width or cell_height > height:
             raise ValueError(f"a cell of {cell_width} x {cell_height} does not fit the image of {width} x {height}")
     if "paint" in image:
