@@ -86,14 +86,18 @@ WEAPON_ICON, WEAPON_ICONS = sheet_cells(lambda image: image.get("table") == "wea
 ARMOUR_ICON, ARMOUR_ICONS = sheet_cells(lambda image: image.get("table") == "armour")
 ACCESSORY_ICON, ACCESSORY_ICONS = sheet_cells(lambda image: image.get("table") == "accessory")
 EVENT_PICTURE, EVENT_PICTURES = sheet_cells(lambda image: image.get("paint") == "village_events.sheet")
-(NO_CHIP_IMAGE, NO_CHIP_IMAGE_SAID), (NO_WEAPON, NO_WEAPON_SAID), (NO_FIGURE, NO_FIGURE_SAID) = map(past, ["image", "weapon", "human"])
+NO_CHIP_IMAGE, NO_CHIP_IMAGE_SAID = past("image")
+NO_WEAPON, NO_WEAPON_SAID = past("weapon")
+NO_FIGURE, NO_FIGURE_SAID = past("human")
 
 # The file, an edit that returns the line to blame, and the reason.
 MISTAKES_ON_A_LINE = [
     ("tables/item.txt", append("pear | Pear"), "has 2 columns, but the header has 14"),
     ("tables/item.txt", set_cell("loaf", "key", "apple"), 'the key "apple" is used twice'),
-    ("tables/item.txt", set_cell("apple", "icon", "89"), 'the row "apple", column "icon": icon must be from 0 to 88, not 89'),
-    ("tables/popularBonus.txt", set_cell("15500", "script", "money lots"), 'the row "15500", column "script": money must be'),
+    ("tables/item.txt", set_cell("apple", "icon", "89"),
+     'the row "apple", column "icon": icon must be from 0 to 88, not 89'),
+    ("tables/popularBonus.txt", set_cell("15500", "script", "money lots"),
+     'the row "15500", column "script": money must be'),
     # What the game would pack as it stands, and draw as boxes or not at all.
     ("tables/item.txt", set_cell("apple", "name", "Ap\0ple"), "holds the control character U+0000"),
     ("tables/item.txt", set_cell("apple", "name", "Ap\aple"), "holds the control character U+0007"),
@@ -206,7 +210,8 @@ BROKEN_PACKS = [
     ("connect", "art/connect/manifest.toml", in_entry(r"^index = 0$", 'index = "0"'), "from 0 to 32767, not '0'"),
     ("connect", "art/connect/manifest.toml", in_entry(r"^index = 0$", "index = true"), "from 0 to 32767, not True"),
     ("connect", "art/connect/manifest.toml", emptied, "the manifest lists no image, no animation and no text"),
-    ("connect", "art/connect/manifest.toml", substitute(r"^image_options", "image_option"), 'there is no setting "image_option"'),
+    ("connect", "art/connect/manifest.toml", substitute(r"^image_options", "image_option"),
+     'there is no setting "image_option"'),
     ("image", "art/image/manifest.toml", in_entry_named("pie_shop", "size", '"big"'),
      '"pie_shop": size must be [width, height]: whole numbers, each from 1'),
     ("image", "art/image/manifest.toml", in_entry_named("pie_shop", "cell", "[0, 30]"),

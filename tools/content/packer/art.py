@@ -121,7 +121,8 @@ class Pack:
                 raise ValueError("frames must be a list of frames, and layers a list of such lists, none of them empty")
             hold = animation.get("hold", 1)
             if not is_number(hold, 1) or hold * max(map(len, layers)) > SHORT_MAX:
-                raise ValueError(f"hold must be a whole number from 1 on that keeps the frames within {SHORT_MAX}, not {hold!r}")
+                raise ValueError(f"hold must be a whole number from 1 on that keeps the frames within {SHORT_MAX}, "
+                                 f"not {hold!r}")
             data = struct.pack(">Bhh", 0xFF, len(layers), hold * max(map(len, layers)))
             for frames in layers:
                 data += struct.pack(">h", hold * len(frames))

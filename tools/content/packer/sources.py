@@ -39,8 +39,8 @@ def read_text(path):
         text = data.decode("utf-8")
     except UnicodeDecodeError as error:
         line_start = data.rfind(b"\n", 0, error.start) + 1
-        raise ContentError(Place(path, data.count(b"\n", 0, error.start) + 1),
-                           f"is not UTF-8: byte {error.start - line_start + 1} of the line is 0x{data[error.start]:02x}") from None
+        reason = f"is not UTF-8: byte {error.start - line_start + 1} of the line is 0x{data[error.start]:02x}"
+        raise ContentError(Place(path, data.count(b"\n", 0, error.start) + 1), reason) from None
     if path.resolve().is_relative_to(CONTENT.resolve()):
         if text.startswith(BYTE_ORDER_MARK):
             raise ContentError(Place(path, 1), "begins with a byte-order mark: save it as UTF-8 without one")
