@@ -29,7 +29,7 @@ BYTE_ORDER_MARK = "\ufeff"
 
 
 def read_text(path):
-    """The text of a file, which must be UTF-8 without a byte-order mark; under content/ also without control characters."""
+    """The text of a file, which must be UTF-8; one under content/ also has no byte-order mark, nor control characters."""
     dependencies.add(path)
     try:
         data = path.read_bytes()
