@@ -202,7 +202,7 @@ def emptied(lines):
     return 1
 
 
-# Pictures and sounds, broken in a copy and packed by the command that the build runs.
+# Pictures, sounds and tables, broken in a copy and packed by the command that the build runs.
 BROKEN_PACKS = [
     ("common", "art/common/manifest.toml", in_entry_named("window_back", "index", "1000000000000"),
      "the index must be a whole number from 0 to 32767, not 1000000000000"),
@@ -229,6 +229,7 @@ BROKEN_PACKS = [
     ("image", "art/image/food.iso", substitute(r"^drum 0 0 0..17 17 cream.bricks$", "turret 0 0 0..17 17 cream.bricks"),
      'no command "turret"'),
     ("sound", "sound/sounds.txt", substitute(r"^effect  sparkle$", "effect  fizzle"), '"fizzle"'),
+    ("xls", "tables/item.txt", set_cell("apple", "name", "Ap\aple"), "holds the control character U+0007"),
 ]
 
 
@@ -259,7 +260,7 @@ class GameDataTest(unittest.TestCase):
             with self.subTest(reason):
                 self.assertIn(reason, self.error_after(name, edit)[0])
 
-    def test_a_broken_picture_or_sound_stops_the_build_with_its_file_line_and_reason(self):
+    def test_a_broken_pack_stops_the_build_with_its_file_line_and_reason_and_writes_nothing(self):
         for pack, name, edit, reason in BROKEN_PACKS:
             with self.subTest(reason), tempfile.TemporaryDirectory() as folder:
                 copy = Path(folder)
