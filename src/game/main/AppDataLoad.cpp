@@ -124,8 +124,24 @@ bool IsGate(const Tenant& tenant) {
            kinds[tenant.tenantDataId_]->type_ == TenantData::TYPE_ENTRANCE2;
 }
 
+bool IsListed(const Vector<Ref<Tenant>>& tenants, const Ref<Tenant>& tenant) {
+    return FindFirst(tenants, [&](const Tenant& t) { return &t == &*tenant; }) != nullptr;
+}
+
+// The gate of a save whose town has another top row now: the map has built it on today's edge, and that wing takes the
+// saved one's place in the list and its serial numbers, by which the adventurers know it.
+Ref<Tenant> TodaysGateWing(const Tenant& saved, const Vector<Ref<Tenant>>& built, const Vector<Ref<Tenant>>& tenants) {
+    for (const Ref<Tenant>& wing : built) {
+        if (!IsGate(*wing) || wing->tenantDataId_ != saved.tenantDataId_ || IsListed(tenants, wing)) continue;
+        wing->uid_ = saved.uid_;
+        wing->tenantUId_ = saved.tenantUId_;
+        return wing;
+    }
+    return nullptr;
+}
+
 // Gives the facilities that the map has built their saved state and order. False when they do not match one to one.
-bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
+bool ReadTenants(InputStream& stream, Map& map, Vector<Ref<Tenant>>& tenants) {
     const Vector<Ref<Tenant>> built = tenants;
     tenants.Clear();
 
@@ -139,22 +155,28 @@ bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
     }
     try {
         for (int i = 0; i < count; ++i) {
-            const Int2 address = world::ReadPair(stream);
+            const Int2 address = map.TodaysPlace(world::ReadPair(stream));
             const Ref<Tenant> tenant = FindFirst(built, [&](const Tenant& t) { return t.baseAddress_ == address; });
             if (!tenant) {
-                // The gate of a save whose town has a larger rectangle now: the map has moved it to today's edge.
                 Tenant gone;
                 gone.Deserialize(stream);
-                if (IsGate(gone)) continue;
-                throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+                if (!IsGate(gone))
+                    throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+                if (const Ref<Tenant> wing = TodaysGateWing(gone, built, tenants)) tenants.AddElement(wing);
+                continue;
             }
             tenant->Deserialize(stream);
+            tenant->baseAddress_ = address;  // scenery that the map has moved keeps its new place
             tenants.AddElement(tenant);
         }
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);
         matched = false;
+    }
+    // The map builds the gate on every load, and a save that an earlier load left without it gets it back.
+    for (const Ref<Tenant>& tenant : built) {
+        if (IsGate(*tenant) && !IsListed(tenants, tenant)) tenants.AddElement(tenant);
     }
     return matched;
 }
@@ -168,7 +190,7 @@ void ResolveLinks(const List& list) {
 void ReadInversions(InputStream& stream, const Vector<Ref<Tenant>>& tenants) {
     for (int left = StreamUtil::ReadInt(stream); left > 0; --left) {
         const int tenantDataId = StreamUtil::ReadShort(stream);
-        const Int2 address = world::ReadPair(stream);
+        const Int2 address = AppData::GetInstance().map_->TodaysPlace(world::ReadPair(stream));
         const int inversion = StreamUtil::ReadShort(stream);
         for (const Ref<Tenant>& tenant : tenants) {
             const TenantData& kind = *tenant->GetTenantData();
@@ -200,7 +222,7 @@ bool ReadSections(AppData& game) {
     ByteArrayInputStream cells(sections[AppData::SAVEB_MAP]);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(sections[AppData::SAVEB_TENANT]);
-    const bool tenantsMatched = ReadTenants(tenants, village.tenantList_);
+    const bool tenantsMatched = ReadTenants(tenants, *game.map_, village.tenantList_);
 
     ResolveLinks(game.humans_);
     ResolveLinks(game.monsters_);
@@ -241,7 +263,8 @@ void RestoreFreshMap(AppData& game, const FreshMap& fresh) {
     ByteArrayInputStream cells(fresh.cells);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(fresh.tenants);
-    if (!ReadTenants(tenants, village.tenantList_)) throw InvalidOperationException(u"the fresh map did not come back");
+    if (!ReadTenants(tenants, *game.map_, village.tenantList_))
+        throw InvalidOperationException(u"the fresh map did not come back");
     ResolveLinks(village.tenantList_);
     ByteArrayInputStream bases(fresh.bases);
     ReadInversions(bases, village.tenantList_);

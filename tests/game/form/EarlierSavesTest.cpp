@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/io/RecordStore.h"
 #include "framework/util/Property.h"
@@ -100,6 +104,123 @@ TEST(EarlierSaves, AVillageSavedWithinSmallerWallsLoadsWithinTodays) {
         EXPECT_FALSE(play.game.HasFailed());
         play.Quit();
     });
+}
+
+bool IsScenery(const Tenant& tenant) {
+    const TenantData& kind = *tenant.GetTenantData();
+    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2;
+}
+
+std::vector<Ref<Tenant>> ListedOf(int type) {
+    std::vector<Ref<Tenant>> found;
+    for (const Ref<Tenant>& tenant : UserData::GetInstance().tenantList_) {
+        if (tenant->GetTenantData()->type_ == type) found.push_back(tenant);
+    }
+    return found;
+}
+
+std::multiset<std::string> SceneryPlaces() {
+    std::multiset<std::string> places;
+    for (const Ref<Tenant>& tenant : UserData::GetInstance().tenantList_) {
+        if (IsScenery(*tenant)) {
+            places.insert(std::to_string(tenant->tenantDataId_) + "@" + std::to_string(tenant->baseAddress_[0]) + "," +
+                          std::to_string(tenant->baseAddress_[1]));
+        }
+    }
+    return places;
+}
+
+bool IsOnWall(Int2 cell) {
+    return Map::IsInTownFence(cell) && !Map::IsInTown(cell);
+}
+
+// Only the gate and the way in stand on today's wall, the gate is listed, and no other gate stands anywhere.
+void ExpectWholeOnTodaysWall() {
+    const Map::Rect& town = Map::TownRect();
+    const int gate = Map::doorPosList.FirstElement()[0], top = town[0][1];
+    const std::vector<Ref<Tenant>> wings = ListedOf(TenantData::TYPE_ENTRANCE2);
+    ASSERT_EQ(wings.size(), 2u);
+    std::set<std::pair<int, int>> places;
+    for (const Ref<Tenant>& wing : wings) places.emplace(wing->baseAddress_[0], wing->baseAddress_[1]);
+    EXPECT_EQ(places, (std::set<std::pair<int, int>>{{gate, top}, {gate + 1, top}}));
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            const Mapchip& cell = Map::CellAt(x, y);
+            const bool isGate = y == top && (x == gate || x == gate + 1);
+            if (!isGate) {
+                EXPECT_NE(cell.state_, Mapchip::STATE_ENTRANCE2) << x << "," << y;
+            }
+            if (!cell.tenant_ || !IsOnWall({x, y})) continue;
+            const int type = cell.tenant_->GetTenantData()->type_;
+            EXPECT_TRUE(type == TenantData::TYPE_ENTRANCE1 || type == TenantData::TYPE_ENTRANCE2)
+                << cell.tenant_->GetTenantData()->name_.ToUtf8() << " stands on the wall at " << x << "," << y;
+        }
+    }
+}
+
+// A village at the town of `index`, with the rectangles as an earlier map file had them: a column narrower on each side
+// and a row lower. The scenery just above the largest town stood a row lower too, on what is now its wall.
+void WriteEarlierVillage(const std::string& dataFolder, int index, bool listsGate) {
+    GameHarness play({.dataFolder = dataFolder});
+    play.StartNewGame();
+    play.PlayWeeks(1);
+    play.DismissWindows();
+    const int todaysTop = Map::TOWN_ADDRESS[Map::TOWN_ADDRESS.Length() - 1][0][1];
+    for (int i = 0; i <= index; ++i) {
+        const Map::Rect today = Map::TOWN_ADDRESS[i];
+        Map::TOWN_ADDRESS[i] = {{today[0][0] + 1, today[0][1] - 1}, {today[1][0] - 1, today[1][1]}};
+    }
+    std::vector<Ref<Tenant>> scenery;
+    for (const Ref<Tenant>& tenant : play.Village().tenantList_) {
+        if (IsScenery(*tenant) && tenant->baseAddress_[1] == todaysTop + 1) scenery.push_back(tenant);
+    }
+    ASSERT_FALSE(scenery.empty());
+    for (const Ref<Tenant>& piece : scenery) {
+        const Int2 below = {piece->baseAddress_[0], todaysTop};
+        TenantData::DestructTenant(piece->baseAddress_, false);
+        TenantData::Build(below, piece->tenantDataId_, 0, true, false);
+    }
+    Map::SetTownExtend(index);
+    if (!listsGate) {
+        for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2))
+            play.Village().tenantList_.RemoveElement(wing);
+    }
+    play.App().SaveGame(true);
+    play.Quit();
+}
+
+// Today's map file has the town's rectangles a row taller than some earlier ones, and the scenery above the top row a
+// row higher. A village saved within the earlier walls lists today's gate, keeps its scenery off today's wall, and
+// both hold when the walls move on. So does one that an earlier load of such a save left with no gate in its list.
+TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsSceneryOffTheWall) {
+    struct Case {
+        const char* what;
+        int index;
+        bool listsGate;
+    };
+    for (const auto& [what, index, listsGate] : {Case{"the largest town", 2, true}, Case{"the middle town", 1, true},
+                                                 Case{"a list without its gate", 1, false}}) {
+        SCOPED_TRACE(what);
+        const TempDir data;
+        InOwnProcess([&] { WriteEarlierVillage(data.Path(), index, listsGate); });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            const std::multiset<std::string> todaysScenery = SceneryPlaces();
+            play.ContinueGame(0, true);
+            ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+            ASSERT_EQ(UserData::townAddressIndex, index);
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            ExpectWholeOnTodaysWall();
+            EXPECT_EQ(SceneryPlaces(), todaysScenery);
+
+            Map::SetNestTownExtend();
+            ExpectWholeOnTodaysWall();
+            play.PlayWeeks(2);
+            EXPECT_FALSE(play.game.HasFailed());
+            play.Quit();
+        });
+    }
 }
 
 }  // namespace
