@@ -12,6 +12,7 @@
 
 #include "framework/io/RecordStore.h"
 #include "framework/util/Property.h"
+#include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
 #include "game/data/PopularBonus.h"
 #include "game/data/TenantData.h"
@@ -369,6 +370,42 @@ TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
         EXPECT_GE(play.Village().townPopuarPoint_, 6500);
         EXPECT_NE((*bonus)->state_, BaseData::STATE_UNFINDED);
         EXPECT_FALSE(arrivals.contains((*lucan)->id_));
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
+}
+
+// An earlier build handed over the Fireworks at popularity 6,400; today's data hands them over in years 14 and 15.
+// A village that holds them already is handed them in neither.
+TEST(EarlierSaves, FireworksThatTheVillageHoldsAreNotHandedOverAgain) {
+    const TempDir data;
+    CopyKeptSave(KEPT / "03d323b-seed1-year10", data);
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = data.Path()});
+        play.ContinueGame(0, true);
+        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        AppData& game = play.App();
+        const auto fireworks = std::ranges::find_if(
+            game.asEventData_, [](const Ref<AsEventData>& event) { return event && event->name_ == u"Fireworks"; });
+        ASSERT_NE(fireworks, game.asEventData_.end());
+        ASSERT_EQ((*fireworks)->state_, BaseData::STATE_FINDED);
+
+        // Each window is offered once a press; the year-15 news hands over a medal as well.
+        std::set<const SubForm*> fireworksHandedOver, medalsHandedOver;
+        play.onWindow = [&](SubForm& window) {
+            if (window.type_ != SubForm::TYPE_GET_OBJ_FROM_AWARD) return false;
+            if (window.getObjType_ == SubForm::ITEMGETTYPE_ASEVENT && window.getObjValue_ == (*fireworks)->id_) {
+                fireworksHandedOver.insert(&window);
+            }
+            if (window.getObjType_ == SubForm::ITEMGETTYPE_MEDAL) medalsHandedOver.insert(&window);
+            return false;
+        };
+        for (const auto& [year, month] : {std::pair{14, 6}, std::pair{15, 4}}) {
+            GameHarness::SetDate(year, month, 3);
+            play.PlayWeeks(3);
+        }
+        EXPECT_FALSE(medalsHandedOver.empty());
+        EXPECT_TRUE(fireworksHandedOver.empty());
         EXPECT_FALSE(play.game.HasFailed());
         play.Quit();
     });
