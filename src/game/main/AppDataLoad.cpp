@@ -141,7 +141,8 @@ Ref<Tenant> TodaysGateWing(const Tenant& saved, const Vector<Ref<Tenant>>& built
 }
 
 // Gives the facilities that the map has built their saved state and order. False when they do not match one to one.
-bool ReadTenants(InputStream& stream, Map& map, Vector<Ref<Tenant>>& tenants) {
+// `tenants` is the village's list, which the serial numbers are counted in.
+bool ReadTenants(InputStream& stream, const Map& map, Vector<Ref<Tenant>>& tenants) {
     const Vector<Ref<Tenant>> built = tenants;
     tenants.Clear();
 
@@ -160,8 +161,9 @@ bool ReadTenants(InputStream& stream, Map& map, Vector<Ref<Tenant>>& tenants) {
             if (!tenant) {
                 Tenant gone;
                 gone.Deserialize(stream);
-                if (!IsGate(gone))
+                if (!IsGate(gone)) {
                     throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+                }
                 if (const Ref<Tenant> wing = TodaysGateWing(gone, built, tenants)) tenants.AddElement(wing);
                 continue;
             }
@@ -174,9 +176,13 @@ bool ReadTenants(InputStream& stream, Map& map, Vector<Ref<Tenant>>& tenants) {
         Swallow(e);
         matched = false;
     }
-    // The map builds the gate on every load, and a save that an earlier load left without it gets it back.
-    for (const Ref<Tenant>& tenant : built) {
-        if (IsGate(*tenant) && !IsListed(tenants, tenant)) tenants.AddElement(tenant);
+    // The map builds the gate on every load, and a save that an earlier load left without it gets it back, with serial
+    // numbers that none of the saved facilities has.
+    for (const Ref<Tenant>& wing : built) {
+        if (!IsGate(*wing) || IsListed(tenants, wing)) continue;
+        wing->uid_ = Tenant::GetUniqueId();
+        wing->tenantUId_ = Tenant::GetTenantDataUniqueId(wing->tenantDataId_);
+        tenants.AddElement(wing);
     }
     return matched;
 }
@@ -187,10 +193,10 @@ void ResolveLinks(const List& list) {
     for (int i = 0; i < list.Size(); ++i) list.ElementAt(i)->Deserialize2();
 }
 
-void ReadInversions(InputStream& stream, const Vector<Ref<Tenant>>& tenants) {
+void ReadInversions(InputStream& stream, const Map& map, const Vector<Ref<Tenant>>& tenants) {
     for (int left = StreamUtil::ReadInt(stream); left > 0; --left) {
         const int tenantDataId = StreamUtil::ReadShort(stream);
-        const Int2 address = AppData::GetInstance().map_->TodaysPlace(world::ReadPair(stream));
+        const Int2 address = map.TodaysPlace(world::ReadPair(stream));
         const int inversion = StreamUtil::ReadShort(stream);
         for (const Ref<Tenant>& tenant : tenants) {
             const TenantData& kind = *tenant->GetTenantData();
@@ -233,7 +239,7 @@ bool ReadSections(AppData& game) {
     village.Deserialize2();
 
     ByteArrayInputStream bases(sections[AppData::SAVEB_TENANT_BASE]);
-    ReadInversions(bases, village.tenantList_);
+    ReadInversions(bases, *game.map_, village.tenantList_);
     return tenantsMatched;
 }
 
@@ -263,11 +269,12 @@ void RestoreFreshMap(AppData& game, const FreshMap& fresh) {
     ByteArrayInputStream cells(fresh.cells);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(fresh.tenants);
-    if (!ReadTenants(tenants, *game.map_, village.tenantList_))
+    if (!ReadTenants(tenants, *game.map_, village.tenantList_)) {
         throw InvalidOperationException(u"the fresh map did not come back");
+    }
     ResolveLinks(village.tenantList_);
     ByteArrayInputStream bases(fresh.bases);
-    ReadInversions(bases, village.tenantList_);
+    ReadInversions(bases, *game.map_, village.tenantList_);
 }
 
 }  // namespace

@@ -71,9 +71,11 @@ void ReadCell(InputStream& stream, Mapchip& cell) {
     cell.flag_ = StreamUtil::ReadInt(stream);
 }
 
-// Scenery stands outside the town and is no one's to build: the map file alone puts it.
+// Scenery stands outside the town and is no one's to build: the map file alone puts it. The town puts the gate, and
+// quests put their dungeons where they will.
 bool IsScenery(const TenantData& kind) {
-    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2;
+    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2 &&
+           kind.type_ != TenantData::TYPE_DUNGEON;
 }
 
 bool IsFreeGround(Int2 address, const Array<Int2>& footprint) {

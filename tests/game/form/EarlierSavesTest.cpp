@@ -116,7 +116,8 @@ TEST(EarlierSaves, AVillageSavedWithinSmallerWallsLoadsWithinTodays) {
 
 bool IsScenery(const Tenant& tenant) {
     const TenantData& kind = *tenant.GetTenantData();
-    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2;
+    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2 &&
+           kind.type_ != TenantData::TYPE_DUNGEON;
 }
 
 std::vector<Ref<Tenant>> ListedOf(int type) {
@@ -221,6 +222,10 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
             EXPECT_TRUE(play.dialogs.messages.empty());
             ExpectWholeOnTodaysWall();
             EXPECT_EQ(SceneryPlaces(), todaysScenery);
+            std::set<int> serials;  // by which the adventurers know each facility
+            for (const Ref<Tenant>& tenant : play.Village().tenantList_) {
+                EXPECT_TRUE(serials.insert(tenant->uid_).second) << tenant->uid_;
+            }
 
             Map::SetNestTownExtend();
             ExpectWholeOnTodaysWall();
