@@ -170,7 +170,7 @@ TEST_F(WorldScene, AWonHuntBringsTheVillageItsPopularity) {
     const Ref<QuestData> hunt = app.questData_[0];
     hunt->type_ = QuestData::TYPE_MONSTER;
     hunt->upTownPopular_ = 30;
-    app.platform_ = u"ap";  // a device that plays no music: the village has none here
+    app.platform_ = u"ap";                       // a device that plays no music: the village has none here
     app.eventNum_[AppData::EVENT_ADD_SHOP] = 1;  // the travelling shop was announced before
     nest = MAA::GenerateMonsterAppearBox(MAA::MATYPE_QUEST, NEST);
     ASSERT_TRUE(nest);

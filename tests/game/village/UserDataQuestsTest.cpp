@@ -11,8 +11,8 @@
 #include "game/data/WeaponData.h"
 #include "game/village/BareVillage.h"
 #include "game/world/MAA.h"
-#include "game/world/Tenant.h"
 #include "game/world/Quest.h"
+#include "game/world/Tenant.h"
 #include "support/game/GameHarness.h"
 
 namespace {
