@@ -152,10 +152,9 @@ TEST_F(AdventurerOutcomeWindows, AMasteryGrantsItsBonusAndOffersTheJobList) {
 TEST_F(AdventurerOutcomeWindows, APressBegunBeforeTheMasteryOpenedIsNotItsOwn) {
     App().eventNum_[AppData::EVENT_FIRST_LVMAX_JOBCHANGE] = 1;
     const int job = adventurer->jobId_;
-    play.Input().SetKey(Key::Return, true);
-    play.Step();
     const Ref<SubForm> mastery = Make(SubForm::TYPE_CHARA_LVMAX);
     App().Push(mastery);
+    play.Input().SetKey(Key::Return, true);  // in the very frame in which the window opens
     play.Step(3);
     play.Input().SetKey(Key::Return, false);
     play.Step(2);
