@@ -176,6 +176,9 @@ public:
     int frame_ = 0;
     Ref<SubForm> subForm_;  // the question whether a quest goes on, until Update has read its answer
     Ref<SubForm> menu_;     // the main menu, pushed again and again
+    // The windows that the player opens in a tick go directly above it: the game screen, or the top window that the
+    // world opened in the same tick, since the player's press came before that window was seen.
+    Ref<FormBase> playerWindowsAbove_;
     Vector<Array<int>> script_;
     bool flg_allDraw = false;
 

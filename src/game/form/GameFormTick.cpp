@@ -238,6 +238,7 @@ bool GameForm::_update(int /*frameCount*/) {
         return true;
     }
     apdat_->UpdateEffect();
+    playerWindowsAbove_ = RefOf<FormBase>(*this);
 
     const bool ticksWorld = state_ == STATE_MAIN || state_ == STATE_USER;
     const TickEnd end = TickState();
@@ -262,7 +263,7 @@ bool GameForm::FinishTick(bool worldTicked) {
     UserData::Update_effectBtmBar();
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
         Camera::GetInstance().subQuest_ = nullptr;
-        Push(menu_);
+        formMan_->Push(playerWindowsAbove_, menu_);
         return true;
     }
     if (state_ != STATE_MAIN) return false;
@@ -277,7 +278,7 @@ bool GameForm::FinishTick(bool worldTicked) {
 }
 
 GameForm::TickEnd GameForm::OpenWindow(const Ref<SubForm>& window) {
-    Push(window);
+    formMan_->Push(playerWindowsAbove_, window);
     return TickEnd::NextFrame;
 }
 
@@ -286,6 +287,7 @@ GameForm::TickEnd GameForm::TickMain() {
     RunDebtEvents();
     if (RunDueEvent() || ResumeDueScript()) return TickEnd::NextTick;
     udat_->Update();
+    playerWindowsAbove_ = formMan_->GetTopForm();
 
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return ActOnSelection();
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) return OpenWindow(menu_);
@@ -324,7 +326,7 @@ GameForm::TickEnd GameForm::ActOnFacility(const Ref<Tenant>& tenant) {
 GameForm::TickEnd GameForm::ActOnQuestMarker(const Ref<Quest>& quest) {
     if (udat_->selectQuest_) {
         apdat_->ExecEvent(AppData::EVENT_QUEST_SELECTING, udat_->selectQuest_->GetQuestData()->GetName());
-        Push(New<SubForm>(SubForm::TYPE_QUEST_GATHERLIST_SELECTING));
+        formMan_->Push(playerWindowsAbove_, New<SubForm>(SubForm::TYPE_QUEST_GATHERLIST_SELECTING));
     } else if (const Ref<Quest> offered = FindByUid(apdat_->quests_, quest->uid_)) {
         StartDungeonStart(apdat_->quests_.IndexOf(offered));
     }
