@@ -1,7 +1,8 @@
+﻿#include <game/form/sub/SubForm.h>
 // scripts/lint checks this file as though it stood in src/game/world/, and must refuse each of its includes: every one
 // reaches a screen's header, or a macro that could hide one. Each line that holds a hash or a percent sign and a colon,
 // outside a comment of its own, starts one of them: every form of include that the compiler takes.
-#include <game/form/sub/SubForm.h>
+// The first stands after a byte-order mark, which the compiler skips at the start of a file.
 #include "../form/GameForm.h"
   #  include "game/surface/GameView.h"
 #include "game/world/../system/FriendData.h"

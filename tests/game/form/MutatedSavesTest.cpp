@@ -648,6 +648,20 @@ TEST(MutatedSaves, ACalendarOrRankOutsideTheGamesRangesIsRefusedAndKeptAsItWas) 
         ExpectToPlay(play, data, payload);
         play.Quit();
     });
+    // The top ranks themselves are reached in play: after the last boss, and at the last rank-up.
+    const std::pair<const char*, std::string> tops[] = {
+        {"quest rank 5", EditVillage(payload, QUEST_RANK, UserData::QUESTRANK_MAX)},
+        {"village rank 5", EditVillage(payload, NOW_RANK, UserData::QUEST_NUM.Length() - 1)},
+    };
+    for (const auto& [what, edited] : tops) {
+        SCOPED_TRACE(what);
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            ExpectToPlay(play, data, edited);
+            play.Quit();
+        });
+    }
 }
 
 // The record with a list section that holds just `element`, or with the first adventurer on the map changed by `edit`.
