@@ -21,6 +21,7 @@
 #include "support/Archives.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApplication.h"
+#include "support/game/OneGameAProcess.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -28,7 +29,7 @@ using testing::HasSubstr;
 namespace {
 
 // The real start-up, with a screen of the test's in place of the boot screen.
-class MainTest : public testing::Test, public TestHost {
+class MainTest : public testing::Test, private OneGameAProcess, public TestHost {
 protected:
     struct Game : Main {
         void OnCreate() override {
