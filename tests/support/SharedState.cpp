@@ -5,15 +5,14 @@
 #include "framework/app/Canvas.h"
 #include "framework/cfg/Config.h"
 #include "framework/compat/JLocale.h"
-#include "framework/compat/JThread.h"
 #include "framework/image/Image.h"
 #include "framework/io/AssetReader.h"
 #include "framework/io/Http.h"
 #include "framework/native/TavroPlugin.h"
-#include "framework/system/AnalyticsTracker.h"
 #include "framework/text/Language.h"
 #include "framework/util/Encrypter.h"
 #include "platform/Gpu.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -51,6 +50,7 @@ struct SharedStateRestorer::Start {
     int checkCount = Config::checkCount_;
     decltype(Values(ImageBudget())) imageBudget = Values(ImageBudget());
     bool retry = Http::IsRetryEnable();
+    platform::Settings settings = platform::Settings::Current();
 };
 
 SharedStateRestorer::SharedStateRestorer() : start_(std::make_unique<Start>()) {}
@@ -58,16 +58,14 @@ SharedStateRestorer::SharedStateRestorer() : start_(std::make_unique<Start>()) {
 SharedStateRestorer::~SharedStateRestorer() = default;
 
 void SharedStateRestorer::OnTestEnd(const testing::TestInfo&) {
-    // A worker that outlived its test would go on with the next one's state.
-    JThread::StopAll();
-
+    // The addresses of a loopback server that is gone would take the next test's requests.
+    platform::Settings::Current() = start_->settings;
     ConfigFields() = start_->config;
     Config::createImageArea_ = start_->createImageArea;
     Config::checkCount_ = start_->checkCount;
     ImageBudget() = start_->imageBudget;
     Image::ForgetExpiryList();
     Http::SetRetryEnable(start_->retry);
-    AnalyticsTracker::Reset();
 
     // The language is chosen afresh, for the locale of the next test's data folder.
     JLocale::ForgetDefault();

@@ -10,7 +10,6 @@
 #include "framework/compat/JRandom.h"
 #include "framework/compat/JSystem.h"
 #include "framework/compat/JThread.h"
-#include "framework/compat/ScopeExit.h"
 #include "framework/io/HttpObject.h"
 #include "framework/io/RequestFailure.h"
 #include "framework/native/TavroPlugin.h"
@@ -141,14 +140,13 @@ void AnalyticsTracker::Reset() {
 }
 
 void AnalyticsTracker::Run() {
-    // Also when the sender is stopped midway, else no later dispatch would start another.
-    const ScopeExit done([] { sending_ = false; });
     while (const std::optional<String> url = FirstUrl()) {
         const bool sent = Send(*url);
         SettleFirst(sent);
         Save();
         if (!sent) break;
     }
+    sending_ = false;
 }
 
 void AnalyticsTracker::Save() {
