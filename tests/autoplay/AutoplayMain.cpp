@@ -14,8 +14,11 @@
 #include <string>
 
 #include "framework/compat/Swallow.h"
+#include "platform/DevicePreferences.h"
+#include "platform/Files.h"
 #include "support/GraphicsDriver.h"
 #include "support/game/AutoPlayer.h"
+#include "support/game/SaveSummary.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ struct Options {
     int years = 1;
     bool campaign = false;
     bool idle = false;
+    bool describe = false;
     std::string dataDir;
     std::string shotsDir;
 };
@@ -106,6 +110,16 @@ bool PlayCampaign(const Options& options) {
     });
 }
 
+bool Describe(const Options& options) {
+    return Run(options, [](GameHarness& play, AutoPlayer&) {
+        // What the load itself makes of the save, before the village plays a tick.
+        play.BootToTitle();
+        play.App().LoadGame(0, true);
+        std::fputs(savesummary::Join(savesummary::Describe()).c_str(), stdout);
+        play.Quit();
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +131,8 @@ int main(int argc, char** argv) {
     app.add_flag("--campaign", options.campaign,
                  "play through the ending, then a new game with what the first one hands on");
     app.add_flag("--idle", options.idle, "only let time pass: build, buy and send out nothing");
+    app.add_flag("--describe", options.describe,
+                 "load the automatic save of the first slot and print what it holds, instead of playing");
     app.add_option("--data-dir", options.dataDir, "where the game keeps its saves and settings")->required();
     app.add_option("--shots", options.shotsDir, "a folder for a screenshot at the end of each year");
     CLI11_PARSE(app, argc, argv);
@@ -125,8 +141,17 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PinGraphicsDriver();
 
-    std::filesystem::create_directories(options.dataDir);
+    // The folder is the game's, held as the game holds it: a game that is running on it is never written under.
+    try {
+        platform::files::SetDataFolder(options.dataDir);
+        platform::files::RequireDataFolder();
+        platform::device_preferences::RequireFolder();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "autoplay: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
     if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
+    if (options.describe) return Describe(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     const bool played =
         options.campaign ? PlayCampaign(options) : Run(options, [&](GameHarness& play, AutoPlayer& player) {
             player.Start();

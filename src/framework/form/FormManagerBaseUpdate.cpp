@@ -39,6 +39,8 @@ void MakeReservedSave(TavroBase& service) {
             return;
         } catch (const std::exception& e) {
             Swallow(e);
+            // After the last attempt the save is dropped at once: waiting would only stall the screen.
+            if (attempt == SAVE_ATTEMPTS) return;
             JSystem::Gc();
             JThread::Sleep(SAVE_RETRY_MILLIS);
         }

@@ -24,6 +24,16 @@ Bytes LoadAsset(const String& name) {
     return content ? Bytes::CopyOf(*content) : nullptr;
 }
 
+// Nothing, also when the asset cannot be read.
+Bytes TryLoadAsset(const String& name) {
+    try {
+        return LoadAsset(name);
+    } catch (const std::exception& e) {
+        Swallow(e);
+        return nullptr;
+    }
+}
+
 std::set<String> LoadFileList() {
     std::set<String> names;
     try {
@@ -124,13 +134,10 @@ int AssetReader::DensityClass(float density) {
     return dpi >= 140 && dpi < 180 ? 1 : 0;
 }
 
+// A name that is not there, or cannot be read, is asked for once more without its extension.
 Bytes AssetReader::_getData(const String& file) {
     const String name = Config::ConvertExtension(file).Trim();
-    try {
-        if (Bytes content = LoadAsset(name)) return content;
-        return LoadAsset(WithoutExtension(name));
-    } catch (const std::exception& e) {
-        Swallow(e);
-        return nullptr;
-    }
+    const String shortened = WithoutExtension(name);
+    Bytes content = TryLoadAsset(name);
+    return content || shortened == name ? content : TryLoadAsset(shortened);
 }

@@ -45,7 +45,8 @@ int ParseDate(const String& text) {
 
 GameAppli ParseApp(const String& line, const Positions& positions) {
     if (line.IsEmpty()) throw FormatException(u"empty line in the app list");
-    const Array<String> values = StringUtil::Split(line, u",");
+    // The values stand as they are written; only the language is trimmed.
+    const Array<String> values = StringUtil::Split(line, u",", false, false, false);
     const auto text = [&](Column column) { return positions[column] < 0 ? String() : values[positions[column]]; };
     const auto number = [&](Column column) { return positions[column] < 0 ? 0 : JInteger::ParseInt(text(column)); };
     const auto date = [&](Column column) { return positions[column] < 0 ? 0 : ParseDate(text(column)); };
@@ -79,7 +80,7 @@ Array<GameAppli> TavroBase::LoadAppList(const Bytes& data, int& date) {
     if (data.Length() == 0) return Array<GameAppli>(0);
     ByteArrayInputStream stream(data);
     date = StreamUtil::ReadInt(stream);
-    const Array<String> lines = StringUtil::Split(StreamUtil::ReadString(stream), u"\n");
+    const Array<String> lines = StringUtil::Split(StreamUtil::ReadString(stream), u"\n", false, false, false);
     const Positions positions = ParseHeader(lines[0]);
     const Array<GameAppli> apps(lines.Length() - 1);
     for (int i = 0; i < apps.Length(); ++i) apps[i] = ParseApp(lines[i + 1], positions);

@@ -124,8 +124,25 @@ bool IsGate(const Tenant& tenant) {
            kinds[tenant.tenantDataId_]->type_ == TenantData::TYPE_ENTRANCE2;
 }
 
+bool IsListed(const Vector<Ref<Tenant>>& tenants, const Ref<Tenant>& tenant) {
+    return FindFirst(tenants, [&](const Tenant& t) { return &t == &*tenant; }) != nullptr;
+}
+
+// The gate of a save whose town has another top row now: the map has built it on today's edge, and that wing takes the
+// saved one's place in the list and its serial numbers, by which the adventurers know it.
+Ref<Tenant> TodaysGateWing(const Tenant& saved, const Vector<Ref<Tenant>>& built, const Vector<Ref<Tenant>>& tenants) {
+    for (const Ref<Tenant>& wing : built) {
+        if (!IsGate(*wing) || wing->tenantDataId_ != saved.tenantDataId_ || IsListed(tenants, wing)) continue;
+        wing->uid_ = saved.uid_;
+        wing->tenantUId_ = saved.tenantUId_;
+        return wing;
+    }
+    return nullptr;
+}
+
 // Gives the facilities that the map has built their saved state and order. False when they do not match one to one.
-bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
+// `tenants` is the village's list, which the serial numbers are counted in.
+bool ReadTenants(InputStream& stream, const Map& map, Vector<Ref<Tenant>>& tenants) {
     const Vector<Ref<Tenant>> built = tenants;
     tenants.Clear();
 
@@ -139,22 +156,33 @@ bool ReadTenants(InputStream& stream, Vector<Ref<Tenant>>& tenants) {
     }
     try {
         for (int i = 0; i < count; ++i) {
-            const Int2 address = world::ReadPair(stream);
+            const Int2 address = map.TodaysPlace(world::ReadPair(stream));
             const Ref<Tenant> tenant = FindFirst(built, [&](const Tenant& t) { return t.baseAddress_ == address; });
             if (!tenant) {
-                // The gate of a save whose town has a larger rectangle now: the map has moved it to today's edge.
                 Tenant gone;
                 gone.Deserialize(stream);
-                if (IsGate(gone)) continue;
-                throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+                if (!IsGate(gone)) {
+                    throw FormatException(Concat(u"no facility stands at ", address[0], u", ", address[1]));
+                }
+                if (const Ref<Tenant> wing = TodaysGateWing(gone, built, tenants)) tenants.AddElement(wing);
+                continue;
             }
             tenant->Deserialize(stream);
+            tenant->baseAddress_ = address;  // scenery that the map has moved keeps its new place
             tenants.AddElement(tenant);
         }
     } catch (const std::exception& e) {
         Log::Info(e);
         Swallow(e);
         matched = false;
+    }
+    // The map builds the gate on every load, and a save that an earlier load left without it gets it back, with serial
+    // numbers that none of the saved facilities has.
+    for (const Ref<Tenant>& wing : built) {
+        if (!IsGate(*wing) || IsListed(tenants, wing)) continue;
+        wing->uid_ = Tenant::GetUniqueId();
+        wing->tenantUId_ = Tenant::GetTenantDataUniqueId(wing->tenantDataId_);
+        tenants.AddElement(wing);
     }
     return matched;
 }
@@ -165,10 +193,10 @@ void ResolveLinks(const List& list) {
     for (int i = 0; i < list.Size(); ++i) list.ElementAt(i)->Deserialize2();
 }
 
-void ReadInversions(InputStream& stream, const Vector<Ref<Tenant>>& tenants) {
+void ReadInversions(InputStream& stream, const Map& map, const Vector<Ref<Tenant>>& tenants) {
     for (int left = StreamUtil::ReadInt(stream); left > 0; --left) {
         const int tenantDataId = StreamUtil::ReadShort(stream);
-        const Int2 address = world::ReadPair(stream);
+        const Int2 address = map.TodaysPlace(world::ReadPair(stream));
         const int inversion = StreamUtil::ReadShort(stream);
         for (const Ref<Tenant>& tenant : tenants) {
             const TenantData& kind = *tenant->GetTenantData();
@@ -200,7 +228,7 @@ bool ReadSections(AppData& game) {
     ByteArrayInputStream cells(sections[AppData::SAVEB_MAP]);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(sections[AppData::SAVEB_TENANT]);
-    const bool tenantsMatched = ReadTenants(tenants, village.tenantList_);
+    const bool tenantsMatched = ReadTenants(tenants, *game.map_, village.tenantList_);
 
     ResolveLinks(game.humans_);
     ResolveLinks(game.monsters_);
@@ -211,7 +239,7 @@ bool ReadSections(AppData& game) {
     village.Deserialize2();
 
     ByteArrayInputStream bases(sections[AppData::SAVEB_TENANT_BASE]);
-    ReadInversions(bases, village.tenantList_);
+    ReadInversions(bases, *game.map_, village.tenantList_);
     return tenantsMatched;
 }
 
@@ -241,10 +269,12 @@ void RestoreFreshMap(AppData& game, const FreshMap& fresh) {
     ByteArrayInputStream cells(fresh.cells);
     game.map_->Deserialize(cells);
     ByteArrayInputStream tenants(fresh.tenants);
-    if (!ReadTenants(tenants, village.tenantList_)) throw InvalidOperationException(u"the fresh map did not come back");
+    if (!ReadTenants(tenants, *game.map_, village.tenantList_)) {
+        throw InvalidOperationException(u"the fresh map did not come back");
+    }
     ResolveLinks(village.tenantList_);
     ByteArrayInputStream bases(fresh.bases);
-    ReadInversions(bases, village.tenantList_);
+    ReadInversions(bases, *game.map_, village.tenantList_);
 }
 
 }  // namespace

@@ -125,14 +125,23 @@ Ref<SubForm> OpenMedalCeremony() {
     return Open(SubForm::TYPE_MEDAL_LIST);
 }
 
+// A village saved by an earlier version may have met the adventurer at another popularity, or been handed the event by
+// another year's news: what it has had does not come again.
 Ref<SubForm> IntroduceAdventurer(const Array<int>& line) {
     CharacterData& adventurer = *App().characterData_[line[1]];
+    if (adventurer.state_ != BaseData::STATE_UNFINDED) return nullptr;
     const auto window = New<SubForm>(SubForm::TYPE_MANYAPPEAHUMAN);
     window->value1_ = adventurer.id_;
     if (line.Length() > 2) window->value2_ = line[2];
     Open(window);
     adventurer.ChangeState(CharacterData::STATE_FINDED);
     return window;
+}
+
+// One that has been held and is over may come again; one that the village still holds does not.
+Ref<SubForm> AwardVillageEvent(int asEventId) {
+    if (App().asEventData_[asEventId]->state_ == BaseData::STATE_FINDED) return nullptr;
+    return OpenAward(SubForm::ITEMGETTYPE_ASEVENT, asEventId);
 }
 
 Ref<SubForm> OpenFacilityBonus(const Ref<TenantData>& facility) {
@@ -263,7 +272,7 @@ Ref<SubForm> AppData::ExecuteScript(const Array<int>& scr, bool /*popup*/, const
         case EventData::SCR_GET_TENANTMOVE: return OpenAward(SubForm::ITEMGETTYPE_TENANTMOVE);
         case EventData::SCR_GET_JOB_AWARD: return OpenJobAward(*jobData_[line[1]]);
         case EventData::SCR_GET_MEDAL_AWARD: return OpenAward(SubForm::ITEMGETTYPE_MEDAL);
-        case EventData::SCR_GET_ASEVENT_AWARD: return OpenAward(SubForm::ITEMGETTYPE_ASEVENT, line[1]);
+        case EventData::SCR_GET_ASEVENT_AWARD: return AwardVillageEvent(line[1]);
         case EventData::SCR_GET_TENANT_AWARD: return OpenAward(SubForm::ITEMGETTYPE_TENANT, line[1]);
         case EventData::SCR_TP_LOCKOFF: return Open(SubForm::TYPE_TP_LOCKOFF);
         case EventData::SCR_ADD_SHOP: OpenShop(); break;

@@ -142,6 +142,9 @@ public:
 
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
+    // Where a facility that the last read save names at `saved` stands now: a save of an earlier version holds the
+    // scenery outside the town where that version's map file put it, and the reading moves it to today's place.
+    Int2 TodaysPlace(Int2 saved) const;
 
     Array<Int2> appearPoint_;  // where adventurers come and go; at least two, the first being the entrance
     // The reach of the fighting monsters, and that of the fighting adventurers, made anew each tick. Nests keep the
@@ -155,9 +158,21 @@ private:
     std::shared_ptr<EvaGrid> UnheldEvaGrid();
     static void BuildCellContent(const Mapchip& cell, int inversion);
     void FitTownToRect();
+    void MoveSceneryToTodaysPlaces();
     void DrawCell(Graphics& g, int x, int y);
     void DrawEvaQuarters(int x, int y, Int2 view) const;
 
     std::vector<std::shared_ptr<EvaGrid>> evaGrids_;  // every grid made for mapEva_ and mapEva_enemy, held or not
     std::vector<uint8_t> cellClosed_;                 // for Update_mapEva
+
+    struct Placement {
+        int tenantDataId;
+        Int2 address;
+    };
+    struct Move {
+        Int2 from;
+        Int2 to;
+    };
+    std::vector<Placement> sceneryPlaces_;  // the facilities outside the town that the map file puts, the gate aside
+    std::vector<Move> sceneryMoves_;        // what the last read save had elsewhere
 };

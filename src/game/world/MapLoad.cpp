@@ -1,4 +1,7 @@
 // Building the cells from the map file, and from the map's section of a save.
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/compat/ByteArrayInputStream.h"
 #include "framework/io/RecordStore.h"
 #include "framework/util/JarInflater.h"
@@ -68,6 +71,26 @@ void ReadCell(InputStream& stream, Mapchip& cell) {
     cell.flag_ = StreamUtil::ReadInt(stream);
 }
 
+// Scenery stands outside the town and is no one's to build: the map file alone puts it. The town puts the gate, and
+// quests put their dungeons where they will.
+bool IsScenery(const TenantData& kind) {
+    return kind.Check(TenantData::FLAG_OUTTOWN) && kind.type_ != TenantData::TYPE_ENTRANCE2 &&
+           kind.type_ != TenantData::TYPE_DUNGEON;
+}
+
+bool IsFreeGround(Int2 address, const Array<Int2>& footprint) {
+    return std::ranges::all_of(footprint, [&](Int2 offset) {
+        const Int2 cell = {address[0] + offset[0], address[1] + offset[1]};
+        if (!Map::IsInMap(cell[0], cell[1]) || Map::IsInTownFence(cell[0], cell[1])) return false;
+        const Mapchip& ground = Map::CellAt(cell);
+        return !ground.tenant_ && (ground.state_ == Mapchip::STATE_PLAIN || ground.state_ == Mapchip::STATE_BACKOBJ);
+    });
+}
+
+int Distance(Int2 a, Int2 b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]);
+}
+
 }  // namespace
 
 String Map::PackagedFileName() {
@@ -103,6 +126,12 @@ bool Map::LoadMap(const Bytes& source) {
         ReadMapFile(is);
         for (int y = MAPCHIP_HNUM - 1; y >= 0; --y) {
             for (const Ref<Mapchip>& cell : App().mapchip_[y]) BuildCellContent(*cell, 0);
+        }
+        sceneryPlaces_.clear();
+        for (const Ref<Tenant>& tenant : Village().tenantList_) {
+            if (IsScenery(*tenant->GetTenantData())) {
+                sceneryPlaces_.push_back({tenant->tenantDataId_, tenant->baseAddress_});
+            }
         }
     } catch (const std::exception& e) {
         Log::Info(e);
@@ -186,8 +215,56 @@ void Map::Deserialize(InputStream& stream) {
 
     ForEachCell(App().mapchip_, [&](Mapchip& cell) { ReadCell(stream, cell); });
     ForEachCell(App().mapchip_, [](const Mapchip& cell) { BuildCellContent(cell, cell.mapchipInversion_); });
+    MoveSceneryToTodaysPlaces();
     UpdateMapchipId();
     Update_roadCompretion();
     // The town has not grown, so those who were saved in its gate stay on their way.
     FitTownToRect();
+}
+
+// Each piece of scenery that stands where today's map file has none of its kind goes to the nearest free place of its
+// kind that the file gives and the save leaves open, so that a piece which a later map moved, out of a row that the
+// walls now take for instance, comes along. A piece that the save has lost, say to the town growing over it, is not
+// put back, and one with no place left stays where it was.
+void Map::MoveSceneryToTodaysPlaces() {
+    sceneryMoves_.clear();
+    std::vector<Placement> open = sceneryPlaces_;
+    std::vector<Ref<Tenant>> strays;
+    for (const Ref<Tenant>& tenant : Village().tenantList_) {
+        if (!IsScenery(*tenant->GetTenantData())) continue;
+        const auto place = std::ranges::find_if(open, [&](const Placement& p) {
+            return p.tenantDataId == tenant->tenantDataId_ && p.address == tenant->baseAddress_;
+        });
+        if (place == open.end()) strays.push_back(tenant);
+        else open.erase(place);
+    }
+    for (const Ref<Tenant>& stray : strays) {
+        const TenantData& kind = *stray->GetTenantData();
+        const Array<Int2>& footprint = TenantData::SETMAPCHIP_ADDRESS[kind.mapchipPattern_][stray->inversion_];
+        const Int2 from = stray->baseAddress_;
+        auto nearest = open.end();
+        for (auto place = open.begin(); place != open.end(); ++place) {
+            if (place->tenantDataId != kind.id_ || !IsFreeGround(place->address, footprint)) continue;
+            if (nearest == open.end() || Distance(place->address, from) < Distance(nearest->address, from)) {
+                nearest = place;
+            }
+        }
+        if (nearest == open.end()) continue;
+        const Int2 to = nearest->address;
+        open.erase(nearest);
+        TenantData::DestructTenant(from, false);
+        for (const Int2& offset : footprint) {
+            Mapchip& ground = CellAt(to[0] + offset[0], to[1] + offset[1]);
+            if (ground.state_ == Mapchip::STATE_BACKOBJ) ground.DestructTenant(false);
+        }
+        TenantData::Build(to, kind.id_, stray->inversion_, false, false);
+        sceneryMoves_.push_back({from, to});
+    }
+}
+
+Int2 Map::TodaysPlace(Int2 saved) const {
+    for (const Move& move : sceneryMoves_) {
+        if (move.from == saved) return move.to;
+    }
+    return saved;
 }

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "framework/app/Canvas.h"
+#include "framework/compat/JSystem.h"
 #include "framework/compat/JThread.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/system/TavroBase.h"
@@ -211,14 +214,19 @@ TEST_F(FormManagerBaseTest, AReservedSaveIsTriedThreeTimes) {
         ~Service() override { instance_ = nullptr; }
         void Save() override {}
         void SaveAll() override {
-            ++attempts;
+            times.push_back(JSystem::CurrentTimeMillis());
             throw IOException(u"full");
         }
-        int attempts = 0;
+        std::vector<int64_t> times;
     } service;
+    int64_t drawn = 0;
+    a->onDraw = [&](Graphics&) { drawn = JSystem::CurrentTimeMillis(); };
     service.SetReserveSave(true);
-    app.Step(2);
-    EXPECT_EQ(service.attempts, 3);
+    app.Step();
+    ASSERT_EQ(service.times.size(), 3u);
+    EXPECT_EQ(service.times[1] - service.times[0], 500);
+    EXPECT_EQ(service.times[2] - service.times[1], 500);
+    EXPECT_EQ(drawn, service.times[2]) << "the frame goes on as soon as the save is dropped";
     EXPECT_THAT(TakeSwallowedErrors(), ElementsAre(HasSubstr("full")));
 }
 

@@ -92,6 +92,26 @@ TEST(AssetReader, UnscramblesOnlyTopLevelArchives) {
     EXPECT_TRUE(AssetReader::Exist(u"sub/x.dat"));
 }
 
+// A file that cannot be read is asked for once more by its name without the extension.
+TEST(AssetReader, AnUnreadableNameIsAskedForWithoutItsExtension) {
+    const TempAssetDir assets;
+    assets.Write("z.txt", "\x10");
+    assets.Write("z", "\x20");
+    chmod(assets.Path().c_str(), 0755);
+    chmod(assets.Path("z").c_str(), 0644);
+    chmod(assets.Path("z.txt").c_str(), 0);
+    // Nothing is refused to root, so it acts as another user for a moment.
+    const bool isRoot = geteuid() == 0;
+    if (isRoot && seteuid(65534) != 0) GTEST_SKIP() << "root cannot become another user here";
+    const Bytes read = AssetReader::GetData(u"z.txt");
+    if (isRoot) {
+        ASSERT_EQ(seteuid(0), 0);
+    }
+    EXPECT_THAT(TakeSwallowedErrors(), testing::SizeIs(1)) << "the refused read";
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ToHex(read), "20");
+}
+
 TEST(AssetReader, GoesByThePackagedList) {
     const TempAssetDir assets;
     assets.Write("filelist", " img/a.png\r\n\n");

@@ -245,6 +245,21 @@ TEST_F(TavroBaseTest, TheNewestSoundAppListIsUsedAndFiltered) {
     EXPECT_THAT(ListedApps(true, true), ElementsAre(9));
 }
 
+// Blanks belong to a title, a package or a store id as written; only the language is trimmed.
+TEST_F(TavroBaseTest, OnlyTheLanguageOfAnAppIsTrimmed) {
+    int date = 0;
+    const Array<GameAppli> apps =
+        TavroBase::LoadAppList(ToBytes(AppList(5, "0,2,1,10,20\n7,  Title  , JA ,pkg , id \n8,x,,y,z ")), date);
+    EXPECT_EQ(date, 5);
+    ASSERT_EQ(apps.Length(), 2);
+    EXPECT_EQ(apps[0].Pid, 7);
+    EXPECT_EQ(apps[0].Name, u"  Title  ");
+    EXPECT_EQ(apps[0].Language, u"ja");
+    EXPECT_EQ(apps[0].AndPkg, u"pkg ");
+    EXPECT_EQ(apps[0].IOSId, u" id ");
+    EXPECT_EQ(apps[1].IOSId, u"z ") << "at the end of its line";
+}
+
 TEST_F(TavroBaseTest, NotificationsAreKeptCancelledAndRegistered) {
     struct Phone : DeviceBridge {
         Array<String> GetNotificationData() override { return waiting; }

@@ -67,12 +67,14 @@ TEST(Language, FallsBackOnTheBuiltInTables) {
         {u"戻る", u"Return¥"},
         {u"円", u"¥"},
         {u"設定します", u""},
+        {u"設定", u"Options"},
         {u"ﾆｯｸﾈｰﾑ ", u"nickname"},
         {u"\\100 = $1というレートです", u"Note that ￥100 = ＄1."},
         {u"<0>さん\nを削除しますか?", u"Delete<br><0>?"},
         {u"<co=0070FF><0>さん</co><br>を承認しました。", u"<co=0070FF><0></co><br>added."},
     });
     EXPECT_EQ(Language::TranslateSoftLabel(u"決定"), u"Confirm");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"設定"), u"Setting");
 }
 
 // The settings window names its rows and their choices side by side, and greys out a choice that is still locked.

@@ -59,6 +59,16 @@ TEST_F(AgentBattle, DamageHasThreeLevels) {
         grub->dieCnt_total_ = c.kills;
         EXPECT_EQ(RangeOf([&] { return C::GetDamage(human, monster); }), c.damage);
     }
+    // A monster's blow against the adventurer's armour, whatever the adventurer's own attack.
+    grub->dieCnt_total_ = 0;
+    ann->equipParam_[CharacterData::EP_CHARGE] = 50;
+    for (const Case& c : {Case{100, 100, 0, {73, 88}}, Case{100, 0, 0, {108, 131}}, Case{99, 100, 0, {27, 31}},
+                          Case{200, 100, 0, {216, 263}}}) {
+        SCOPED_TRACE(testing::Message() << "a monster's " << c.attack << " against " << c.defence);
+        grub->charge_ = c.attack;
+        ann->equipParam_[CharacterData::EP_DEFFENCE] = c.defence;
+        EXPECT_EQ(RangeOf([&] { return C::GetDamage(monster, human); }), c.damage);
+    }
 }
 
 TEST_F(AgentBattle, KindsGrowWithTheirKills) {
@@ -332,6 +342,23 @@ TEST_F(AgentBattle, AFighterJoinsTheGroupAndThenStrikesOnItsTick) {
         monster->monsterActPolicy_ = policy;
         monster->Proc_battleAct();
         EXPECT_EQ(monster->IsCharging(), strikes);
+    }
+}
+
+// At its strike an adventurer without spells swings only from 10 px inside its weapon's reach, so that the blow lands
+// however the two move meanwhile; from further off it closes in.
+TEST_F(AgentBattle, AnAdventurerSwingsOnlyFromWellWithinItsReach) {
+    ann->magic_.Fill(false);
+    human->Proc_battleAct();
+    ASSERT_TRUE(human->Check(C::FLG_BATTLEINGROUP));
+    const int reach = human->GetWeaponData()->length_;
+    for (const auto& [gap, swings] : {std::pair{reach, false}, {reach - 10, false}, {reach - 11, true}}) {
+        SCOPED_TRACE(gap);
+        Put(monster, {human->pos_.x_ + static_cast<float>(gap), 0, human->pos_.z_});
+        human->SetFirstParam();
+        human->chargeTime_ = human->GetMAAGroup()->stateCnt_;
+        human->Proc_battleAct();
+        EXPECT_EQ(human->IsCharging(), swings);
     }
 }
 

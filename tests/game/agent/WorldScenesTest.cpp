@@ -131,6 +131,8 @@ TEST_F(WorldScene, ANestOpensIsFoughtAndPaysOut) {
 // The leader's strikes run out on the monster, so it is thrown out, and the one behind finishes the monster.
 TEST_F(WorldScene, APartyClearsADungeon) {
     const Ref<Tenant> cave = OpenCave(4);
+    app.questData_[0]->upTownPopular_ = 30;
+    const int popularity = village.townPopuarPointStock_;
     const Ref<C> leader = AddHuman(CAVE), follower = AddHuman(CAVE, 1);
     Enter(cave, leader);
     Enter(cave, follower);
@@ -153,12 +155,37 @@ TEST_F(WorldScene, APartyClearsADungeon) {
     EXPECT_TRUE(app.quests_.IsEmpty());
     EXPECT_FALSE(village.selectQuest_);
     EXPECT_THAT((std::vector{village.questNum_, village.questDungeonCnt_, village.questPoint_}), ElementsAre(1, 1, 50));
+    EXPECT_EQ(village.townPopuarPointStock_, popularity + 30) << "the quest's popularity, on its way";
     EXPECT_EQ(ann->stockExp_, 5) << "five for each treasure level";
     EXPECT_EQ(bo->stockExp_, 5);
     for (const int event :
          {AppData::EVENT_QUEST_FINISH2, AppData::EVENT_NEWS_FIRST_DUNGEON, AppData::EVENT_FIRST_DUNGEON_END}) {
         EXPECT_TRUE(app.CheckAlreadyEvent(event)) << event;
     }
+}
+
+// The hunt is won when the last of its monsters has come and none is left: the village gains the quest's popularity.
+TEST_F(WorldScene, AWonHuntBringsTheVillageItsPopularity) {
+    app.questData_ = {New<QuestData>()};
+    const Ref<QuestData> hunt = app.questData_[0];
+    hunt->type_ = QuestData::TYPE_MONSTER;
+    hunt->upTownPopular_ = 30;
+    app.platform_ = u"ap";                       // a device that plays no music: the village has none here
+    app.eventNum_[AppData::EVENT_ADD_SHOP] = 1;  // the travelling shop was announced before
+    nest = MAA::GenerateMonsterAppearBox(MAA::MATYPE_QUEST, NEST);
+    ASSERT_TRUE(nest);
+    const Ref<Quest> quest = Quest::GenerateQuest(hunt, NEST);
+    quest->maa_ = nest;
+    village.selectQuest_ = quest;
+    village.joinQuestList_.AddElement(AddHuman(NEST)->charaDataId_);
+    nest->appearNumSum_ = nest->appearNumMax_ = 3;  // all have come, and all have fallen
+    const int popularity = village.townPopuarPointStock_;
+
+    nest->Update();
+    EXPECT_EQ(nest->state_, MAA::STATE_DISAPPEAR);
+    EXPECT_FALSE(village.selectQuest_);
+    EXPECT_EQ(hunt->clearNum_, 1);
+    EXPECT_EQ(village.townPopuarPointStock_, popularity + 30);
 }
 
 // Each member queued behind the one ahead speeds the leader up; nobody closes in to less than 300.

@@ -8,6 +8,8 @@
 #include "game/data/QuestData.h"
 #include "game/form/debug/DebugForm.h"
 #include "game/form/debug/DebugPage.h"
+#include "game/village/UserData.h"
+#include "game/world/Map.h"
 #include "game/world/Quest.h"
 #include "support/TestApplication.h"
 #include "support/game/GameHarness.h"
@@ -188,6 +190,37 @@ TEST(DebugScreen, TheQuestResultRowsOpenTheirWindowsWithAQuest) {
         play.Screenshot();
         play.DismissWindows();
     }
+}
+
+// With no room on the map for a quest the report still opens, on the quest that would have been offered, with no quest
+// selected; the hunt's party is filled as ever.
+TEST(DebugScreen, TheQuestReportRowsOpenWithoutRoomForTheQuest) {
+    GameHarness play({.debug = true});
+    play.StartNewGame();
+    UserData& village = GameHarness::Village();
+    const Map::Rect nests = Map::MONSTERAPPEAR_ADDRESS[0];
+    Map::MONSTERAPPEAR_ADDRESS[0] = Map::TownRect();  // where no quest may stand
+    for (const int row : {12, 13}) {
+        SCOPED_TRACE(row);
+        const Ref<DebugForm> screen = OpenDebugScreen(play);
+        screen->mode = DebugForm::MODE_WINDOW;
+        screen->state_ = 0;
+        screen->select_ = row;
+        village.selectQuest_ = nullptr;
+        village.joinQuestList_.RemoveAllElements();
+        const int quests = GameHarness::App().quests_.Size();
+        play.PressSelect();
+        const Ref<SubForm> window =
+            play.AwaitWindow(row == 12 ? SubForm::TYPE_QUEST_FINISH_MONSTER : SubForm::TYPE_QUEST_FINISH_DUNGEON);
+        EXPECT_FALSE(village.selectQuest_);
+        EXPECT_FALSE(window->quest_);
+        EXPECT_NE(window->questData_, nullptr);
+        EXPECT_EQ(GameHarness::App().quests_.Size(), quests);
+        EXPECT_EQ(village.joinQuestList_.Size(), row == 12 ? 6 : 0);
+        play.Screenshot();
+        play.DismissWindows();
+    }
+    Map::MONSTERAPPEAR_ADDRESS[0] = nests;
 }
 
 TEST(DebugScreen, ARowWithoutAValueHasNothingToChange) {

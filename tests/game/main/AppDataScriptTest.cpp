@@ -117,6 +117,21 @@ TEST_F(ScriptTest, OpensTheWindowOfEachReward) {
     EXPECT_EQ(bonus->tenantData_, shop);
 }
 
+// A village saved by an earlier version has met some adventurers and been handed some events at other times than
+// today's data gives them: those it has had open no window again, while an event that is over may come once more.
+TEST_F(ScriptTest, WhatTheVillageHasHadComesNoSecondTime) {
+    bo->state_ = CharacterData::STATE_FINDED;
+    EXPECT_EQ(Run(u"21,1,4"), nullptr);
+    app.asEventData_[1]->state_ = AsEventData::STATE_FINDED;
+    EXPECT_EQ(Run(u"33,1"), nullptr);
+    EXPECT_TRUE(WindowTypes().empty());
+
+    app.asEventData_[1]->state_ = AsEventData::STATE_FINISH;
+    const Ref<SubForm> again = Run(u"33,1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getObjValue_, 1);
+}
+
 TEST_F(ScriptTest, WindowsComeUpInLineOrder) {
     Define(AppData::EVENT_SHOP_OPEN1, u"2,0");
     Define(AppData::EVENT_SHOP_OPEN2, u"7,5");

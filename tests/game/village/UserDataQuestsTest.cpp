@@ -12,6 +12,8 @@
 #include "game/village/BareVillage.h"
 #include "game/world/MAA.h"
 #include "game/world/Quest.h"
+#include "game/world/Tenant.h"
+#include "support/game/GameHarness.h"
 
 namespace {
 
@@ -135,6 +137,49 @@ TEST_F(VillageQuests, DatesTheLastRankWithoutLeavingIt) {
     EXPECT_EQ(village.questRank_, UserData::QUESTRANK_MAX);
     EXPECT_EQ(village.tpClear_[UserData::TPCLEAR_QRANK][4], (Int2{9, 4}));
     EXPECT_EQ(village.tpClear_[UserData::TPCLEAR_QRANK][5], (Int2{10, 2}));
+}
+
+// A rare dungeon hides its treasures one level better than an ordinary one drawn alike, up to the best level; the
+// party's experience follows the level.
+TEST(VillageQuestsInPlay, ARareDungeonIsOneTreasureLevelBetter) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    UserData& village = play.Village();
+    Ref<QuestData> dungeon;
+    for (const Ref<QuestData>& quest : play.App().questData_) {
+        if (!dungeon && quest->type_ == QuestData::TYPE_DUNGEON && !quest->Check(QuestData::FLAG_QUEST_RARE_DUNGEON))
+            dungeon = quest;
+    }
+    ASSERT_TRUE(dungeon);
+    const int flag = dungeon->flag_;
+    // The level is drawn first: with one seed both kinds draw alike, wherever on the map each then finds room.
+    const auto level = [&](bool rare, int64_t seed) {
+        dungeon->flag_ = rare ? flag | QuestData::FLAG_QUEST_RARE_DUNGEON : flag;
+        GameUtil::random.SetSeed(seed);
+        const Ref<Quest> quest = village.GenerateQuest(QuestData::TYPE_DUNGEON, dungeon);
+        if (!quest) return -1;
+        EXPECT_EQ(quest->dungeon_->treasureLv_, quest->treasureLv_);
+        return quest->treasureLv_;
+    };
+    struct Case {
+        int ranks, luck;
+        bool best;  // whether the ordinary dungeon is already at the best level
+    };
+    for (const Case c : {Case{0, 0, false}, Case{5, 30, true}}) {
+        SCOPED_TRACE(c.ranks);
+        village.nowRank_ = village.questRank_ = c.ranks;
+        for (const Ref<CharacterData>& adventurer : play.App().characterData_) {
+            adventurer->baseParam_[CharacterData::BP_LUCK] = c.luck;
+        }
+        int64_t seed = 0;
+        int ordinary = -1;
+        while (ordinary < 0 && seed < 100) ordinary = level(false, ++seed);
+        ASSERT_GE(ordinary, 0) << "no room for a dungeon";
+        EXPECT_EQ(ordinary == QuestData::TREASURELV_MAX, c.best);
+        EXPECT_EQ(level(true, seed), c.best ? ordinary : ordinary + 1);
+    }
+    dungeon->flag_ = flag;
 }
 
 }  // namespace

@@ -53,6 +53,28 @@ TEST_F(VillageRules, ABonusThatQueuesAChangeDisturbsNoOther) {
     EXPECT_EQ(game.popularBonus_[1]->state_, PopularBonus::STATE_FINDED);
 }
 
+// A bonus comes, with its news, as soon as the popularity reaches its value, not only past it.
+TEST_F(VillageRules, ABonusComesAtExactlyItsPopularity) {
+    game.save_->strs = {u"Testvale"};
+    game.popularBonus_ = MakeTable<PopularBonus>(1);
+    const Ref<PopularBonus> bonus = game.popularBonus_[0];
+    bonus->termValue_ = 100;
+    bonus->execsScript_ = EventScript(0);
+    struct Case {
+        int add, popularity;
+        bool comes;
+    };
+    village.townPopuarPoint_ = 90;
+    for (const Case c : {Case{9, 99, false}, Case{1, 100, true}}) {
+        SCOPED_TRACE(c.popularity);
+        village.AddTownPopularPointNow(c.add, false);
+        ASSERT_EQ(village.townPopuarPoint_, c.popularity);
+        EXPECT_EQ(bonus->state_, c.comes ? PopularBonus::STATE_FINDED : PopularBonus::STATE_UNFINDED);
+        EXPECT_EQ(bonus->new_, c.comes);
+        EXPECT_EQ(village.townPopularBarLock_, c.comes) << "the news holds the bar while it shows";
+    }
+}
+
 // Town points are spent and earned within 0 and 999; a price above what is left takes what is left.
 TEST_F(VillageRules, TownPointsStayWithinTheirRange) {
     struct Case {

@@ -1,6 +1,13 @@
 // Where nests may open, what a cleared quest books, how a facility opens, and how a treasure box is opened.
+#include <set>
+#include <utility>
+
 #include "game/agent/AgentFixture.h"
+#include "game/data/AccessoryData.h"
+#include "game/data/ArmourData.h"
+#include "game/data/ItemData.h"
 #include "game/data/QuestData.h"
+#include "game/data/WeaponData.h"
 #include "game/form/GameForm.h"
 #include "game/main/PopupMessage.h"
 #include "game/world/ItemObj.h"
@@ -91,6 +98,37 @@ TEST_F(WorldRules, AClearedQuestBooksItsPointsAndTheOmensItPasses) {
     Quest::EndSelectQuest();
     EXPECT_TRUE(app.quests_.IsEmpty());
     EXPECT_FALSE(ann->Check(CharacterData::FLAG_JOINQUEST));
+}
+
+// A dropped box may hold any item whose level has come, known or not, but only equipment not found yet.
+TEST_F(WorldRules, ABoxHoldsKnownItemsButOnlyEquipmentNotFoundYet) {
+    app.itemData_ = {New<ItemData>(), New<ItemData>()};
+    app.itemData_[1]->id_ = 1;
+    for (const Ref<ItemData>& item : app.itemData_) {
+        item->flag_ = ItemData::FLAG_QUEST;
+        item->rankQuest_ = 0;
+        item->state_ = ItemData::STATE_FINDED;
+    }
+    for (const Ref<WeaponData>& weapon : app.weaponData_) {
+        weapon->flag_ = WeaponData::FLAG_QUEST;
+        weapon->rankQuest_ = 0;
+        weapon->state_ = weapon->id_ == 0 ? WeaponData::STATE_FINDED : WeaponData::STATE_UNFINDED;
+    }
+    for (const Ref<ArmourData>& armour : app.armourData_) armour->flag_ = 0;
+    for (const Ref<AccessoryData>& accessory : app.accessoryData_) accessory->flag_ = 0;
+    ASSERT_GT(app.weaponData_.Length(), 1);
+
+    const Ref<C> finder = AddHuman({5, 10});
+    const Ref<C> fallen = AddMonster({5, 10});
+    std::set<std::pair<int, int>> dropped;
+    for (int drop = 0; drop < 500; ++drop) {
+        if (const Ref<ItemObj> box = ItemObj::RegistDropItem3_here(finder, fallen))
+            dropped.emplace(box->treasureType_, box->treasureDataId_);
+    }
+    app.itemObjs_.RemoveAllElements();
+    EXPECT_TRUE(dropped.contains({ItemObj::TREASURE_ITEM, 0})) << "an item that the village knows";
+    EXPECT_FALSE(dropped.contains({ItemObj::TREASURE_WEAPON, 0})) << "a weapon that it has found";
+    EXPECT_TRUE(dropped.contains({ItemObj::TREASURE_WEAPON, 1}));
 }
 
 TEST_F(WorldRules, AFinishedBuildingOpensWithItsOwnEvents) {

@@ -108,9 +108,10 @@ void ShowEffortBonus() {
     App().Push(window);
 }
 
+// Without room on the map for the quest the report still opens, on the quest that would have been offered.
 void ShowQuestReport(int type) {
-    const Ref<Quest> quest = GenerateStartQuest(type);
-    if (!quest) return;
+    const Ref<QuestData> offered = Village().GetStartQuest(type);
+    const Ref<Quest> quest = Village().GenerateQuest(type, offered);
     const bool hunt = type == QuestData::TYPE_MONSTER;
     if (hunt) {
         for (const int id : {0, 1, 2, 3, 4, 5}) Village().joinQuestList_.Add(id);
@@ -119,7 +120,7 @@ void ShowQuestReport(int type) {
     Village().cnt_dungeonBar_ = 0;
     SubForm& window = Open(hunt ? SubForm::TYPE_QUEST_FINISH_MONSTER : SubForm::TYPE_QUEST_FINISH_DUNGEON);
     window.quest_ = quest;
-    window.questData_ = quest->GetQuestData();
+    window.questData_ = offered;
 }
 
 void RunHomeScript(const CharacterData& adventurer) {

@@ -161,11 +161,7 @@ bool SubForm::Update_charaLvMax() {
     if (page_ == PAGE_CHOICE) return FinishMastery(*this);
     ++page_;
     frame_ = 0;
-    if (page_ == PAGE_CHOICE) {
-        // The window opens by itself, often under presses meant for something else: those keep the mastered job.
-        select_ = BUTTON_STAY;
-        world::ExecEventOnce(AppData::EVENT_FIRST_LVMAX_JOBCHANGE, charaData_->GetJob()->name_);
-    }
+    if (page_ == PAGE_CHOICE) world::ExecEventOnce(AppData::EVENT_FIRST_LVMAX_JOBCHANGE, charaData_->GetJob()->name_);
     return true;
 }
 

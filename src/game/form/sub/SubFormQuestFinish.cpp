@@ -147,7 +147,8 @@ void SubForm::Draw_questFinishDungeon(Graphics& g) {
     DrawListWindow(g, REPORT_TITLE);
     DrawColumnHead(g, questData_->GetName(true), 34);
     DrawCommonFrame(g, 186, 81, AppData::RESCOM_SEB_TREASURE00, AppData::RESCOM_IMG_TREASURE00, CHEST_FRAME);
-    panel::DrawNumber(g, 208, 69, quest_->treasureLv_, DIGITS_LEVEL);
+    // A report opened from the debug screen may have no quest.
+    if (quest_) panel::DrawNumber(g, 208, 69, quest_->treasureLv_, DIGITS_LEVEL);
     for (const ListRow& row : VisibleRows(*this, ary1, {.top = 98})) DrawTreasureRow(g, row);
     DrawScrollBar(*this, g, ary1, 110);
     DrawFooterNote(g, u"お宝をｹﾞｯﾄしました!");

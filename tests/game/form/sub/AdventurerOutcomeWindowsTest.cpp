@@ -129,8 +129,8 @@ TEST_F(AdventurerOutcomeWindows, AMasteryGrantsItsBonusAndOffersTheJobList) {
             PressSelectAt(mastery, 50);
             ASSERT_EQ(mastery->page_, page);
         }
-        EXPECT_EQ(mastery->select_, 1) << "the choice starts on staying";
-        if (c.changeJob) play.PressKey(Key::LeftArrow);
+        EXPECT_EQ(mastery->select_, 0) << "the choice starts on changing job";
+        if (!c.changeJob) play.PressKey(Key::RightArrow);
         EXPECT_EQ(adventurer->tenantAddParam_[2], before);
         PressSelectAt(mastery, 50);
         EXPECT_FALSE(mastery->IsAlive());
@@ -146,14 +146,29 @@ TEST_F(AdventurerOutcomeWindows, AMasteryGrantsItsBonusAndOffersTheJobList) {
     }
 }
 
-// The mastery opens by itself in play. Presses meant for another menu, however many, close it with the job kept and
-// open no list on which the next would choose another.
-TEST_F(AdventurerOutcomeWindows, PressesThatOnlySelectCloseAMasteryWithTheJobKept) {
+// The mastery opens by itself in play, often while a press meant for another window is still down. That press is no
+// press of the mastery's: held and let go, it neither ends the text nor turns a page. Only the player's own presses
+// lead to the choice, which starts on changing job.
+TEST_F(AdventurerOutcomeWindows, APressBegunBeforeTheMasteryOpenedIsNotItsOwn) {
     App().eventNum_[AppData::EVENT_FIRST_LVMAX_JOBCHANGE] = 1;
     const int job = adventurer->jobId_;
     const Ref<SubForm> mastery = Make(SubForm::TYPE_CHARA_LVMAX);
-    play.Open(mastery);
-    for (int press = 0; press < 8 && mastery->IsAlive(); ++press) PressSelectAt(mastery, 50);
+    App().Push(mastery);
+    play.Input().SetKey(Key::Return, true);  // in the very frame in which the window opens
+    play.Step(3);
+    play.Input().SetKey(Key::Return, false);
+    play.Step(2);
+    ASSERT_TRUE(mastery->IsAlive()) << GameHarness::Screens();
+    EXPECT_EQ(mastery->page_, 0);
+    EXPECT_LT(mastery->frame_, 10) << "the text goes on showing at its pace";
+
+    for (int page = 1; page <= 2; ++page) {
+        PressSelectAt(mastery, 50);
+        ASSERT_EQ(mastery->page_, page);
+    }
+    EXPECT_EQ(mastery->select_, 0);
+    play.PressKey(Key::RightArrow);
+    PressSelectAt(mastery, 50);
     EXPECT_FALSE(mastery->IsAlive());
     const Ref<SubForm> top = GameHarness::TopWindow();
     ASSERT_FALSE(top && top->type_ == SubForm::TYPE_CHARA_JOBCHANGE_LIST) << GameHarness::Screens();

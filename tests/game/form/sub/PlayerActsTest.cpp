@@ -363,8 +363,9 @@ TEST_F(PlayerActs, AJobIsChangedForTownPoints) {
         if (job->genderType_ == JobData::GENDER_TYPE_COMMON && job->id_ != adventurer->jobId_) {
             job->state_ = BaseData::STATE_FINDED;
         }
+        job->jobChangeMedalNum_ = 3;
     }
-    adventurer->medalNum_ = 99;
+    adventurer->medalNum_ = 3;  // just as many as the job asks
     Village().townPoint_ = 500;
 
     play.PressKey(Key::DownArrow);
