@@ -51,6 +51,8 @@ public:
     // The desktop's box draws each line as it comes, however wide: the text in lines of at most `columns`
     // characters, broken between words, and a path that is longer still after one of its "/".
     static std::string WrapForBox(const std::string& text, size_t columns = START_ERROR_COLUMNS);
+    // The size that the window opens at on a desktop whose free area, less its panels, is `usable`.
+    static WindowSize FirstSize(WindowSize usable);
     static constexpr size_t START_ERROR_COLUMNS = 60;
 
     // The size of the game's picture in pixels: the drawable size, unless SetResolution asked for less.
