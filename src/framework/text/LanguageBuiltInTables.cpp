@@ -271,7 +271,7 @@ Language::Rows Language::BUILTIN_SOFTLABEL_TABLE = {
     {u"HELP", u"Help"},
     {u"自分", u"Mine"},
     {u"上位", u"Top"},
-    {u"ｻｲﾄ", u"Website"},
+    {u"ｻｲﾄ", u"Web"},
     {u"価格", u"Price"},
     {u"人気", u"Popularity"},
     {u"開始", u"Start"},

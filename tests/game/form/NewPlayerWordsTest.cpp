@@ -123,7 +123,7 @@ TEST(NewPlayerWords, TheWordsThatStoppedANewPlayerAreSaidInFull) {
         const char16_t* english;
     };
     for (const Case& c : {Case{u"春", u"Spring:"}, Case{u"冬", u"Winter:"}, Case{u"値段", u"Held, or price"},
-                          Case{u"ｻｲﾄ", u"Website"}, Case{u"種類", u"On sale"}}) {
+                          Case{u"ｻｲﾄ", u"Web"}, Case{u"種類", u"On sale"}}) {
         EXPECT_EQ(Language::LT(c.source), c.english);
     }
     EXPECT_EQ(Language::LT(u"<0>を販売しています", Language::LT(u"武器")), u"Sells adventurers Weapon gear");
