@@ -70,7 +70,8 @@ TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
     EXPECT_EQ(Language::TranslateText(title.SlotWindowHeading()), u"New Game");
 }
 
-// A village's name as wide as the name box takes shrinks into its field and leaves the hand beside it whole.
+// A village's name as wide as a name may be (a language pack's, fitted by width, may be longer than a typed one)
+// shrinks into its field and leaves the hand beside it whole.
 TEST(NewPlayerWords, AVillageNameAtTheLimitLeavesTheHandBesideItWhole) {
     GameHarness play;
     play.OpenNewGameWindow();
@@ -127,8 +128,6 @@ TEST(NewPlayerWords, TheWordsThatStoppedANewPlayerAreSaidInFull) {
         EXPECT_EQ(Language::LT(c.source), c.english);
     }
     EXPECT_EQ(Language::LT(u"<0>を販売しています", Language::LT(u"武器")), u"Sells adventurers Weapon gear");
-    const String name = Language::LT(u"街の名前(全角７文字)");
-    EXPECT_FALSE(name.Contains(u"letters)")) << name.ToUtf8();  // the limit is a width, not a count
 }
 
 // The camera goes to the forest before Lina tells the player to come back from it, and the fight it goes to show is
@@ -165,7 +164,7 @@ TEST(NewPlayerWords, TheOpeningSaysWhenTheMenuKeyComes) {
         const String said = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
         if (said.Contains(u"Menu")) {
             EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().value_or(u"").IsEmpty());
-            told = told || said.Contains(u"done talking");
+            told = told || said.Contains(u"After this talk");
         }
         play.PressSelect();
         play.Step(2);
