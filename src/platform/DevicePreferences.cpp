@@ -50,11 +50,15 @@ std::string PathOf(const std::string& key) {
     return Folder() + "/" + FileName(key);
 }
 
-// The game writes no links, so one in the folder would only lead the game to read a file outside it.
-void RefuseLink(const std::string& path) {
+// The game writes no links, so one in the folder would only lead the game to read a file outside it. A named pipe or
+// a device holds no value either, and is no missing one: its name is taken.
+void RefuseAllButFiles(const std::string& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    if (S_ISLNK(status.st_mode))
         throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
+    if (!S_ISDIR(status.st_mode)) {
+        throw std::system_error(EINVAL, std::generic_category(), "cannot read " + path + ", which is no plain file");
     }
 }
 
@@ -81,13 +85,13 @@ bool Exists(const std::string& key) {
 
 std::optional<std::vector<uint8_t>> Get(const std::string& key) {
     const std::string path = PathOf(key);
-    RefuseLink(path);
+    RefuseAllButFiles(path);
     return files::Read(path);
 }
 
 int64_t Size(const std::string& key) {
     const std::string path = PathOf(key);
-    RefuseLink(path);
+    RefuseAllButFiles(path);
     return files::Size(path);
 }
 

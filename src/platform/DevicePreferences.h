@@ -15,6 +15,7 @@ namespace platform::device_preferences {
 void RequireFolder();
 
 bool Exists(const std::string& key);
+// Get and Size refuse a link in a value's place with ELOOP, and a named pipe or a device with EINVAL.
 std::optional<std::vector<uint8_t>> Get(const std::string& key);
 // The length of the value without reading it, -1 when there is none.
 int64_t Size(const std::string& key);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,11 @@ namespace fs = std::filesystem;
 constexpr std::string_view PARTIAL_PREFIX = ".partial~";
 // Held by the game that uses a data folder, for as long as it runs; the system frees it however the game ends.
 constexpr const char* RUNNING_NAME = "running.lock";
+// Of a name too long for the file system, the characters that a message shows.
+constexpr size_t NAME_SHOWN = 24;
+// Bytes of a data folder's path, which leaves room for the longest path inside it that the system takes:
+// "/saves/.partial~" with a process number and a count.
+constexpr size_t MAX_FOLDER_PATH = PATH_MAX - 1 - 64;
 
 // The threads of this game take turns here; the folder's lock is then only ever held by another program.
 std::mutex writing;
@@ -167,6 +173,20 @@ fs::path CreatePartial(const fs::path& folder, const std::string& target, std::o
     }
 }
 
+// Which limit an absolute path of ENAMETOOLONG breaks: the whole path's, or that of one of its names.
+std::string WhyTooLong(const std::string& path) {
+    if (path.size() > MAX_FOLDER_PATH) {
+        return std::to_string(path.size()) + " bytes, where the game takes " + std::to_string(MAX_FOLDER_PATH);
+    }
+    for (const fs::path& part : fs::path(path)) {
+        const std::string name = part.string();
+        if (name.size() <= NAME_MAX) continue;
+        return "its name \"" + name.substr(0, NAME_SHOWN) + "…\" has " + std::to_string(name.size()) +
+               " bytes, where the system takes " + std::to_string(NAME_MAX);
+    }
+    return std::generic_category().message(ENAMETOOLONG);
+}
+
 std::string FindAssetFolder() {
     std::error_code ignored;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
@@ -176,6 +196,20 @@ std::string FindAssetFolder() {
 }
 
 }  // namespace
+
+std::optional<std::string> FileInTheWay(const std::string& path) {
+    fs::path passed = "/";
+    for (const fs::path& part : fs::path(path).relative_path()) {
+        passed /= part;
+        struct stat status {};
+        // A link that leads nowhere is in the way too.
+        if (stat(passed.c_str(), &status) != 0) {
+            return lstat(passed.c_str(), &status) == 0 ? std::optional(passed.string()) : std::nullopt;
+        }
+        if (!S_ISDIR(status.st_mode)) return passed.string();
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -203,9 +237,20 @@ void SetDataFolder(const std::string& path) {
 void RequireDataFolder() {
     const std::string folder = DataFolder();
     try {
+        if (folder.size() > MAX_FOLDER_PATH) throw std::system_error(ENAMETOOLONG, std::generic_category(), folder);
         CreateFolders(folder);
         if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) Fail("write", folder);
     } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        if (code == ENAMETOOLONG) {
+            throw std::runtime_error("the path of the data folder is too long: " + WhyTooLong(folder) +
+                                     "; choose a shorter one with --data-dir");
+        }
+        if (const std::optional<std::string> file = FileInTheWay(folder); file && (code == EEXIST || code == ENOTDIR)) {
+            throw std::runtime_error(*file + " is not a folder, and the game keeps its saves " +
+                                     (*file == folder ? "in a folder of that name" : "in " + folder + " inside it") +
+                                     "; move it away, or choose another folder with --data-dir");
+        }
         throw std::runtime_error("cannot write to the data folder " + folder + " (" + error.code().message() +
                                  "); make it writable, or choose another with --data-dir");
     }

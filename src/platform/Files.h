@@ -26,6 +26,9 @@ struct DataFolderHeld : std::runtime_error {
 // hold ends with the program, however it ends, or when another folder is held.
 void HoldDataFolder(const std::string& folder);
 
+// Of the folders that the absolute `path` passes through, itself included, the first that is there and is no folder.
+std::optional<std::string> FileInTheWay(const std::string& path);
+
 // $HOME, unless it is unset, empty or relative: then there is no home to speak of.
 std::optional<std::string> HomeFolder();
 

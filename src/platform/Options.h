@@ -14,8 +14,8 @@ struct Options {
     WindowSize size;         // empty for one that suits the desktop
     bool debug = false;
 
-    // Nothing when --help or --version has been answered on `out`. A wrong option throws std::runtime_error with one
-    // line for the player.
+    // Nothing when --help or --version has been answered on `out`. A wrong command line throws std::runtime_error
+    // with a line for the player that says what is wrong, and the usage line below it.
     static std::optional<Options> Parse(int argc, const char* const* argv, std::ostream& out);
 };
 

@@ -78,8 +78,17 @@ void ReadEntry(const std::string& path, const std::string& name, const toml::nod
 // Opened without waiting, so that a named pipe or a device in its place cannot hold the start; none when absent.
 std::optional<std::string> ReadFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    if (fd < 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(errno));
+    const int failure = fd < 0 ? errno : 0;
+    if (failure == ENOTDIR) {
+        // No settings can be there, and the player who put them there would not know why they are not read.
+        if (const std::optional<std::string> file = files::FileInTheWay(path)) {
+            throw std::runtime_error(path + ": " + *file +
+                                     " is not a folder, and the settings file lies inside it; move it away, or set "
+                                     "XDG_CONFIG_HOME to a folder");
+        }
+    }
+    if (failure == ENOENT || failure == ENOTDIR) return std::nullopt;
+    if (fd < 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(failure));
     const ScopeClose closing{fd};
     struct stat status {};
     if (fstat(fd, &status) != 0) Refuse(path, {}, std::string("cannot be read: ") + std::strerror(errno));

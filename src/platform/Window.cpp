@@ -95,6 +95,30 @@ void BindAndClear(GLuint framebuffer, WindowSize size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+// A word is cut to so many lines of the box.
+constexpr size_t MAX_WORD_LINES = 4;
+constexpr const char* ELLIPSIS = "…";
+
+// The first lines and the last ones of a text of more than `count`, with a line of ELLIPSIS between them: the end says
+// what to do.
+std::string KeepLines(const std::string& text, size_t count) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    if (lines.size() <= count || count < 3) return text;
+    const size_t first = (count - 1) / 3;
+    std::string kept;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i == first) kept.append(ELLIPSIS).append("\n");
+        if (i >= first && i < lines.size() - (count - 1 - first)) continue;
+        kept.append(lines[i]).append(i + 1 < lines.size() ? "\n" : "");
+    }
+    return kept;
+}
+
 }  // namespace
 
 // On X11 the box is drawn by a process of its own, which would stay on screen after a signal had ended the program.
@@ -103,7 +127,7 @@ void Window::ShowStartError(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Gloamvale", WrapForBox(text).c_str(), nullptr);
 }
 
-std::string Window::WrapForBox(const std::string& text, size_t columns) {
+std::string Window::WrapForBox(const std::string& text, size_t columns, size_t lines) {
     // Characters, not bytes: the bytes that continue a character of UTF-8 take no room of their own.
     const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     const auto width = [&](std::string_view piece) {
@@ -121,7 +145,18 @@ std::string Window::WrapForBox(const std::string& text, size_t columns) {
 
     std::string wrapped;
     size_t lineWidth = 0;
+    std::string shortened;
     const auto add = [&](std::string_view word) {
+        // A word of many lines, such as a deep path, keeps its first line and its last ones.
+        if (width(word) > MAX_WORD_LINES * columns) {
+            const size_t head = fitting(word);
+            size_t tail = word.size();
+            for (size_t characters = 0; tail > head && characters < (MAX_WORD_LINES - 1) * columns - 1; --tail) {
+                if (!continues(word[tail - 1])) ++characters;
+            }
+            shortened = std::string(word.substr(0, head)) + ELLIPSIS + std::string(word.substr(tail));
+            word = shortened;
+        }
         if (lineWidth > 0 && lineWidth + 1 + width(word) <= columns) {
             wrapped += ' ';
             ++lineWidth;
@@ -146,7 +181,7 @@ std::string Window::WrapForBox(const std::string& text, size_t columns) {
         }
         start = end + 1;
     }
-    return wrapped;
+    return KeepLines(wrapped, lines);
 }
 
 Window::Window(WindowSize size) {

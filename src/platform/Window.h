@@ -48,12 +48,16 @@ public:
     // Tells the player of a reason not to open the window at all, in a box of the desktop's, until it is closed or
     // the program is asked to end. Without a display it does nothing.
     static void ShowStartError(const std::string& text);
-    // The desktop's box draws each line as it comes, however wide: the text in lines of at most `columns`
-    // characters, broken between words, and a path that is longer still after one of its "/".
-    static std::string WrapForBox(const std::string& text, size_t columns = START_ERROR_COLUMNS);
+    // The desktop's box draws each line as it comes, however wide, and grows with its lines past the screen's edge:
+    // the text in lines of at most `columns` characters, broken between words, and a path that is longer still after
+    // one of its "/". A word of more than four lines keeps its start and its end around a "…", and of a text of more
+    // than `lines` lines the first and the last are kept.
+    static std::string WrapForBox(const std::string& text, size_t columns = START_ERROR_COLUMNS,
+                                  size_t lines = START_ERROR_LINES);
     // The size that the window opens at on a desktop whose free area, less its panels, is `usable`.
     static WindowSize FirstSize(WindowSize usable);
     static constexpr size_t START_ERROR_COLUMNS = 60;
+    static constexpr size_t START_ERROR_LINES = 24;  // some 400 pixels of the desktop's box, with its button
 
     // The size of the game's picture in pixels: the drawable size, unless SetResolution asked for less.
     int Width() const { return resolution_.width; }

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "framework/compat/Swallow.h"
+#include "platform/DevicePreferences.h"
+#include "platform/Files.h"
 #include "support/GraphicsDriver.h"
 #include "support/game/AutoPlayer.h"
 
@@ -125,7 +127,15 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PinGraphicsDriver();
 
-    std::filesystem::create_directories(options.dataDir);
+    // The folder is the game's, held as the game holds it: a game that is running on it is never written under.
+    try {
+        platform::files::SetDataFolder(options.dataDir);
+        platform::files::RequireDataFolder();
+        platform::device_preferences::RequireFolder();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "autoplay: %s\n", e.what());
+        return EXIT_FAILURE;
+    }
     if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
     const bool played =
         options.campaign ? PlayCampaign(options) : Run(options, [&](GameHarness& play, AutoPlayer& player) {

@@ -14,6 +14,8 @@ sys.path.insert(0, str(ROOT / "tools/content"))
 
 from gamedata import events
 from gamedata.game import Game
+from gamedata.pictures import Packs, cell_count, frame_count, spans
+from gamedata.table import Table
 from packer import sources
 from packs import map as map_pack, xls
 
@@ -53,11 +55,58 @@ def substitute(pattern, replacement):
     return edit
 
 
+def prepend(text):
+    def edit(lines):
+        lines[0] = text + lines[0]
+        return 1
+    return edit
+
+
+# The bounds that a mistake oversteps come from the pictures and the tables as they are, which grow as content is added.
+PACKS = Packs()
+CHIPS = Table("chip")
+IMAGES, ANIMATIONS = PACKS["image"].images, PACKS["image"].animations
+ONE_CELL_ANIMATION = CHIPS.by_key["pie_shop"]["animation"]  # two frames: built and turned
+PINE_FRAMES = frame_count(ANIMATIONS[CHIPS.by_key["pine"].number("animation")])
+
+
+def sheet_cells(test):
+    sheet = PACKS.sheet("common", test)
+    return f'the sheet "{sheet["name"]}" has only the cells 0 to {cell_count(sheet) - 1}, not {cell_count(sheet)}', \
+        str(cell_count(sheet))
+
+
+def past(pack):
+    """An image that the pack lacks, and what the packer says of it."""
+    images = PACKS[pack].images
+    return str(max(images) + 1), f'the "{pack}" pack has no image {max(images) + 1}; it has {spans(images)}'
+
+
+WEAPON_ICON, WEAPON_ICONS = sheet_cells(lambda image: image.get("table") == "weapon")
+ARMOUR_ICON, ARMOUR_ICONS = sheet_cells(lambda image: image.get("table") == "armour")
+ACCESSORY_ICON, ACCESSORY_ICONS = sheet_cells(lambda image: image.get("table") == "accessory")
+EVENT_PICTURE, EVENT_PICTURES = sheet_cells(lambda image: image.get("paint") == "village_events.sheet")
+NO_CHIP_IMAGE, NO_CHIP_IMAGE_SAID = past("image")
+NO_WEAPON, NO_WEAPON_SAID = past("weapon")
+NO_FIGURE, NO_FIGURE_SAID = past("human")
+
 # The file, an edit that returns the line to blame, and the reason.
 MISTAKES_ON_A_LINE = [
     ("tables/item.txt", append("pear | Pear"), "has 2 columns, but the header has 14"),
     ("tables/item.txt", set_cell("loaf", "key", "apple"), 'the key "apple" is used twice'),
-    ("tables/item.txt", set_cell("apple", "icon", "89"), "icon must be from 0 to 88, not 89"),
+    ("tables/item.txt", set_cell("apple", "icon", "89"),
+     'the row "apple", column "icon": icon must be from 0 to 88, not 89'),
+    ("tables/popularBonus.txt", set_cell("15500", "script", "money lots"),
+     'the row "15500", column "script": money must be'),
+    # What the game would pack as it stands, and draw as boxes or not at all.
+    ("tables/item.txt", set_cell("apple", "name", "Ap\0ple"), "holds the control character U+0000"),
+    ("tables/item.txt", set_cell("apple", "name", "Ap\aple"), "holds the control character U+0007"),
+    ("tables/item.txt", set_cell("apple", "name", "Ap\rple"), "holds a carriage return"),
+    ("tables/item.txt", set_cell("apple", "name", "Ap\udcffple"), "is not UTF-8: byte 18 of the line is 0xff"),
+    ("tables/item.txt", prepend("\ufeff"), "begins with a byte-order mark"),
+    ("story/news.txt", append("[event later]", "when year 2", "delay -5", "lina: Later.", blamed=-2),
+     "delay must be from 1 to 1000000000, not -5"),
+    ("story/news.txt", append("[event at_once]", "when year 2", "delay 0", "lina: Now.", blamed=-2), "delay must be from 1"),
     ("tables/item.txt", set_cell("apple", "price", "cheap"), 'price must be a number, not "cheap"'),
     ("tables/monster.txt", set_cell("puddlet", "text", "Wet. " * 12), 'column "text": too long: a one-line description'),
     ("tables/monster.txt", set_cell("king_turnip", "rank", "0"), "would roam the dungeons"),
@@ -69,21 +118,18 @@ MISTAKES_ON_A_LINE = [
     ("tables/tenantData.txt", set_cell("florist", "sold", ""), '"florist" can never be unlocked'),
     ("tables/weapon.txt", set_cell("sabre", "flags", ""), '"sabre" can never be unlocked'),
     # Numbers that name a picture, an animation or a cell of a sheet, which the game would draw without looking.
-    ("tables/mapchip_main.txt", set_cell("pie_shop", "image", "99"),
-     'the row "pie_shop", column "image": the "image" pack has no image 99; it has 0 to 71'),
-    ("tables/mapchip_main.txt", set_cell("pie_shop", "animation", "72"),
-     'the row "pie_shop", column "animation": the "image" pack has no animation 72'),
-    ("tables/mapchip_main.txt", set_cell("lantern_tree", "animation", "34"),
+    ("tables/mapchip_main.txt", set_cell("pie_shop", "image", NO_CHIP_IMAGE), f'the row "pie_shop", column "image": {NO_CHIP_IMAGE_SAID}'),
+    ("tables/mapchip_main.txt", set_cell("pie_shop", "animation", str(max(ANIMATIONS) + 1)),
+     f'the row "pie_shop", column "animation": the "image" pack has no animation {max(ANIMATIONS) + 1}'),
+    ("tables/mapchip_main.txt", set_cell("lantern_tree", "animation", ONE_CELL_ANIMATION),
      'column "animation": a facility of 4 cells is drawn as built and turned in 8 frames'),
-    ("tables/mapchip_main.txt", set_cell("road", "animation", "0"), 'a road joins its neighbours in 16 ways'),
-    ("tables/weapon.txt", set_cell("wooden_sword", "image", "40"), 'column "image": the "weapon" pack has no image 40'),
-    ("tables/weapon.txt", set_cell("wooden_sword", "icon", "40"),
-     'column "icon": the sheet "weapon_icons" has only the cells 0 to 39, not 40'),
-    ("tables/armour.txt", set_cell("tunic", "icon", "30"), 'the sheet "armour_icons" has only the cells 0 to 29'),
-    ("tables/accessory.txt", set_cell("acorn_charm", "icon", "20"), 'the sheet "accessory_icons" has only the cells'),
-    ("tables/job.txt", set_cell("wanderer", "images", "0 32"), 'column "images": the "human" pack has no image 32'),
-    ("tables/asEventData.txt", set_cell("picnic", "picture", "28"),
-     'column "picture": the sheet "village_event_pictures" has only the cells 0 to 27'),
+    ("tables/mapchip_main.txt", set_cell("road", "animation", ONE_CELL_ANIMATION), 'a road joins its neighbours in 16 ways'),
+    ("tables/weapon.txt", set_cell("wooden_sword", "image", NO_WEAPON), f'column "image": {NO_WEAPON_SAID}'),
+    ("tables/weapon.txt", set_cell("wooden_sword", "icon", WEAPON_ICONS), f'column "icon": {WEAPON_ICON}'),
+    ("tables/armour.txt", set_cell("tunic", "icon", ARMOUR_ICONS), ARMOUR_ICON),
+    ("tables/accessory.txt", set_cell("acorn_charm", "icon", ACCESSORY_ICONS), ACCESSORY_ICON),
+    ("tables/job.txt", set_cell("wanderer", "images", f"0 {NO_FIGURE}"), f'column "images": {NO_FIGURE_SAID}'),
+    ("tables/asEventData.txt", set_cell("picnic", "picture", EVENT_PICTURES), f'column "picture": {EVENT_PICTURE}'),
     ("tables/questData.txt", set_cell("garden_raiders", "leader", "nobody"), 'column "leader": there is no monster "nobody"'),
     ("tables/weapon.txt", set_cell("sabre", "misses", "3-12"), "the first must not be the smaller"),
     ("tables/weapon.txt", set_cell("wyrm_lance", "rank", "9"), '"wyrm_lance" can never be unlocked'),
@@ -113,8 +159,8 @@ MISTAKES_ON_A_LINE = [
     ("map/game.txt", substitute(r"^(row 20 .*) \S$", r"\1"), "24 cells, not 23"),
     ("map/game.txt", substitute(r"^(row  4 .*)= =", r"\1~ ="), "would end up inside the town"),
     ("map/game.txt", substitute(r"^monsters \d+ \d+", "monsters 4 12"), "two rows above the largest town"),
-    ("map/game.txt", substitute(r"^chip \^ pine 0 2 0 1 3$", "chip ^ pine 0 2 0 1 4"),
-     'the chip "pine" is drawn by "pine", which has only the frames 0 to 3, not 4'),
+    ("map/game.txt", substitute(r"^(chip \S pine( \d+)*) \d+$", rf"\g<1> {PINE_FRAMES}"),
+     f'which has only the frames 0 to {PINE_FRAMES - 1}, not {PINE_FRAMES}'),
 ]
 
 # Something is missing, so no line of its own is to blame.
@@ -136,13 +182,54 @@ def in_entry(pattern, replacement):
     return edit
 
 
-# Pictures and sounds, broken in a copy and packed by the command that the build runs.
+def in_entry_named(name, field, value):
+    """Sets a field of the first entry of that name, or adds it; the heading of the entry is to blame."""
+    def edit(lines):
+        named = lines.index(f'name = "{name}"')
+        heading = next(above for above in range(named, -1, -1) if lines[above].startswith("[["))
+        end = next((number for number in range(named, len(lines)) if not lines[number].strip()), len(lines))
+        field_line = next((number for number in range(heading, end) if lines[number].startswith(f"{field} =")), None)
+        if field_line is None:
+            lines.insert(named + 1, f"{field} = {value}")
+        else:
+            lines[field_line] = f"{field} = {value}"
+        return heading + 1
+    return edit
+
+
+def emptied(lines):
+    lines[:] = [line for line in lines if line.startswith("#")]
+    return 1
+
+
+# Pictures, sounds and tables, broken in a copy and packed by the command that the build runs.
 BROKEN_PACKS = [
+    ("common", "art/common/manifest.toml", in_entry_named("window_back", "index", "1000000000000"),
+     "the index must be a whole number from 0 to 32767, not 1000000000000"),
+    ("connect", "art/connect/manifest.toml", in_entry(r"^index = 0$", "index = -3"), "from 0 to 32767, not -3"),
+    ("connect", "art/connect/manifest.toml", in_entry(r"^index = 0$", 'index = "0"'), "from 0 to 32767, not '0'"),
+    ("connect", "art/connect/manifest.toml", in_entry(r"^index = 0$", "index = true"), "from 0 to 32767, not True"),
+    ("connect", "art/connect/manifest.toml", emptied, "the manifest lists no image, no animation and no text"),
+    ("connect", "art/connect/manifest.toml", substitute(r"^image_options", "image_option"),
+     'there is no setting "image_option"'),
+    ("image", "art/image/manifest.toml", in_entry_named("pie_shop", "size", '"big"'),
+     '"pie_shop": size must be [width, height]: whole numbers, each from 1'),
+    ("image", "art/image/manifest.toml", in_entry_named("pie_shop", "cell", "[0, 30]"),
+     "cell must be [width, height]: whole numbers, each from 1"),
+    ("image", "art/image/manifest.toml", in_entry_named("pie_shop", "cell", "[900, 30]"), "does not fit the image"),
+    ("system", "art/system/manifest.toml", in_entry_named("keypad01", "paint", '"pad.nothing"'),
+     'paint must name a function of tools/content/painters/'),
+    ("friend", "art/friend/manifest.toml", in_entry(r"^hold = \d+$", "hold = 0"), "hold must be a whole number from 1"),
+    ("friend", "art/friend/manifest.toml", in_entry(r"^frames = .*$", "frames = []"), "frames must be a list of frames"),
+    ("friend", "art/friend/manifest.toml", in_entry(r"^frames = .*$", 'frames = ["one"]'), "a frame is a cell number"),
+    ("friend", "art/friend/manifest.toml", in_entry(r"^origin = .*$", "origin = [40000, 0]"),
+     "origin must be [x, y]: whole numbers, each from -32767 to 32767"),
     ("friend", "art/friend/manifest.toml", in_entry(r"^index = 1$", "index = 0"), "another image has this index or name"),
     ("friend", "art/friend/manifest.toml", in_entry(r'^image = "invitation"$', 'image = "none"'), 'no image "none"'),
     ("image", "art/image/food.iso", substitute(r"^drum 0 0 0..17 17 cream.bricks$", "turret 0 0 0..17 17 cream.bricks"),
      'no command "turret"'),
     ("sound", "sound/sounds.txt", substitute(r"^effect  sparkle$", "effect  fizzle"), '"fizzle"'),
+    ("xls", "tables/item.txt", set_cell("apple", "name", "Ap\aple"), "holds the control character U+0007"),
 ]
 
 
@@ -155,7 +242,8 @@ class GameDataTest(unittest.TestCase):
             path = Path(folder, name)
             lines = path.read_text(encoding="utf-8").split("\n")
             line = edit(lines)
-            path.write_text("\n".join(lines), encoding="utf-8")
+            # A lone surrogate of the edit stands for a byte that is no UTF-8.
+            path.write_text("\n".join(lines), encoding="utf-8", errors="surrogateescape")
             with self.assertRaises(sources.ContentError) as caught:
                 (map_pack if name.startswith("map/") else xls).build(mock.Mock())
             return str(caught.exception), f"{path}:{line}: "
@@ -172,7 +260,7 @@ class GameDataTest(unittest.TestCase):
             with self.subTest(reason):
                 self.assertIn(reason, self.error_after(name, edit)[0])
 
-    def test_a_broken_picture_or_sound_stops_the_build_with_its_file_line_and_reason(self):
+    def test_a_broken_pack_stops_the_build_with_its_file_line_and_reason_and_writes_nothing(self):
         for pack, name, edit, reason in BROKEN_PACKS:
             with self.subTest(reason), tempfile.TemporaryDirectory() as folder:
                 copy = Path(folder)
@@ -185,9 +273,11 @@ class GameDataTest(unittest.TestCase):
                 path.write_text("\n".join(lines), encoding="utf-8")
                 run = subprocess.run([sys.executable, copy / "tools/content/build.py", pack, "--out", copy / "Data",
                                       "--key=1,2,3,4,5,6,7,8,9,10,11"], capture_output=True, text=True)
-                self.assertNotEqual(run.returncode, 0)
+                self.assertEqual(run.returncode, 1)
                 self.assertIn(f"{path}:{line}: ", run.stderr)
                 self.assertIn(reason, run.stderr)
+                self.assertNotIn("Traceback", run.stderr)
+                self.assertEqual([path.name for path in copy.glob("Data/**/*")], [], "a pack with a mistake writes nothing")
 
     def test_the_packer_knows_every_event_that_the_code_names(self):
         story = Game().story

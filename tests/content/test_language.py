@@ -77,7 +77,9 @@ class LanguageTest(unittest.TestCase):
     def test_the_files_come_out_the_same_every_time(self):
         with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
             for folder in (first, second):
-                language_pack.build(Output(Path(folder), KEY))
+                output = Output(Path(folder), KEY)
+                language_pack.build(output)
+                output.commit()
             names = sorted(path.name for path in Path(first).iterdir())
             self.assertEqual(names, ["language.dat", "language_pack_format.txt", "language_pack_template_en.txt",
                                      "language_pack_template_ja.txt"])

@@ -112,12 +112,50 @@ TEST(Files, TheDataFolderFollowsXdg) {
     EXPECT_EQ(files::DataFolder(), "/elsewhere");
 }
 
+// What is in the way is named, wherever the folder came from, and stays as it is.
+TEST(Files, WhatKeepsTheDataFolderFromBeingMadeIsNamed) {
+    const TempDataDir data;
+    data.Write("file", "the player's");
+    std::filesystem::create_symlink("nowhere", data.Path("link"));
+    const std::string file = data.Path("file");
+    const std::string inWay = " is not a folder, and the game keeps its saves ";
+    const std::string remedy = "; move it away, or choose another folder with --data-dir";
+    const std::string longName(300, 'n');
+    std::string longPath = data.Path();
+    while (longPath.size() < 5000) longPath += "/" + std::string(200, 'p');
+    struct Case {
+        const char* what;
+        std::string dataDir, home, dataHome;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"--data-dir a file", file, "", "", file + inWay + "in a folder of that name" + remedy},
+        {"--data-dir a link that leads nowhere", data.Path("link"), "", "",
+         data.Path("link") + inWay + "in a folder of that name" + remedy},
+        {"--data-dir below a file", file + "/below", "", "", file + inWay + "in " + file + "/below inside it" + remedy},
+        {"HOME a file", "", file, "", file + inWay + "in " + file + "/.local/share/gloamvale inside it" + remedy},
+        {"XDG_DATA_HOME a file", "", "/home/player", file,
+         file + inWay + "in " + file + "/gloamvale inside it" + remedy},
+        {"a path of 5 KB", longPath, "", "",
+         "the path of the data folder is too long: " + std::to_string(longPath.size()) +
+             " bytes, where the game takes 4031; choose a shorter one with --data-dir"},
+        {"a name of 300 bytes", data.Path(longName), "", "",
+         "the path of the data folder is too long: its name \"" + longName.substr(0, 24) +
+             "…\" has 300 bytes, where the system takes 255; choose a shorter one with --data-dir"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        files::SetDataFolder(test.dataDir);
+        setenv("HOME", test.home.c_str(), 1);
+        setenv("XDG_DATA_HOME", test.dataHome.c_str(), 1);
+        EXPECT_THAT(files::RequireDataFolder, ThrowsMessage<std::runtime_error>(test.refusal));
+        EXPECT_EQ(data.Read("file"), "the player's");
+    }
+}
+
 TEST(Files, UnusableFoldersAreExplained) {
     const TempDataDir data;
     const TempAssetDir assets;
-    data.Write("file", "");
-    files::SetDataFolder(data.Path("file/below"));
-    EXPECT_THAT(files::RequireDataFolder, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")));
     files::SetAssetFolder(assets.Path("none"));
     EXPECT_THAT(files::RequireAssetFolder, ThrowsMessage<std::runtime_error>(HasSubstr(assets.Path("none"))));
 

@@ -73,6 +73,33 @@ TEST(Settings, RefusesWhatIsNoPlainFile) {
     }
 }
 
+// XDG_CONFIG_HOME, or HOME's .config, that is a file leaves no place for the settings, and the player is told so.
+TEST(Settings, AFileInThePlaceOfTheirFolderIsNamed) {
+    const TempDir dir;
+    dir.Write("config", "the player's");
+    dir.Write("home/.config", "the player's");
+    struct Case {
+        const char* configHome;
+        std::string home, inTheWay;
+    };
+    for (const Case& test : {Case{"config", dir.Path("home"), dir.Path("config")},
+                             Case{nullptr, dir.Path("home"), dir.Path("home/.config")}}) {
+        SCOPED_TRACE(test.inTheWay);
+        if (test.configHome) setenv("XDG_CONFIG_HOME", dir.Path(test.configHome).c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", test.home.c_str(), 1);
+        const std::string file = Settings::DefaultPath().value();
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        file + ": " + test.inTheWay +
+                        " is not a folder, and the settings file lies inside it; move it away, or set XDG_CONFIG_HOME "
+                        "to a folder"));
+    }
+    // A folder that is only missing is no fault: there are no settings yet.
+    setenv("XDG_CONFIG_HOME", dir.Path("none").c_str(), 1);
+    EXPECT_NO_THROW(Settings::Load(Settings::DefaultPath().value()));
+}
+
 TEST(Settings, TheFileFollowsXdgAndIsNoneWithoutAHome) {
     setenv("XDG_CONFIG_HOME", "/config", 1);
     setenv("HOME", "/home/player", 1);

@@ -42,6 +42,34 @@ TEST(Window, TheTextOfTheStartBoxIsWrappedWithinIt) {
     EXPECT_LE(Widest(Window::WrapForBox(text)), Window::START_ERROR_COLUMNS);
 }
 
+size_t Lines(const std::string& text) {
+    return std::ranges::count(text, '\n') + 1;
+}
+
+// However long the text, the box fits the screen: a path of kilobytes keeps its start and its end, and the text its
+// last lines, which say what to do.
+TEST(Window, TheStartBoxFitsTheScreenWhateverItsText) {
+    std::string path = "/home/somebody";
+    while (path.size() < 5000) path += "/" + std::string(100, 'd');
+    path += "/saves-are-here";
+    const std::string remedy = "; move it away, or choose another folder with --data-dir.";
+    const std::string wrapped = Window::WrapForBox(path + " is not a folder" + remedy);
+    EXPECT_LE(Lines(wrapped), Window::START_ERROR_LINES) << wrapped;
+    EXPECT_LE(Widest(wrapped), Window::START_ERROR_COLUMNS) << wrapped;
+    EXPECT_THAT(wrapped, testing::StartsWith("/home/somebody/"));
+    EXPECT_THAT(wrapped, testing::HasSubstr("…"));
+    EXPECT_THAT(wrapped, testing::HasSubstr("/saves-are-here is"));
+    EXPECT_THAT(wrapped, testing::EndsWith("--data-dir."));
+
+    std::string manyLines;
+    for (int i = 1; i <= 100; ++i) manyLines += "line " + std::to_string(i) + "\n";
+    const std::string kept = Window::WrapForBox(manyLines + "what to do");
+    EXPECT_EQ(Lines(kept), Window::START_ERROR_LINES) << kept;
+    EXPECT_THAT(kept, testing::StartsWith("line 1\nline 2\n"));
+    EXPECT_THAT(kept, testing::HasSubstr("\n…\n"));
+    EXPECT_THAT(kept, testing::EndsWith("line 100\nwhat to do"));
+}
+
 // At its first start the window fills most of the desktop's height, in the screen's shape, on the common screens as on
 // a narrow or a very small one; never smaller than the screen's own 240 x 400.
 TEST(Window, TheFirstSizeFillsMostOfTheDesktopsHeight) {

@@ -46,6 +46,7 @@ def main():
             build_pack(name, output)
     except sources.ContentError as error:
         sys.exit(str(error))
+    output.commit()
     if args.depfile:
         write_depfile(args.depfile)
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "framework/app/Canvas.h"
 #include "framework/app/Dialog.h"
@@ -13,6 +14,7 @@
 #include "framework/sound/SoundPlayer.h"
 #include "framework/util/BitUtil.h"
 #include "framework/util/Log.h"
+#include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
@@ -64,6 +66,27 @@ int ShowDeviceDialog(int type, const String& title, const String& text) {
 
 void ShowNotice(const String& text) {
     FormManager::GetInstance().Push(SubForm::MakeDialog(text, u"了解"));
+}
+
+// Why a game failed to load that the load itself kept no notice of: nothing of it was read, so it is not the save's
+// content that is at fault but what stands in its place.
+String UnloadableReason(const std::exception& e, int record) {
+    if (const auto* error = dynamic_cast<const std::system_error*>(&e)) {
+        if (error->code() == std::errc::too_many_symbolic_link_levels) {
+            return u"セーブの場所にリンクがあります。ゲームはリンクをたどりません。";
+        }
+        if (error->code() == std::errc::invalid_argument) return u"セーブの場所にあるのはファイルではありません。";
+        return ExceptionMessage(e);  // the disk's own reason
+    }
+    if (dynamic_cast<const NotPermitException*>(&e)) return ExceptionMessage(e);
+    try {
+        const int size = RecordStore(AppData::RS_SYSTEM).GetRecordSize(record);
+        if (size < 0) return u"セーブのファイルがありません。";
+        if (size == 0) return u"セーブのファイルが空です。";
+    } catch (const std::exception& sizing) {
+        Log::Info(sizing);
+    }
+    return u"セーブが壊れています。";
 }
 
 }  // namespace
@@ -307,10 +330,19 @@ void TitleForm::ContinueGame() {
         Swallow(e);
         // A new game keeps the first adventurer's name and gender, which the failed load may have overwritten.
         Init_newGameParam();
-        // Which record it was and where it is kept now.
-        if (!apdat_->saveNotices_.IsEmpty()) ShowSaveNotices();
-        ShowNotice(apdat_->damagedData_.IsEmpty() ? String(u"ロードに失敗しました")
-                                                  : LT(DAMAGED_DATA, apdat_->damagedData_));
+        // The slots are shown again, with their soft keys.
+        ChangeState(state_);
+        // One box for the one fault: which record it was and where it is kept now, or what stands in its place.
+        if (!apdat_->saveNotices_.IsEmpty()) return ShowSaveNotices();
+        if (!apdat_->damagedData_.IsEmpty()) return ShowNotice(LT(DAMAGED_DATA, apdat_->damagedData_));
+        const bool automatic = selectSaveType_ == SAVETYPE_SUSPEND;
+        const int record = AppData::GameRecordOf(selectSave_, automatic);
+        apdat_->saveNotices_.Add(
+            {u"スロット<0>の<1>を読めませんでした。<2>\n<3>",
+             Concat(selectSave_ + 1, u'\t', (automatic ? u"自動セーブ" : u"手動セーブ"), u'\t',
+                    UnloadableReason(e, record), u'\t',
+                    RecordStore::GetLocation(RecordStore::GetFileName(AppData::RS_SYSTEM, record)))});
+        ShowSaveNotices();
     }
 }
 

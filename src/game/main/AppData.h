@@ -502,6 +502,9 @@ public:
     String damagedData_;
     Ref<Property> save_;  // null until a game is started or loaded
     int saveLine_ = 0;    // how far the last save got
+    // The saves that failed since the start, and what the player was told of the last one.
+    int saveFailures_ = 0;
+    String lastSaveFailure_;
 
     // Texts
 

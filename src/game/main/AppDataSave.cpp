@@ -188,6 +188,8 @@ String ReasonOf(const std::exception& e) {
 String AppData::NoteSaveFailure(const String& message, const std::exception& e) {
     Log::Info(e);
     const String text = Language::LT(message, Concat(saveLine_)) + ReasonOf(e);
+    ++saveFailures_;
+    lastSaveFailure_ = text;
     String& log = sysSave_->strs[SYSSAVES_ERROR];
     log = Concat(log, ExceptionText(e), u':', text);
     log = log.Substring(std::max(0, log.Length() - MAX_ERROR_LOG_LENGTH));

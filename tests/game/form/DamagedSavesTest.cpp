@@ -1,5 +1,6 @@
 // What the player sees of a save that has been damaged on the disk, and what stays of the others.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "framework/app/Canvas.h"
 #include "framework/compat/ByteArrayOutputStream.h"
-#include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/data/AsEventData.h"
 #include "game/data/CharacterData.h"
@@ -82,9 +83,8 @@ TEST(DamagedSaves, AGameThatCannotBeReadIsKeptAsideAndHarmsNoOtherRecord) {
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.ContinueGame(0, true);
-        const Ref<SubForm> notice = play.AwaitWindow(SubForm::TYPE_DIALOG);
-        EXPECT_EQ(notice->text_, u"ロードに失敗しました");
-        EXPECT_EQ(Language::TranslateText(notice->text_, true), u"Couldn't load the game.");
+        play.Step(10);
+        EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
         EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("0003 is damaged")));
         ASSERT_EQ(play.dialogs.messages.size(), 1u);
         EXPECT_EQ(play.dialogs.messages[0].text,
@@ -336,7 +336,8 @@ TEST(DamagedSaves, ADamagedGameBesideNineCopiesGoesAsideAndItsSlotSavesAgain) {
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.ContinueGame(0, false);
-        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        play.Step(10);
+        EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
         TakeSwallowedErrors();
         ASSERT_EQ(play.dialogs.messages.size(), 1u);
         EXPECT_THAT(play.dialogs.messages[0].text,
@@ -381,10 +382,10 @@ TEST(DamagedSaves, ARecordTooLargeToBeASaveGoesAsideUnreadAndTheOtherGamesPlay) 
             } else {
                 EXPECT_TRUE(play.dialogs.messages.empty());
                 play.ContinueGame(0, true);
-                play.AwaitWindow(SubForm::TYPE_DIALOG);
+                play.Step(10);
                 ASSERT_EQ(play.dialogs.messages.size(), 1u);
                 EXPECT_THAT(play.dialogs.messages[0].text, HasSubstr(kept));
-                play.DismissWindows();
+                EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
                 play.ContinueGame(0, false);
             }
             EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr(record + " is damaged")));
@@ -393,6 +394,51 @@ TEST(DamagedSaves, ARecordTooLargeToBeASaveGoesAsideUnreadAndTheOtherGamesPlay) 
             play.Quit();
         });
         EXPECT_EQ(std::filesystem::file_size(data.Path("saves/" + record + "-damaged")), HUGE_SIZE);
+    }
+}
+
+// What stands in the place of a game and is no save, a named pipe or a link, is named with its reason in one box; the
+// title stays, and the slot's other game plays.
+TEST(DamagedSaves, WhatStandsInAGamesPlaceIsNamedInOneBox) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "What stands in its place is no file."},
+        {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         "A link stands in its place, and the game follows no links."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const TempDir data;
+        MakeTwoGames(data);
+        const std::string record = data.Path("saves/0003");
+        std::filesystem::remove(record);
+        test.make(record);
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            play.Step(2);
+            EXPECT_TRUE(play.dialogs.messages.empty());
+            play.ContinueGame(0, true);
+            play.Step(10);
+            ASSERT_EQ(play.dialogs.messages.size(), 1u);
+            EXPECT_EQ(play.dialogs.messages[0].title, "Saves");
+            EXPECT_EQ(play.dialogs.messages[0].text,
+                      "The automatic save of slot 1 could not be loaded. " + test.reason + "\n" + record);
+            EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
+            EXPECT_EQ(play.TopScreen()->GetId(), AppData::FORMID_TITLE);
+            EXPECT_EQ(Canvas::GetInstance().GetSoftLabelR(), AppData::softLabels_[AppData::SOFT_MODORU]);
+            EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr(record)));
+
+            play.ContinueGame(0, false);
+            EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        });
+        EXPECT_EQ(std::filesystem::symlink_status(record).type() == std::filesystem::file_type::fifo,
+                  std::string(test.what) == "a named pipe");
     }
 }
 
@@ -564,9 +610,14 @@ TEST(DamagedSaves, ALoadThatFailsPartWayLeavesNothingBehindForTheNextGame) {
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.ContinueGame(0, true);
-        EXPECT_EQ(play.AwaitWindow(SubForm::TYPE_DIALOG)->text_, u"ロードに失敗しました");
+        play.Step(10);
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_THAT(play.dialogs.messages[0].text,
+                    StartsWith("The automatic save of slot 1 could not be loaded. It holds a value that the game's "
+                               "tables do not have.\n" +
+                               data.Path("saves/0003")));
+        EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
         EXPECT_THAT(TakeSwallowedErrors(), Contains(HasSubstr("index 16387")));
-        play.DismissWindows();
 
         play.StartNewGame(1);
         EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();

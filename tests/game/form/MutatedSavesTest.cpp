@@ -123,6 +123,11 @@ std::string EditFirstAdventurer(const std::string& payload, int section, int at,
     return PayloadOf(save);
 }
 
+// A refused load is told in one box of the device's, which names the record; the title stays.
+bool LoadedOrRefused(GameHarness& play) {
+    return play.Screen().IsAlive() || !play.dialogs.messages.empty();
+}
+
 // Each edited record, sealed as the game seals it: refused at the load with the reason, and kept beside its place as it
 // was. The game never ends for it.
 void ExpectRefusedAndKept(GameHarness& play, const TempDir& data,
@@ -134,8 +139,9 @@ void ExpectRefusedAndKept(GameHarness& play, const TempDir& data,
         play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE] = 300;
         play.dialogs.messages.clear();
         play.ContinueGame(0, true);
-        play.StepUntilWithinFrames([&] { return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+        play.StepUntilWithinFrames([&] { return LoadedOrRefused(play); }, 20);
         ASSERT_FALSE(play.Screen().IsAlive());
+        EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << "one fault, one box";
         EXPECT_FALSE(play.game.HasFailed());
         ASSERT_EQ(play.dialogs.messages.size(), 1u);
         EXPECT_THAT(play.dialogs.messages[0].text,
@@ -199,10 +205,6 @@ struct Tally {
 // within it.
 constexpr int PLAYED_WEEKS = 8;
 
-bool LoadedOrRefused(GameHarness& play) {
-    return play.Screen().IsAlive() || play.IsOnTop(SubForm::TYPE_DIALOG);
-}
-
 // Why the village did not play on: empty when it did.
 std::string PlayOn(GameHarness& play, int weeks) {
     std::string why;
@@ -234,6 +236,7 @@ Tally LoadEach(const TempDir& data, const TempDir& results, const std::string& p
                 alarm(WATCHDOG_SECONDS);
                 results.Write("tried", std::to_string(number));
                 data.Write(RECORD, Seal(edit(number)));
+                play.dialogs.messages.clear();
                 play.ContinueGame(0, true);
                 play.StepUntilWithinFrames([&] { return LoadedOrRefused(play); }, 20);
                 if (play.game.HasFailed()) {
@@ -244,7 +247,8 @@ Tally LoadEach(const TempDir& data, const TempDir& results, const std::string& p
                     break;
                 }
                 if (!play.Screen().IsAlive()) {
-                    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_DIALOG)) << name(number) << ": " << play.Screens();
+                    EXPECT_EQ(play.dialogs.messages.size(), 1u) << name(number) << ": " << play.Screens();
+                    EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG)) << name(number) << ": one fault, one box";
                     ++counts.refused;
                     TakeSwallowedErrors();
                     play.DismissWindows();
@@ -255,6 +259,7 @@ Tally LoadEach(const TempDir& data, const TempDir& results, const std::string& p
                     if (counts.refused % CHECK_EVERY != 0) continue;
                     // What a refused load has read must not spoil the next one.
                     data.Write(RECORD, Seal(payload));
+                    play.dialogs.messages.clear();
                     play.ContinueGame(0, true);
                     play.StepUntilWithinFrames([&] { return LoadedOrRefused(play); }, 20);
                     EXPECT_TRUE(play.Screen().IsAlive()) << "the save itself after " << name(number);

@@ -699,6 +699,8 @@ void AutoPlayer::TakeTurn() {
 
     const std::vector<std::string> errors = TakeSwallowedErrors();
     if (!errors.empty()) throw std::runtime_error("the game swallowed an error: " + errors.front());
+    // The game tells the player and plays on, but a player who has lost the week's save would want to know.
+    if (App().saveFailures_ > 0) throw std::runtime_error("a save failed: " + App().lastSaveFailure_.ToUtf8());
     turnsWithoutTime_ = GameHarness::TicksSinceYearZero() > before ? 0 : turnsWithoutTime_ + 1;
     if (turnsWithoutTime_ >= MAX_TURNS_WITHOUT_TIME) {
         throw std::runtime_error("the calendar stands still; the screens are " + GameHarness::Screens().ToUtf8());

@@ -158,8 +158,11 @@ void GameHarness::ContinueGame(int slot, bool automatic) {
     OpenSlot(slot, automatic);
     if (automatic) return;
     AwaitWindow(SubForm::TYPE_SAVE_MENU);
+    const size_t boxes = dialogs.messages.size();
     PressSelect();
-    StepUntilWithinFrames([] { return Screen().IsAlive() || IsOnTop(SubForm::TYPE_DIALOG); }, 20);
+    // A failed load tells of itself in the device's box.
+    StepUntilWithinFrames(
+        [&] { return Screen().IsAlive() || IsOnTop(SubForm::TYPE_DIALOG) || dialogs.messages.size() > boxes; }, 20);
 }
 
 void GameHarness::HoldKey(Key key, int frames) {

@@ -9,13 +9,14 @@ class Command(NamedTuple):
     argument: str = ""  # "number", "event" or the noun of a table
     windows: int = 0
     unlocks: bool = False  # makes the record that it names available
+    least: int = -10**9  # of a number
 
 
 TALK, NEWS, MESSAGE = "talk", "news", "message"
 COMMANDS = {
     "money": Command(0, "number"),
     "start": Command(1, "event"),
-    "delay": Command(6, "number"),
+    "delay": Command(6, "number", least=1),  # in ticks, 400 a week
     "follow_first_adventurer": Command(12),
     "show_first_monster": Command(13, windows=1),
     "show_first_dungeon": Command(14, windows=1),

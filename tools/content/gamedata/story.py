@@ -188,7 +188,7 @@ class Story:
         if not wanted:
             return Step(place, name)
         if wanted == "number":
-            return Step(place, name, parse_number(place, name, arguments[0], -10**9, 10**9))
+            return Step(place, name, parse_number(place, name, arguments[0], COMMANDS[name].least, 10**9))
         target = (self.find_event if wanted == "event" else self.tables[wanted].find)(arguments[0], place)
         return Step(place, name, target.id, target)
 

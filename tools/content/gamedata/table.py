@@ -1,5 +1,6 @@
 """The source form of a table: a header row, then one row a line, with "|" between the cells and " #" before a comment."""
 import re
+from pathlib import Path
 from typing import NamedTuple
 
 from packer import sources
@@ -40,13 +41,23 @@ def choose(place, what, word, choices):
     return choices[word] if isinstance(choices, dict) else choices.index(word)
 
 
+class RowPlace(NamedTuple):
+    """Where a row is, for a message: its file and line, and its key (in a table without keys, its first cell)."""
+    path: Path
+    line: int
+    key: str
+
+    def __str__(self):
+        return f'{self.path}:{self.line}: the row "{self.key}"'
+
+
 class Cell(NamedTuple):
     """Where a cell is, for a message: the file and line of its row, the row's key and the column."""
     row: "Row"
     column: str
 
     def __str__(self):
-        return f'{self.row.place}: the row "{self.row.key}", column "{self.column}"'
+        return f'{self.row.place}, column "{self.column}"'
 
 
 class Row:
@@ -54,10 +65,10 @@ class Row:
 
     def __init__(self, table, place, cells):
         self.table = table
-        self.place = place
         self.cells = cells
         self.id = len(table.rows)
         self.key = cells.get("key", str(self.id))
+        self.place = RowPlace(place.path, place.line, cells["key"] if "key" in cells else next(iter(cells.values()), ""))
 
     def __getitem__(self, column):
         if column not in self.cells:
@@ -77,36 +88,36 @@ class Row:
 
     def words(self, column, count=None):
         words = self[column].split()
-        self.require(count in (None, len(words)), f"{column} needs {count} values, not {len(words)}")
+        self.require_cell(column, count in (None, len(words)), f"{column} needs {count} values, not {len(words)}")
         return words
 
     def number(self, column, low=0, high=INT_MAX, empty=None):
         if not self[column] and empty is not None:
             return empty
-        return parse_number(self.place, column, self[column], low, high)
+        return parse_number(self.at(column), column, self[column], low, high)
 
     def numbers(self, column, count, low=0, high=INT_MAX):
-        return [parse_number(self.place, column, word, low, high) for word in self.words(column, count)]
+        return [parse_number(self.at(column), column, word, low, high) for word in self.words(column, count)]
 
     def span(self, column, low=0, high=INT_MAX):
         """Two numbers written as 10-20; an empty cell is 0-0."""
         ends = (self[column] or "0-0").split("-")
-        self.require(len(ends) == 2, f'{column} must be two numbers like 10-20, not "{self[column]}"')
-        return [parse_number(self.place, column, end, low, high) for end in ends]
+        self.require_cell(column, len(ends) == 2, f'{column} must be two numbers like 10-20, not "{self[column]}"')
+        return [parse_number(self.at(column), column, end, low, high) for end in ends]
 
     def pairs(self, column):
         words = self.words(column)
-        self.require(len(words) % 2 == 0, f"{column} needs a value after each name")
+        self.require_cell(column, len(words) % 2 == 0, f"{column} needs a value after each name")
         return list(zip(words[::2], words[1::2]))
 
     def choice(self, column, choices):
-        return choose(self.place, column, self[column], choices)
+        return choose(self.at(column), column, self[column], choices)
 
     def has(self, flag):
         return flag in self.words("flags")
 
     def flags(self, bits):
-        return sum({choose(self.place, "a flag", word, bits) for word in self.words("flags")})
+        return sum({choose(self.at("flags"), "a flag", word, bits) for word in self.words("flags")})
 
 
 class Table:
@@ -127,8 +138,11 @@ class Table:
 
     def _add(self, row):
         row.require(not any("\t" in cell for cell in row.cells.values()), "a cell must not hold a tab")
-        row.require(re.fullmatch(r"[a-z0-9_]+", row.key), f'"{row.key}" is no key: use a-z, 0-9 and _')
-        row.require(row.key not in self.by_key, f'the key "{row.key}" is used twice')
+        line = Place(row.place.path, row.place.line)
+        if not re.fullmatch(r"[a-z0-9_]+", row.key):
+            raise ContentError(line, f'"{row.key}" is no key: use a-z, 0-9 and _')
+        if row.key in self.by_key:
+            raise ContentError(line, f'the key "{row.key}" is used twice')
         self.rows.append(row)
         self.by_key[row.key] = row
 

@@ -1,4 +1,5 @@
 """The archives that the game reads."""
+import os
 import struct
 
 import numpy as np
@@ -33,16 +34,25 @@ def scramble(data, key):
 
 
 class Output:
-    """The Data folder."""
+    """The Data folder. Files are kept until `commit`, so that a pack with a mistake anywhere writes nothing."""
 
     def __init__(self, folder, key):
         self.folder = folder
         self.key = key
+        self.files = {}
 
     def write_file(self, name, data):
-        path = self.folder / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(data.encode() if isinstance(data, str) else data)
+        self.files[name] = data.encode() if isinstance(data, str) else data
+
+    def commit(self):
+        """Writes each file whole: a build stopped meanwhile leaves the old file or the new one."""
+        for name, data in self.files.items():
+            path = self.folder / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            temporary = path.with_name(path.name + ".part")
+            temporary.write_bytes(data)
+            os.replace(temporary, path)
+        self.files.clear()
 
     def write_archive(self, name, entries, scrambled=True):
         data = pack_archive(entries)

@@ -8,6 +8,13 @@ from .pictures import ART, Picture, grid
 from .sources import ContentError, Place, read_text
 
 NO_TEXTURE = -1
+# The game reads no number above 65535 from an index file, and an animation names its image by a signed 16-bit number;
+# the keys of an animation hold their positions, origins and rectangles so too.
+LAST_INDEX = SHORT_MAX = 32767
+NAME = re.compile(r"[A-Za-z0-9_-]+")
+# The settings of a manifest, with what each holds.
+SETTINGS = {"image": list, "animation": list, "image_defaults": dict, "animation_defaults": dict, "texts": dict,
+            "scrambled": bool, "image_options": str}
 
 
 class Pack:
@@ -22,19 +29,49 @@ class Pack:
         except tomllib.TOMLDecodeError as error:
             line = re.search(r"line (\d+)", str(error))
             raise ContentError(Place(path, int(line[1]) if line else 1), error) from None
+        self.check_settings(path, text)
         self.images = self.entries("image", path, text)
         self.animations = self.entries("animation", path, text)
+        if not (self.images or self.animations or self.settings.get("texts")):
+            raise ContentError(Place(path, 1), "the manifest lists no image, no animation and no text")
+
+    def check_settings(self, path, text):
+        def place_of(key):
+            pattern = re.compile(rf"\s*(\[+\s*)?{re.escape(key)}\b")
+            return Place(path, next((number for number, line in enumerate(text.split("\n"), 1) if pattern.match(line)), 1))
+
+        for key, value in self.settings.items():
+            wanted = SETTINGS.get(key)
+            if wanted is None:
+                raise ContentError(place_of(key), f'there is no setting "{key}": there are {", ".join(sorted(SETTINGS))}')
+            if not isinstance(value, wanted) or key == "image_options" and not re.fullmatch(r"\S+", value):
+                raise ContentError(place_of(key), f"{key} cannot be {value!r}")
+        for name, contents in self.settings.get("texts", {}).items():
+            if not NAME.fullmatch(name.replace(".", "")) or not isinstance(contents, str):
+                raise ContentError(place_of("texts"), f"a text is a file name and a string, not {name!r} = {contents!r}")
 
     def entries(self, kind, path, text):
-        lines = [number for number, line in enumerate(text.split("\n"), 1) if line.startswith(f"[[{kind}]]")]
+        heading = re.compile(rf"\s*\[\[\s*{kind}\s*\]\]")
+        lines = [number for number, line in enumerate(text.split("\n"), 1) if heading.match(line)]
+        written = self.settings.get(kind, [])
+        if len(lines) != len(written):
+            raise ContentError(Place(path, 1), f"write each {kind} as a table of its own, headed [[{kind}]]")
         by_index = {}
-        for entry, line in zip(self.settings.get(kind, []), lines, strict=True):
+        for entry, line in zip(written, lines):
             entry = self.settings.get(f"{kind}_defaults", {}) | entry | {"place": Place(path, line)}
             if "index" not in entry or "name" not in entry:
                 raise ContentError(entry["place"], f"an {kind} needs an index and a name")
-            if any(entry["index"] == other["index"] or entry["name"] == other["name"] for other in by_index.values()):
+            index, name = entry["index"], entry["name"]
+            if type(index) is not int or not 0 <= index <= LAST_INDEX:
+                raise ContentError(entry["place"], f"the index must be a whole number from 0 to {LAST_INDEX}, not {index!r}")
+            if not isinstance(name, str) or not NAME.fullmatch(name):
+                raise ContentError(entry["place"], f'the name must be of letters, digits, "_" and "-", not {name!r}')
+            if any(index == other["index"] or name == other["name"] for other in by_index.values()):
                 raise ContentError(entry["place"], f"another {kind} has this index or name")
-            by_index[entry["index"]] = entry
+            if kind == "image":
+                with blame(entry):
+                    check_image(entry)
+            by_index[index] = entry
         return dict(sorted(by_index.items()))
 
     def image_named(self, name):
@@ -55,16 +92,22 @@ class Pack:
 
     def picture_of(self, image):
         if "paint" in image:
-            module, function = image["paint"].rsplit(".", 1)
-            return getattr(importlib.import_module(f"painters.{module}"), function)(image)
+            return painter(image["paint"])(image)
         if "grid" in image:
-            return self.grid(image["grid"])
+            return self.grid(require(image, "grid", str, "the name of a grid"))
         sheet = Picture(*image["size"])
         if "pieces" in image:
-            for name, x, y in image["pieces"]:
+            for piece in require(image, "pieces", list, "a list of pieces"):
+                if not (isinstance(piece, list) and len(piece) == 3 and isinstance(piece[0], str) and is_number(piece[1])
+                        and is_number(piece[2])):
+                    raise ValueError(f'a piece is a grid and its position, such as ["coin", 0, 4], not {piece!r}')
+                name, x, y = piece
                 sheet.paste(self.grid(name), x, y)
         elif "cells" in image:
-            for number, name in enumerate(image["cells"]):
+            names = require(image, "cells", list, "a list of grids")
+            if not all(isinstance(name, str) for name in names):
+                raise ValueError(f"cells must be names of grids, not {names!r}")
+            for number, name in enumerate(names):
                 if name:
                     paste_in_cell(sheet, self.grid(name), cell_rectangle(image, number), name)
         else:
@@ -73,8 +116,13 @@ class Pack:
 
     def encode(self, animation):
         with blame(animation):
-            layers = animation.get("layers") or [animation["frames"]]
+            layers = animation["layers"] if "layers" in animation else [animation["frames"]]
+            if not (isinstance(layers, list) and layers and all(isinstance(frames, list) and frames for frames in layers)):
+                raise ValueError("frames must be a list of frames, and layers a list of such lists, none of them empty")
             hold = animation.get("hold", 1)
+            if not is_number(hold, 1) or hold * max(map(len, layers)) > SHORT_MAX:
+                raise ValueError(f"hold must be a whole number from 1 on that keeps the frames within {SHORT_MAX}, "
+                                 f"not {hold!r}")
             data = struct.pack(">Bhh", 0xFF, len(layers), hold * max(map(len, layers)))
             for frames in layers:
                 data += struct.pack(">h", hold * len(frames))
@@ -83,14 +131,20 @@ class Pack:
             return data
 
     def encode_key(self, animation, number, frame):
+        if not (isinstance(frame, dict) or is_number(frame, 0)):
+            raise ValueError(f"a frame is a cell number or a table, not {frame!r}")
         part = animation | (frame if isinstance(frame, dict) else {"cell": frame})
-        if part.get("empty"):
+        if require(part, "empty", bool, "true or false", False):
             return struct.pack(">4hB2h", number, NO_TEXTURE, 0, 0, 0, 0, 0)
-        image = self.image_named(part["image"])
-        u, v, width, height = part["rect"] if "rect" in part else cell_rectangle(image, part.get("cell", 0))
+        image = self.image_named(require(part, "image", str, "the name of an image"))
+        if "rect" in part:
+            u, v, width, height = numbers(part, "rect", "[u, v, width, height]", (0, 0, 1, 1))
+        else:
+            u, v, width, height = cell_rectangle(image, require(part, "cell", int, "a cell number", 0))
         if u + width > image["size"][0] or v + height > image["size"][1]:
             raise ValueError(f'frame {number} leaves the image "{image["name"]}"')
-        x, y = part.get("origin", (0, 0))
+        x, y = numbers(part, "origin", "[x, y]", (-SHORT_MAX, -SHORT_MAX), (0, 0))
+        require(part, "mirror", bool, "true or false", False)
         return struct.pack(">4hB4hB", number, image["index"], -x, -y, 0, u, v, width, height, part.get("mirror", False))
 
 
@@ -104,9 +158,64 @@ class blame:
         pass
 
     def __exit__(self, kind, error, trace):
-        if isinstance(error, (LookupError, ValueError)):
+        # A painter reads fields of its own, and a TypeError is what a field of the wrong kind gives there.
+        if isinstance(error, (LookupError, ValueError, TypeError, struct.error)):
             reason = f"{error} is missing" if isinstance(error, KeyError) else error
             raise ContentError(self.entry["place"], f'"{self.entry["name"]}": {reason}') from error
+
+
+def is_number(value, low=-SHORT_MAX, high=SHORT_MAX):
+    """A whole number within the bounds; TOML's true and false are none."""
+    return type(value) is int and low <= value <= high
+
+
+def require(entry, key, kind, what, default=None):
+    """The field, which must be of the kind; one that is absent is the default, or missing when there is none."""
+    if key not in entry and default is not None:
+        return default
+    value = entry[key]
+    if not isinstance(value, kind) or kind is int and not is_number(value, 0):
+        raise ValueError(f"{key} must be {what}, not {value!r}")
+    return value
+
+
+def numbers(entry, key, example, lows, default=None):
+    """A list of whole numbers, each from its low to SHORT_MAX, such as a size, which the example shows."""
+    values = entry.get(key, default)
+    if values is None:
+        raise KeyError(key)
+    if not (isinstance(values, list | tuple) and len(values) == len(lows)
+            and all(is_number(value, low) for value, low in zip(values, lows))):
+        names_by_low = {}
+        for name, low in zip(example[1:-1].split(", "), lows):
+            names_by_low.setdefault(low, []).append(name)
+        bounds = (f"each from {lows[0]}" if len(names_by_low) == 1 else
+                  " and ".join(f"{' and '.join(names)} from {low}" for low, names in names_by_low.items()))
+        raise ValueError(f"{key} must be {example}: whole numbers, {bounds} to {SHORT_MAX}, not {values!r}")
+    return values
+
+
+def check_image(image):
+    """The fields that every image has, before anything paints it."""
+    width, height = numbers(image, "size", "[width, height]", (1, 1))
+    if "cell" in image:
+        cell_width, cell_height = numbers(image, "cell", "[width, height]", (1, 1))
+        if cell_width > width or cell_height > height:
+            raise ValueError(f"a cell of {cell_width} x {cell_height} does not fit the image of {width} x {height}")
+    if "paint" in image:
+        painter(image["paint"])
+
+
+def painter(name):
+    """The function of tools/content/painters/ that a name such as "windows.plate" gives."""
+    module, _, function = name.rpartition(".") if isinstance(name, str) else ("", "", "")
+    try:
+        found = getattr(importlib.import_module(f"painters.{module}"), function, None) if NAME.fullmatch(module) else None
+    except ModuleNotFoundError:
+        found = None
+    if not callable(found):
+        raise ValueError(f'paint must name a function of tools/content/painters/, such as "windows.plate", not {name!r}')
+    return found
 
 
 def cell_rectangle(image, number):

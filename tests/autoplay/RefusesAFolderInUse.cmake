@@ -1,0 +1,31 @@
+# While a game runs on the folder, the automatic player refuses in the game's words and leaves the saves as they are.
+# A first run leaves the saves, and flock then holds the folder's lock as a running game does, for as long as the
+# command that it runs.
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${AUTOPLAY} --seed 7 --years 1 --data-dir ${DATA} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the first run ended with ${result}")
+endif()
+file(REMOVE_RECURSE ${DATA}-before)
+file(COPY ${DATA}/saves DESTINATION ${DATA}-before)
+execute_process(COMMAND flock ${DATA}/running.lock ${AUTOPLAY} --seed 8 --years 1 --data-dir ${DATA}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(result EQUAL 0)
+  message(FATAL_ERROR "autoplay played on a folder that a game holds")
+endif()
+if(NOT err MATCHES "autoplay: another copy of the game is running on the data folder ${DATA}; close it first")
+  message(FATAL_ERROR "autoplay did not say that a game holds the folder")
+endif()
+file(GLOB saves RELATIVE ${DATA}/saves ${DATA}/saves/*)
+file(GLOB before RELATIVE ${DATA}-before/saves ${DATA}-before/saves/*)
+if(NOT saves STREQUAL before)
+  message(FATAL_ERROR "autoplay changed the saves from '${before}' to '${saves}' under the running game")
+endif()
+foreach(save ${saves})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATA}/saves/${save} ${DATA}-before/saves/${save}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "autoplay wrote ${save} under the running game")
+  endif()
+endforeach()
