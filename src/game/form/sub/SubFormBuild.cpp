@@ -245,9 +245,9 @@ void DrawCellCount(Graphics& g, int x0, int y, int entry) {
     if (entry < 0) return;
     const int cells = TenantData::SETMAPCHIP_ADDRESS[Facility(entry)->mapchipPattern_][0].Length();
     if (cells <= 1) return;
-    const EnglishFontSize size(g, 9);
+    const EnglishFontSize size(g, 8);
     g.SetColor(SubForm::SC_BUILD_NAME);
-    g.DrawString(MyFormBase::LT(u"<0>マス", cells), x0 + ByLanguage(87, 83), y + 20);
+    g.DrawString(MyFormBase::LT(u"<0>マス", cells), x0 + ByLanguage(87, 80), y + 21);
 }
 
 void DrawRow(Graphics& g, int x0, const ListRow& row) {
