@@ -207,8 +207,9 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
         int index;
         bool listsGate;
     };
-    for (const auto& [what, index, listsGate] : {Case{"the largest town", 2, true}, Case{"the middle town", 1, true},
-                                                 Case{"a list without its gate", 1, false}}) {
+    for (const auto& [what, index, listsGate] :
+         {Case{"the largest town", 2, true}, Case{"the middle town", 1, true}, Case{"the smallest town", 0, true},
+          Case{"a list without its gate", 1, false}}) {
         SCOPED_TRACE(what);
         const TempDir data;
         InOwnProcess([&] { WriteEarlierVillage(data.Path(), index, listsGate); });
@@ -231,6 +232,47 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
             ExpectWholeOnTodaysWall();
             play.PlayWeeks(2);
             EXPECT_FALSE(play.game.HasFailed());
+            play.Quit();
+        });
+    }
+}
+
+// A village of today's build, saved in each of the town sizes with a mirrored shop built after the walls moved, comes
+// back from its save as it went in: every section that the load writes again is the one it read.
+TEST(EarlierSaves, ATodaysVillageLoadsAsItWasSavedInEachTownSize) {
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const TempDir data;
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            play.PlayWeeks(2);
+            play.DismissWindows();
+            Map::SetTownExtend(index);
+            const Ref<Tenant> shop = *std::ranges::find_if(play.Village().tenantList_.List(), [](const Ref<Tenant>& t) {
+                return t->GetTenantData()->type_ == TenantData::TYPE_TENANT;
+            });
+            TenantData::Build(GameHarness::FreeLot(), shop->tenantDataId_, 1, true, false);
+            play.PlayWeeks(2);
+            play.DismissWindows();
+            play.App().SaveGame(true);
+            play.Quit();
+        });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            Property stored(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_,
+                            AppData::defSaveB_);
+            stored.Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_AUTO1));
+            ASSERT_GT(stored.bins[AppData::SAVEB_TENANT].Length(), 0);
+            play.App().LoadGame(0, true);
+            ASSERT_EQ(UserData::townAddressIndex, index);
+            for (int section = 0; section < AppData::SAVEB_END; ++section) {
+                const Bytes again = play.App().SaveSection(section);
+                const Bytes& read = stored.bins[section];
+                EXPECT_TRUE(std::ranges::equal(again, read)) << "section " << section << ": " << read.Length()
+                                                             << " bytes read, " << again.Length() << " written";
+            }
             play.Quit();
         });
     }
