@@ -167,6 +167,9 @@ void ExpectWholeOnTodaysWall() {
     }
 }
 
+// The serial numbers of the gate's wings in a save that lists it, by which its adventurers know it.
+constexpr int GATE_SERIAL = 9001;
+
 // A village at the town of `index`, with the rectangles as an earlier map file had them: a column narrower on each side
 // and a row lower. The scenery just above the largest town stood a row lower too, on what is now its wall.
 void WriteEarlierVillage(const std::string& dataFolder, int index, bool listsGate) {
@@ -190,9 +193,10 @@ void WriteEarlierVillage(const std::string& dataFolder, int index, bool listsGat
         TenantData::Build(below, piece->tenantDataId_, 0, true, false);
     }
     Map::SetTownExtend(index);
-    if (!listsGate) {
-        for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2))
-            play.Village().tenantList_.RemoveElement(wing);
+    int serial = GATE_SERIAL;
+    for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2)) {
+        if (listsGate) wing->uid_ = serial++;
+        else play.Village().tenantList_.RemoveElement(wing);
     }
     play.App().SaveGame(true);
     play.Quit();
@@ -222,6 +226,11 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
             ASSERT_EQ(UserData::townAddressIndex, index);
             EXPECT_TRUE(play.dialogs.messages.empty());
             ExpectWholeOnTodaysWall();
+            if (listsGate) {
+                std::set<int> gateSerials;
+                for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2)) gateSerials.insert(wing->uid_);
+                EXPECT_EQ(gateSerials, (std::set<int>{GATE_SERIAL, GATE_SERIAL + 1}));
+            }
             EXPECT_EQ(SceneryPlaces(), todaysScenery);
             std::set<int> serials;  // by which the adventurers know each facility
             for (const Ref<Tenant>& tenant : play.Village().tenantList_) {
