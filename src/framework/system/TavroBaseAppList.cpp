@@ -43,13 +43,21 @@ int ParseDate(const String& text) {
     return date < GameAppli::NOT_RELEASED ? 0 : static_cast<int>(date);
 }
 
+// The values stand as they are written, so a number with blanks around it is no number.
+const String& Bare(const String& value) {
+    if (value.Trim() != value) throw FormatException(Concat(u'"', value, u"\" has blanks around its number"));
+    return value;
+}
+
 GameAppli ParseApp(const String& line, const Positions& positions) {
     if (line.IsEmpty()) throw FormatException(u"empty line in the app list");
-    // The values stand as they are written; only the language is trimmed.
+    // Only the language is trimmed.
     const Array<String> values = StringUtil::Split(line, u",", false, false, false);
     const auto text = [&](Column column) { return positions[column] < 0 ? String() : values[positions[column]]; };
-    const auto number = [&](Column column) { return positions[column] < 0 ? 0 : JInteger::ParseInt(text(column)); };
-    const auto date = [&](Column column) { return positions[column] < 0 ? 0 : ParseDate(text(column)); };
+    const auto number = [&](Column column) {
+        return positions[column] < 0 ? 0 : JInteger::ParseInt(Bare(text(column)));
+    };
+    const auto date = [&](Column column) { return positions[column] < 0 ? 0 : ParseDate(Bare(text(column))); };
     return {.Pid = number(COLUMN_PID),
             .Language = text(COLUMN_LANGUAGE).ToLower().Trim(),
             .Name = text(COLUMN_NAME),

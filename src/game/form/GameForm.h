@@ -176,6 +176,9 @@ public:
     int frame_ = 0;
     Ref<SubForm> subForm_;  // the question whether a quest goes on, until Update has read its answer
     Ref<SubForm> menu_;     // the main menu, pushed again and again
+    // The top window that the world opened in the running tick, if any: the windows that the player's keys open in
+    // the same tick go above it, since the press came before that window was seen.
+    Ref<FormBase> worldWindow_;
     Vector<Array<int>> script_;
     bool flg_allDraw = false;
 
@@ -236,6 +239,7 @@ private:
     TickEnd TickChaseTenant();
     bool FinishTick(bool worldTicked);
     TickEnd OpenWindow(const Ref<SubForm>& window);
+    void PushPlayerWindow(const Ref<FormBase>& window);
     TickEnd ActOnSelection();
     TickEnd ActOnFacility(const Ref<Tenant>& tenant);
     TickEnd ActOnQuestMarker(const Ref<Quest>& quest);

@@ -241,7 +241,9 @@ bool GameForm::_update(int /*frameCount*/) {
 
     const bool ticksWorld = state_ == STATE_MAIN || state_ == STATE_USER;
     const TickEnd end = TickState();
-    return end == TickEnd::Tail ? FinishTick(ticksWorld) : end == TickEnd::NextFrame;
+    const bool lastTick = end == TickEnd::Tail ? FinishTick(ticksWorld) : end == TickEnd::NextFrame;
+    worldWindow_ = nullptr;
+    return lastTick;
 }
 
 GameForm::TickEnd GameForm::TickState() {
@@ -262,7 +264,7 @@ bool GameForm::FinishTick(bool worldTicked) {
     UserData::Update_effectBtmBar();
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) {
         Camera::GetInstance().subQuest_ = nullptr;
-        Push(menu_);
+        PushPlayerWindow(menu_);
         return true;
     }
     if (state_ != STATE_MAIN) return false;
@@ -277,8 +279,12 @@ bool GameForm::FinishTick(bool worldTicked) {
 }
 
 GameForm::TickEnd GameForm::OpenWindow(const Ref<SubForm>& window) {
-    Push(window);
+    PushPlayerWindow(window);
     return TickEnd::NextFrame;
+}
+
+void GameForm::PushPlayerWindow(const Ref<FormBase>& window) {
+    formMan_->Push(worldWindow_ ? worldWindow_ : RefOf<FormBase>(*this), window);
 }
 
 GameForm::TickEnd GameForm::TickMain() {
@@ -286,6 +292,7 @@ GameForm::TickEnd GameForm::TickMain() {
     RunDebtEvents();
     if (RunDueEvent() || ResumeDueScript()) return TickEnd::NextTick;
     udat_->Update();
+    if (const Ref<FormBase> top = formMan_->GetTopForm(); top != this) worldWindow_ = top;
 
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return ActOnSelection();
     if (apdat_->IsPushSoftLabel(AppData::SOFT_MENU)) return OpenWindow(menu_);
@@ -324,7 +331,7 @@ GameForm::TickEnd GameForm::ActOnFacility(const Ref<Tenant>& tenant) {
 GameForm::TickEnd GameForm::ActOnQuestMarker(const Ref<Quest>& quest) {
     if (udat_->selectQuest_) {
         apdat_->ExecEvent(AppData::EVENT_QUEST_SELECTING, udat_->selectQuest_->GetQuestData()->GetName());
-        Push(New<SubForm>(SubForm::TYPE_QUEST_GATHERLIST_SELECTING));
+        PushPlayerWindow(New<SubForm>(SubForm::TYPE_QUEST_GATHERLIST_SELECTING));
     } else if (const Ref<Quest> offered = FindByUid(apdat_->quests_, quest->uid_)) {
         StartDungeonStart(apdat_->quests_.IndexOf(offered));
     }

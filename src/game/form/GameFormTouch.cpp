@@ -84,6 +84,9 @@ void GameForm::BeginTouch(const MapTouch& touch) {
     touchBuildDragFrame_ = 0;
     touch_startDragPos = touch.fromCorner;
     touch_startDragSPosCenter = {ToInt(Camera::pos.x_), ToInt(Camera::pos.y_)};
+    // A finger on the map wakes the cursor as a key does, so that what it lands on can be chosen however long the
+    // village has rested.
+    Camera::GetInstance().cursorCnt_ = 0;
 
     if (state_ == STATE_BUILD) GrabBuildCursor(touch);
     if (state_ == STATE_MAIN) SelectUnderFinger(touch);
@@ -133,6 +136,7 @@ void GameForm::Tap(const MapTouch& touch) {
     Camera& camera = Camera::GetInstance();
     camera.flg_disp = true;
     if (!touchCameraPoint_.IsEmpty()) return;
+    camera.cursorCnt_ = 0;  // a finger that rested as long as the cursor may
 
     bool hit = false;
     if (Map::IsInMap(Camera::camera_address)) {

@@ -235,7 +235,9 @@ TEST_F(TavroBaseTest, TheNewestSoundAppListIsUsedAndFiltered) {
     EXPECT_THAT(ListedApps(true, false), ElementsAre(1, 2));
     EXPECT_THAT(ListedApps(true, true), ElementsAre(1));
 
-    for (const char* broken : {"0\n9\n", "0,50\n9,9", "0,2\n9", "0\nnine"}) {
+    // A number with blanks around it is no number: only the language is trimmed.
+    for (const char* broken : {"0\n9\n", "0,50\n9,9", "0,2\n9", "0\nnine", "0\n 9 ", "0\n9 ", "0,11\n9, 100",
+                               "0,12\n9,5 ", "0,22\n9,\t-1"}) {
         download(AppList(110, broken));
         client_->LoadAppList();
         EXPECT_THAT(TakeSwallowedErrors(), SizeIs(1)) << broken;

@@ -263,19 +263,29 @@ TEST_F(MapTap, AClickWhoseReleaseComesWithItsPressAnswersBoxesKeysAndMenus) {
     EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens().ToUtf8();
 }
 
-// The README tells the player so: once the cursor rests, a click only marks what it lands on, and the next opens it.
-TEST_F(MapTap, AfterTheCursorHasRestedTheFirstClickOnAShopMarksItAndTheSecondOpensIt) {
+// How to Play says "Click a person, or the ground that a building stands on, to open it", and so it is however long
+// the village has rested with no window open: a click, or a press held as long, opens the shop that it lands on.
+TEST_F(MapTap, AfterTheVillageHasRestedAClickOnAShopOpensIt) {
     const Ref<Tenant> shop = Inn();
     ASSERT_TRUE(shop);
-    play.PlayTicks(Camera::CURSOR_MAX / 2);
-    play.DismissWindows();
-    ASSERT_EQ(Camera::GetInstance().cursorCnt_, Camera::CURSOR_MAX);
+    for (const int heldFrames : {0, 3 * 20}) {
+        SCOPED_TRACE(heldFrames);
+        play.DismissWindows();
+        play.Step(3 * 20);  // three seconds of rest
+        ASSERT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
+        ASSERT_EQ(Camera::GetInstance().cursorCnt_, Camera::CURSOR_MAX);
 
-    ClickTheGroundOf(*shop);
-    EXPECT_FALSE(GameHarness::TopWindow()) << GameHarness::Screens().ToUtf8();
-    EXPECT_EQ(Camera::GetInstance().subTenant_, shop);
-    ClickTheGroundOf(*shop);
-    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+        const Int2 ground = InView(Camera::ConvertAddressToScreen(shop->baseAddress_));
+        if (heldFrames == 0) {
+            ClickTheGroundOf(*shop);
+        } else {
+            play.PressAt(ground);
+            play.Step(heldFrames);
+            play.ReleaseAt(ground);
+        }
+        ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+        EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+    }
 }
 
 // A window that opens while the Save key is held gives that key another meaning, which the release must not choose.

@@ -193,6 +193,11 @@ void GameHarness::PressAt(Int2 position) {
     Step(2);
 }
 
+void GameHarness::MoveTo(Int2 position) {
+    Input().MoveMouse(ToPixels(position));
+    Step();
+}
+
 void GameHarness::ReleaseAt(Int2 position) {
     Input().MoveMouse(ToPixels(position));
     Input().SetMouseButton(MouseButton::Left, false);

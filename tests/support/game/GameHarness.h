@@ -59,6 +59,8 @@ public:
     // The left button goes down, or comes up, there; the frames that the screens need to see it follow.
     void PressAt(Int2 position);
     void ReleaseAt(Int2 position);
+    // The mouse moves there, its buttons as they are, and a frame runs.
+    void MoveTo(Int2 position);
     // A finger, in the game view's units: it comes down, or lifts, there; the frames that the screens need follow.
     void TouchDown(Int2 position);
     void TouchUp(Int2 position);

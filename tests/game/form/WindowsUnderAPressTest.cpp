@@ -1,0 +1,206 @@
+// Windows that the village opens by itself while the player's hand is already on the mouse, a finger or a key.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/text/Language.h"
+#include "game/form/FormManager.h"
+#include "game/surface/GamePad.h"
+#include "game/surface/GameView.h"
+#include "support/TempDir.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+using platform::MouseButton;
+using platform::TouchPhase;
+
+constexpr int FRAMES_A_SECOND = 20;
+constexpr int FINGER = 7;
+
+platform::Point PadKey(int id) {
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(id);
+    if (!key) throw std::runtime_error("the pad shows no key " + std::to_string(id));
+    const float scale = pad.GetScaleRatio() / 100;
+    return {static_cast<float>(pad.GetX()) + (static_cast<float>(key->x + key->width / 2)) * scale,
+            static_cast<float>(pad.GetY()) + (static_cast<float>(key->y + key->height / 2)) * scale};
+}
+
+// In the window's pixels, which the fingers use.
+platform::Point InPixels(Int2 position) {
+    const GameView& view = GameView::GetInstance();
+    const auto convert = [&](int origin, int units) {
+        return static_cast<float>(origin) + (static_cast<float>(units) + 0.5f) * view.GetScaleRatio() / 100;
+    };
+    return {convert(view.GetX(), position[0]), convert(view.GetY(), position[1])};
+}
+
+Int2 MapMiddle() {
+    const GameView& view = GameView::GetInstance();
+    return {view.GetGameWidth() / 2, view.GetGameHeight() / 2 + 20};
+}
+
+// One way of holding on: it begins, goes on for a frame (a drag moves, the wheel turns) and ends.
+struct Hold {
+    const char* what;
+    std::function<void(GameHarness&)> begin;
+    std::function<void(GameHarness&, int frame)> goOn;
+    std::function<void(GameHarness&)> end;
+};
+
+void JustWait(GameHarness& play, int /*frame*/) {
+    play.Step();
+}
+
+void MouseAt(GameHarness& play, platform::Point at, bool down) {
+    play.Input().MoveMouse(at);
+    play.Input().SetMouseButton(MouseButton::Left, down);
+    play.Step();
+}
+
+std::vector<Hold> Holds() {
+    const auto wiggle = [](int frame) { return Int2{MapMiddle()[0] + (frame % 2) * 12, MapMiddle()[1] + frame % 3}; };
+    const auto padKey = [](int id) {
+        return Hold{id == GamePad::ID_SOFT1 ? "the Save key" : "the Menu key",
+                    [id](GameHarness& play) { MouseAt(play, PadKey(id), true); }, JustWait,
+                    [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }};
+    };
+    return {
+        {"a drag of the map", [](GameHarness& play) { play.PressAt(MapMiddle()); },
+         [wiggle](GameHarness& play, int frame) { play.MoveTo(wiggle(frame)); },
+         [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }},
+        {"a still press on the map", [](GameHarness& play) { play.PressAt(MapMiddle()); }, JustWait,
+         [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }},
+        {"a finger dragging the map",
+         [](GameHarness& play) { play.Input().ReportFinger(FINGER, TouchPhase::Began, InPixels(MapMiddle())); },
+         [wiggle](GameHarness& play, int frame) {
+             play.Input().ReportFinger(FINGER, TouchPhase::Moved, InPixels(wiggle(frame)));
+             play.Step();
+         },
+         [](GameHarness& play) { play.Input().ReportFinger(FINGER, TouchPhase::Ended, InPixels(MapMiddle())); }},
+        {"a finger resting on the map",
+         [](GameHarness& play) { play.Input().ReportFinger(FINGER, TouchPhase::Began, InPixels(MapMiddle())); },
+         JustWait,
+         [](GameHarness& play) { play.Input().ReportFinger(FINGER, TouchPhase::Ended, InPixels(MapMiddle())); }},
+        padKey(GamePad::ID_SOFT1),
+        padKey(GamePad::ID_SOFT2),
+        {"the top bar, which opens the menu",
+         [](GameHarness& play) {
+             play.PressAt({MapMiddle()[0], 8});
+         },
+         JustWait, [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }},
+        {"the wheel", [](GameHarness& play) { play.Input().MoveMouse(InPixels(MapMiddle())); },
+         [](GameHarness& play, int frame) {
+             play.Input().TurnWheel(frame % 4 < 2 ? 1 : -1);
+             play.Step();
+         },
+         [](GameHarness&) {}},
+        {"Enter held", [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, true); }, JustWait,
+         [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, false); }},
+    };
+}
+
+String Shown(const SubForm& talk) {
+    return Language::TranslateText(talk.textAry_[talk.textIdx_]);
+}
+
+// The first adventurer's arrival opens a talk in the village's own time. Whatever the player held since before it
+// opened, and lets go well after the half second in which a window takes no touch, leaves it on its first line; the
+// player's next click is the first that it hears.
+class HeldSinceBefore : public testing::TestWithParam<int> {};
+
+TEST_P(HeldSinceBefore, ATalkThatOpensKeepsItsFirstLine) {
+    const Hold hold = Holds()[static_cast<size_t>(GetParam())];
+    SCOPED_TRACE(hold.what);
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    hold.begin(play);
+    for (int frame = 0; frame < 60 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame) hold.goOn(play, frame);
+    const Ref<SubForm> talk = GameHarness::TopWindow();
+    ASSERT_TRUE(talk && talk->type_ == SubForm::TYPE_TALK) << GameHarness::Screens().ToUtf8();
+    const String first = Shown(*talk);
+    EXPECT_TRUE(first.StartsWith(u"Mayor, somebody is coming")) << first.ToUtf8();
+
+    for (int frame = 0; frame < 2 * FRAMES_A_SECOND; ++frame) hold.goOn(play, frame);
+    hold.end(play);
+    play.Step(FRAMES_A_SECOND);
+    ASSERT_TRUE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(GameHarness::TopWindow(), talk) << GameHarness::Screens().ToUtf8();
+    EXPECT_EQ(talk->textIdx_, 0);
+    EXPECT_EQ(Shown(*talk), first);
+    EXPECT_FALSE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU));
+
+    // Typed out by now, the page gives way to the next at the player's own click.
+    play.Click(GameHarness::InWindow(120, 120));
+    EXPECT_EQ(talk->textIdx_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, HeldSinceBefore, testing::Range(0, static_cast<int>(Holds().size())));
+
+bool IsOpen(int type) {
+    const FormManager& stack = FormManager::GetInstance();
+    for (int i = 0; i < stack.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = RefCast<SubForm>(stack.GetForm(i));
+        if (window && window->type_ == type) return true;
+    }
+    return false;
+}
+
+// The village plays with nobody touching it and closes what opens, up to `frames` frames or until it brings up the
+// card of a new monster. The same game runs the same way each time.
+int PlayUntilANewMonster(GameHarness& play, int frames) {
+    int frame = 0;
+    while (frame < frames) {
+        play.Step();
+        ++frame;
+        const Ref<SubForm> top = GameHarness::TopWindow();
+        if (!top) continue;
+        if (top->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR) return frame;
+        play.DismissWindows();
+    }
+    return frame;
+}
+
+// The player clicks Menu just as the village brings up "A New Monster". The menu opens over the card, as the click
+// asked, so that the click on System that follows opens System; the card waits for the menus to close.
+TEST(ACardThatOpensWithAClick, LeavesTheMenuThatTheClickOpenedOnTop) {
+    const TempDir found;
+    InOwnProcess([&] {
+        GameHarness play;
+        play.StartNewGame();
+        play.DismissWindows();
+        found.Write("frame", std::to_string(PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND)));
+    });
+    const int cardFrame = std::stoi(found.Read("frame"));
+
+    InOwnProcess([&] {
+        GameHarness play;
+        play.StartNewGame();
+        play.DismissWindows();
+        // A click of the mouse reaches the game's tick in the third frame after it: the one in which the card opens.
+        ASSERT_EQ(PlayUntilANewMonster(play, cardFrame - 3), cardFrame - 3);
+        play.Input().MoveMouse(PadKey(GamePad::ID_SOFT2));
+        play.Input().SetMouseButton(MouseButton::Left, true);
+        play.Input().SetMouseButton(MouseButton::Left, false);
+        play.Step(3);
+        ASSERT_TRUE(IsOpen(SubForm::TYPE_MONSTER_NEWAPPEAR))
+            << "the card came at another time: " << GameHarness::Screens().ToUtf8();
+        ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+
+        const Ref<SubForm> menu = GameHarness::TopWindow();
+        play.Step(FRAMES_A_SECOND);
+        const int system = menu->menus_.Size() - 1;
+        ASSERT_EQ(menu->menus_[system], SubForm::MENU_SYSTEM);
+        play.TapArea(GameView::ID_MAINMENU, GameView::VALUE_SELECT | system);
+        EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_SYSTEM_MENU)) << GameHarness::Screens().ToUtf8();
+
+        play.PressRightSoftKey();
+        play.PressRightSoftKey();
+        EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MONSTER_NEWAPPEAR)) << GameHarness::Screens().ToUtf8();
+    });
+}
+
+}  // namespace
