@@ -5,6 +5,7 @@
 
 #include "framework/compat/Swallow.h"
 #include "support/GraphicsDriver.h"
+#include "support/SharedState.h"
 
 namespace {
 
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     PinGraphicsDriver();
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SwallowedErrorCheck);
+    testing::UnitTest::GetInstance()->listeners().Append(new SharedStateRestorer);
     return RUN_ALL_TESTS();
 }

@@ -52,13 +52,9 @@ bool StartVideo() {
 }
 
 WindowSize FitToDesktop(bool headless) {
-    int scale = DEFAULT_SCALE;
     SDL_Rect desktop;
-    if (!headless && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-        scale = std::min(desktop.w / PORTRAIT_SHAPE.width, (desktop.h - TITLE_BAR_ROOM) / PORTRAIT_SHAPE.height);
-        scale = std::max(scale, 1);
-    }
-    return {PORTRAIT_SHAPE.width * scale, PORTRAIT_SHAPE.height * scale};
+    if (!headless && SDL_GetDisplayUsableBounds(0, &desktop) == 0) return Window::FirstSize({desktop.w, desktop.h});
+    return {PORTRAIT_SHAPE.width * DEFAULT_SCALE, PORTRAIT_SHAPE.height * DEFAULT_SCALE};
 }
 
 // Without a readable picture the window keeps the desktop's own icon.
@@ -211,6 +207,14 @@ Window& Window::Current() {
 
 bool Window::Exists() {
     return current != nullptr;
+}
+
+// As tall as the desktop lets it be, in steps of a tenth of the screen's 240 x 400, which draw as crisply as whole
+// multiples do.
+WindowSize Window::FirstSize(WindowSize usable) {
+    constexpr WindowSize STEP = {PORTRAIT_SHAPE.width / 10, PORTRAIT_SHAPE.height / 10};
+    const int steps = std::max(std::min(usable.width / STEP.width, (usable.height - TITLE_BAR_ROOM) / STEP.height), 10);
+    return {STEP.width * steps, STEP.height * steps};
 }
 
 void Window::Open(WindowSize size) {

@@ -54,6 +54,8 @@ public:
     // than `lines` lines the first and the last are kept.
     static std::string WrapForBox(const std::string& text, size_t columns = START_ERROR_COLUMNS,
                                   size_t lines = START_ERROR_LINES);
+    // The size that the window opens at on a desktop whose free area, less its panels, is `usable`.
+    static WindowSize FirstSize(WindowSize usable);
     static constexpr size_t START_ERROR_COLUMNS = 60;
     static constexpr size_t START_ERROR_LINES = 24;  // some 400 pixels of the desktop's box, with its button
 

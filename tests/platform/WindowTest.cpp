@@ -70,4 +70,22 @@ TEST(Window, TheStartBoxFitsTheScreenWhateverItsText) {
     EXPECT_THAT(kept, testing::EndsWith("line 100\nwhat to do"));
 }
 
+// At its first start the window fills most of the desktop's height, in the screen's shape, on the common screens as on
+// a narrow or a very small one; never smaller than the screen's own 240 x 400.
+TEST(Window, TheFirstSizeFillsMostOfTheDesktopsHeight) {
+    using platform::WindowSize;
+    struct Case {
+        WindowSize usable, expected;
+    };
+    for (const Case& c :
+         {Case{{1366, 768}, {432, 720}}, Case{{1366, 741}, {408, 680}}, Case{{1920, 1080}, {624, 1040}},
+          Case{{1920, 1053}, {600, 1000}}, Case{{1280, 1024}, {576, 960}}, Case{{2560, 1440}, {840, 1400}},
+          Case{{300, 1080}, {288, 480}}, Case{{320, 240}, {240, 400}}}) {
+        SCOPED_TRACE(testing::Message() << c.usable.width << " x " << c.usable.height);
+        const WindowSize size = Window::FirstSize(c.usable);
+        EXPECT_EQ(size.width, c.expected.width);
+        EXPECT_EQ(size.height, c.expected.height);
+    }
+}
+
 }  // namespace

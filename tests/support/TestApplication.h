@@ -49,7 +49,8 @@ public:
 
 // A running application with one surface and one screen, at 20 frames a second: what a test of the framework needs for
 // the UI thread, the device and drawing. It counts as on the device, in English, with logging off; `configure` may
-// assign other values to Config. The framework's singletons outlive it, so make one for each process.
+// assign other values to Config. The framework's singletons outlive it, and the test main restores what the tests
+// share after each test (support/SharedState.h), so one test may follow another in a process.
 class TestApplication : public TestHost, public IApplication {
 public:
     // Returns after the first frame.

@@ -218,6 +218,11 @@ Vector<Ref<Image>>& Image::SourceImageList() {
     return list;
 }
 
+void Image::ForgetExpiryList() {
+    SourceImageList().RemoveAllElements();
+    sourceImagePixels_ = 0;
+}
+
 void Image::JoinExpiryList() {
     checkCount_ = Config::checkCount_;
     SourceImageList().Add(RefOf(*this));

@@ -100,6 +100,9 @@ public:
     // `validateFrames` is how many paints it may go undrawn; -1 takes the budget of the class.
     void SetExpiration(bool yes, int validateFrames);
     static void UnuseExpirationImages();
+    // Empties the expiry list, as at the program's start: its images stay only where something else holds them. The
+    // tests of the framework share a process and call it between them.
+    static void ForgetExpiryList();
 
     int GetWidth() const { return width_; }
     int GetHeight() const { return height_; }

@@ -155,6 +155,10 @@ public:
     static constexpr const char16_t* TBMODE_HELPMSG_DESTRUCT = u"撤去しました";
     static constexpr const char16_t* TBMODE_HELPMSG_EXISTTENANT = u"建設物があります";
     static constexpr const char16_t* TBMODE_HELPMSG_OUTTOWN = u"街内を選択してください";
+    static constexpr const char16_t* TBMODE_HELPMSG_EXISTBEHIND = u"枠の奥に建設物があります";
+    // The prompt of a plan of more than one cell says which cells it takes, by mapchipPattern_.
+    static constexpr FixedArray<const char16_t*, 3> TBMODE_HELPMSG_CELLS{u"", u"枠のマスと、その奥の1マスに建ちます",
+                                                                         u"枠のマスと、その奥の3マスに建ちます"};
 
     // Footprints, by mapchipPattern_ and inversion: the number of cells, their offsets from the base address, their
     // sprite frames, and the offsets of the ring around them.
@@ -234,6 +238,8 @@ public:
     static bool IsDemolishing() { return tenantBuildMode >= TBMODE_D_TENANT && tenantBuildMode <= TBMODE_D_ROAD2; }
     static void SetHelpMsgInit();
     static void SetHelpMsg(const String& helpMsg);
+    // A refusal stays longer than a report, for the player to read why nothing happened.
+    static void SetRefusalMsg(const String& helpMsg);
     static void UpdateHelpMsg();
     static void BuildRoadFirstSelect(Int2 address) { firstSelectAddress = address; }
     static void DestructRoadFirstSelect(Int2 address) { firstSelectAddress = address; }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int HELP_MESSAGE_FRAMES = 20;
+constexpr int REFUSAL_MESSAGE_FRAMES = 70;  // three and a half seconds
 
 // Who the building being moved is, between its removal and its rebuilding.
 Tenant copyMoveTenant;
@@ -68,11 +69,20 @@ void TenantData::ChangeTBMode(int nextMode) {
 void TenantData::SetHelpMsgInit() {
     tbmode_helpMsg = TBMODE_HELPMSGS[tenantBuildMode];
     tbmode_helpMsgCnt = 0;
+    const bool placing = tenantBuildMode == TBMODE_B_TENANT || tenantBuildMode == TBMODE_M_TENANT2;
+    if (!placing || tenantBuildId < 0 || tenantBuildId >= apdat_->tenantData_.Length()) return;
+    const int pattern = apdat_->tenantData_[tenantBuildId]->mapchipPattern_;
+    if (pattern > 0 && pattern < TBMODE_HELPMSG_CELLS.Length()) tbmode_helpMsg = TBMODE_HELPMSG_CELLS[pattern];
 }
 
 void TenantData::SetHelpMsg(const String& helpMsg) {
     tbmode_helpMsg = helpMsg;
     tbmode_helpMsgCnt = HELP_MESSAGE_FRAMES;
+}
+
+void TenantData::SetRefusalMsg(const String& helpMsg) {
+    tbmode_helpMsg = helpMsg;
+    tbmode_helpMsgCnt = REFUSAL_MESSAGE_FRAMES;
 }
 
 void TenantData::UpdateHelpMsg() {

@@ -178,6 +178,7 @@ void GameForm::ChangeState(int state) {
     if (state == STATE_BUILD) {
         SetBuildBtmMessage(TenantData::TBMODE_HELPMSGS[TenantData::TBMODE_B_TENANT], 0);
         if (CanMirrorChosenFacility()) SetSoftKeys(AppData::SOFT_INVERSION, softLabels_[STATE_BUILD][1]);
+        if (TenantData::tenantBuildMode == TenantData::TBMODE_B_TENANT) StartCursorOnFreeLot();
         flg_allDraw = true;
     }
 }

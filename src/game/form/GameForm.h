@@ -144,6 +144,8 @@ public:
     bool ChBuild(int ax, int ay);
     bool ChBuild(int ax, int ay, int tenantBuildMode, bool updateHelpMsg);
     bool ChBuild(Int2 address, int tenantBuildMode, bool updateHelpMsg);
+    // Whether the chosen facility, with its front cell at `base`, would stand on free cells of the town. Says nothing.
+    bool PlanFits(Int2 base, int inversion);
     void ProcBuild(Int2 address, int inversion);
     void Draw_buildObj(Graphics& g);
     void Draw_buildSelectEffect(Graphics& g, int xi, int yi);
@@ -267,6 +269,7 @@ private:
     void MoveFacility(Int2 address, int inversion);
     bool CanMoveTo(const Tenant& tenant, Int2 address);
     bool PlaceOnCell(Int2 address);  // sets buildTenant_cpos; false off the map
+    void StartCursorOnFreeLot();
     void DrawRoadPlan(Graphics& g);
 
     struct MapTouch;

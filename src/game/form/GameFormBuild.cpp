@@ -1,4 +1,6 @@
 // Build mode: building, demolishing and moving facilities and roads at the cursor.
+#include <optional>
+
 #include "framework/app/Canvas.h"
 #include "framework/util/BitUtil.h"
 #include "game/data/CharacterData.h"
@@ -122,7 +124,7 @@ bool GameForm::ChBuild(int ax, int ay, int tenantBuildMode, bool updateHelpMsg) 
 
 bool GameForm::ChBuild(Int2 address, int tenantBuildMode, bool updateHelpMsg) {
     const auto refuse = [updateHelpMsg](const String& reason) {
-        if (updateHelpMsg) TenantData::SetHelpMsg(reason);
+        if (updateHelpMsg) TenantData::SetRefusalMsg(reason);
         return false;
     };
     if (!Map::InMap(address)) return false;
@@ -134,6 +136,36 @@ bool GameForm::ChBuild(Int2 address, int tenantBuildMode, bool updateHelpMsg) {
         case TenantData::TBMODE_D_TENANT: return Map::IsInTown(address) || refuse(TenantData::TBMODE_HELPMSG_OUTTOWN);
         default: return true;
     }
+}
+
+bool GameForm::PlanFits(Int2 base, int inversion) {
+    for (const Int2& cell : Footprint(base, inversion)) {
+        if (!ChBuild(cell, TenantData::TBMODE_B_TENANT, false)) return false;
+    }
+    return true;
+}
+
+// A new facility's plan first stands where it could be built, as near as can be to where the player was looking, so
+// that it never looks as though it stood already. The view glides there.
+void GameForm::StartCursorOnFreeLot() {
+    const Int2 here = Camera::camera_address;
+    const int inversion = TenantData::tenantBuildInversion;
+    if (PlanFits(here, inversion)) return;
+    std::optional<Int2> nearest;
+    int nearestDistance = 0;
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
+            if ((nearest && distance >= nearestDistance) || !PlanFits({x, y}, inversion)) continue;
+            nearest = Int2{x, y};
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return;
+    Camera& camera = Camera::GetInstance();
+    camera.state_ = Camera::STATE_MOVE;
+    Camera::camera_gopos =
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * (*nearest)[0] + 1, 2 * (*nearest)[1] + 1));
 }
 
 GameForm::TickEnd GameForm::TickBuild() {
@@ -153,7 +185,12 @@ GameForm::TickEnd GameForm::ConfirmBuild() {
     const Int2 cursor = Camera::camera_address;
     const int inversion = TenantData::tenantBuildInversion;
     for (const Int2& cell : TenantData::IsDemolishing() ? Vector<Int2>{cursor} : Footprint(cursor, inversion)) {
-        if (!ChBuild(cell[0], cell[1])) return TickEnd::Tail;
+        if (ChBuild(cell[0], cell[1])) continue;
+        // The frame marks only its own cell: what stands in the way behind it is named so.
+        if (cell != cursor && TenantData::tbmode_helpMsg == TenantData::TBMODE_HELPMSG_EXISTTENANT) {
+            TenantData::SetRefusalMsg(TenantData::TBMODE_HELPMSG_EXISTBEHIND);
+        }
+        return TickEnd::Tail;
     }
     // What is free can be had in debt.
     if (const int cost = MoneyNeeded(); cost >= 1 && !apdat_->ChPayMoney(cost)) {

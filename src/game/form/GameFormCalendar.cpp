@@ -153,8 +153,9 @@ void WarnOfBoss() {
     const auto isBoss = [](const Quest& quest) { return quest.GetQuestData()->Check(QuestData::FLAG_QUEST_BOSS); };
     const Ref<Quest> quest = FindFirst(App().quests_, isBoss);
     if (!quest) return;
-    App().AddPopuupMessageBossExist(UserData::PUPID_BOSS_EXIST, std::nullopt,
-                                    {quest->GetQuestData()->monster_bossData_});
+    // The face names the boss in Japanese; the English names it in words too.
+    const int boss = quest->GetQuestData()->monster_bossData_;
+    App().AddPopuupMessageBossExist(UserData::PUPID_BOSS_EXIST, App().monsterData_[boss]->name_, {boss});
     Village().AddTownPopularPoint(BOSS_POPULARITY, true, UserData::TPPID_BOSSQUEST);
 }
 

@@ -72,6 +72,8 @@ public:
     void NewGame(bool agreed = false);
     void ContinueGame();
     void ShowSaveNotices();
+    // What the slot window says over the slots: what a press of select on the marked row does.
+    String SlotWindowHeading() const;
 
     void _draw(Graphics& g);
     void SmartBeginPaint(Graphics& g);

@@ -171,6 +171,12 @@ void TitleForm::DrawMenu(Graphics& g, int viewHeight) {
     }
 }
 
+// An empty row offers a new game.
+String TitleForm::SlotWindowHeading() const {
+    if (selectSaveType_ == SAVETYPE_SUSPEND) return u"中断データから再開";
+    return GetSummary(SAVETYPE_SAVE).IsEmpty() ? u"はじめから" : u"セーブデータを読込";
+}
+
 void TitleForm::DrawSlotWindow(Graphics& g, int top) {
     apdat_->DrawWindow(g, 198, 146, top, LT(u"セーブスロット <0>/2", selectSave_ + 1), -12);
     if (Active()) {
@@ -180,8 +186,7 @@ void TitleForm::DrawSlotWindow(Graphics& g, int top) {
         GameView::AddTouch(g, GameView::ID_DLGPAGE, 203 + wobble, top + 54, arrows, 0, GameView::KEYID_RIGHT);
     }
     g.SetColor(60, 100, 200);
-    g.DrawString(selectSaveType_ == SAVETYPE_SAVE ? u"セーブデータを読込" : u"中断データから再開", 120, top + 69,
-                 CENTER);
+    g.DrawString(SlotWindowHeading(), 120, top + 69, CENTER);
 
     for (const int saveType : {SAVETYPE_SUSPEND, SAVETYPE_SAVE}) {
         const int y = top + 47 * saveType;

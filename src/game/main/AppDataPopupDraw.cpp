@@ -27,6 +27,7 @@ constexpr int RIGHT_END_WIDTH = 12;
 
 constexpr int WIDE_BAR = 192;  // from this width on, English is set smaller
 constexpr int SMALL_FONT_SIZE = 11;
+constexpr int SMALLEST_FONT_SIZE = 9;
 constexpr int LEVEL_UP_BAR_LIMIT = 228;
 constexpr int GAIN_SPACING = 7;
 constexpr int FIRST_PARAM_ICON_FRAME = 4;
@@ -166,14 +167,25 @@ void AppData::Draw_helpMessage2(Graphics& g, const String& text, int y, ArrayVie
 }
 
 void AppData::Draw_helpMessage_bossExist(Graphics& g, const String& text, int y, ArrayView<int> param) {
+    // A gap as wide as a space keeps the face off the first word.
+    constexpr int FACE_GAP = 4;
+    constexpr int FACE_ROOM = 55 + FACE_GAP;
     const int x = BarLeft();
+    // A long name takes smaller letters, so that the popularity lost stays in sight.
+    std::optional<EnglishFontSize> smaller;
+    const int room = GameView::GetInstance().GetGameWidth() - x;
+    for (int size = SMALL_FONT_SIZE; !Language::Japanese() && size >= SMALLEST_FONT_SIZE; --size) {
+        if (PlainWidth(g, text) + FACE_ROOM < room) break;
+        smaller.reset();
+        smaller.emplace(g, size);
+    }
     const int textWidth = PlainWidth(g, text);
     DrawLeftEnd(g, x, y);
-    DrawMiddle(g, x, y, LEFT_END_WIDTH, textWidth + 23);
+    DrawMiddle(g, x, y, LEFT_END_WIDTH, textWidth + 23 + FACE_GAP);
     panel::DrawMonsterFace(g, x + 31, y + 2, param[0], 1);
     g.SetColor(SubForm::SC_WINDOW_BLACK);
-    g.DrawString2(text, x + textWidth + 50, y + 6, Graphics::ANCHOR_RIGHT);
-    DrawRightEnd(g, x + textWidth + 55, y);
+    g.DrawString2(text, x + textWidth + 50 + FACE_GAP, y + 6, Graphics::ANCHOR_RIGHT);
+    DrawRightEnd(g, x + textWidth + 55 + FACE_GAP, y);
 }
 
 void AppData::Draw_helpMessage_townPoint(Graphics& g, const String& /*text*/, int y, ArrayView<int> param) {

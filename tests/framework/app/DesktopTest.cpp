@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(DesktopTest, ClicksDragsKeysAndANameReachTheScreens) {
-    EXPECT_EQ(app.window.DrawableSize(), (platform::WindowSize{480, 800}));
+    // The desktop has no panels: the window opens at the tallest size of its shape that fits.
+    EXPECT_EQ(app.window.DrawableSize(), (platform::WindowSize{576, 960}));
 
     const auto child = New<TestForm>();
     std::optional<String> name;

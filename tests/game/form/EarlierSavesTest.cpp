@@ -167,6 +167,9 @@ void ExpectWholeOnTodaysWall() {
     }
 }
 
+// The serial numbers of the gate's wings in a save that lists it, by which its adventurers know it.
+constexpr int GATE_SERIAL = 9001;
+
 // A village at the town of `index`, with the rectangles as an earlier map file had them: a column narrower on each side
 // and a row lower. The scenery just above the largest town stood a row lower too, on what is now its wall.
 void WriteEarlierVillage(const std::string& dataFolder, int index, bool listsGate) {
@@ -190,9 +193,10 @@ void WriteEarlierVillage(const std::string& dataFolder, int index, bool listsGat
         TenantData::Build(below, piece->tenantDataId_, 0, true, false);
     }
     Map::SetTownExtend(index);
-    if (!listsGate) {
-        for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2))
-            play.Village().tenantList_.RemoveElement(wing);
+    int serial = GATE_SERIAL;
+    for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2)) {
+        if (listsGate) wing->uid_ = serial++;
+        else play.Village().tenantList_.RemoveElement(wing);
     }
     play.App().SaveGame(true);
     play.Quit();
@@ -207,8 +211,9 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
         int index;
         bool listsGate;
     };
-    for (const auto& [what, index, listsGate] : {Case{"the largest town", 2, true}, Case{"the middle town", 1, true},
-                                                 Case{"a list without its gate", 1, false}}) {
+    for (const auto& [what, index, listsGate] :
+         {Case{"the largest town", 2, true}, Case{"the middle town", 1, true}, Case{"the smallest town", 0, true},
+          Case{"a list without its gate", 1, false}}) {
         SCOPED_TRACE(what);
         const TempDir data;
         InOwnProcess([&] { WriteEarlierVillage(data.Path(), index, listsGate); });
@@ -221,6 +226,11 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
             ASSERT_EQ(UserData::townAddressIndex, index);
             EXPECT_TRUE(play.dialogs.messages.empty());
             ExpectWholeOnTodaysWall();
+            if (listsGate) {
+                std::set<int> gateSerials;
+                for (const Ref<Tenant>& wing : ListedOf(TenantData::TYPE_ENTRANCE2)) gateSerials.insert(wing->uid_);
+                EXPECT_EQ(gateSerials, (std::set<int>{GATE_SERIAL, GATE_SERIAL + 1}));
+            }
             EXPECT_EQ(SceneryPlaces(), todaysScenery);
             std::set<int> serials;  // by which the adventurers know each facility
             for (const Ref<Tenant>& tenant : play.Village().tenantList_) {
@@ -231,6 +241,47 @@ TEST(EarlierSaves, AVillageSavedWithinLowerWallsListsTodaysGateAndKeepsItsScener
             ExpectWholeOnTodaysWall();
             play.PlayWeeks(2);
             EXPECT_FALSE(play.game.HasFailed());
+            play.Quit();
+        });
+    }
+}
+
+// A village of today's build, saved in each of the town sizes with a mirrored shop built after the walls moved, comes
+// back from its save as it went in: every section that the load writes again is the one it read.
+TEST(EarlierSaves, ATodaysVillageLoadsAsItWasSavedInEachTownSize) {
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const TempDir data;
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.StartNewGame();
+            play.PlayWeeks(2);
+            play.DismissWindows();
+            Map::SetTownExtend(index);
+            const Ref<Tenant> shop = *std::ranges::find_if(play.Village().tenantList_.List(), [](const Ref<Tenant>& t) {
+                return t->GetTenantData()->type_ == TenantData::TYPE_TENANT;
+            });
+            TenantData::Build(GameHarness::FreeLot(), shop->tenantDataId_, 1, true, false);
+            play.PlayWeeks(2);
+            play.DismissWindows();
+            play.App().SaveGame(true);
+            play.Quit();
+        });
+        InOwnProcess([&] {
+            GameHarness play({.dataFolder = data.Path()});
+            play.BootToTitle();
+            Property stored(AppData::defSaveP_, AppData::defSaveI_, AppData::defSaveL_, AppData::defSaveS_,
+                            AppData::defSaveB_);
+            stored.Load(RecordStore::ReadRecord(AppData::RS_SYSTEM, AppData::RSSYS_AUTO1));
+            ASSERT_GT(stored.bins[AppData::SAVEB_TENANT].Length(), 0);
+            play.App().LoadGame(0, true);
+            ASSERT_EQ(UserData::townAddressIndex, index);
+            for (int section = 0; section < AppData::SAVEB_END; ++section) {
+                const Bytes again = play.App().SaveSection(section);
+                const Bytes& read = stored.bins[section];
+                EXPECT_TRUE(std::ranges::equal(again, read)) << "section " << section << ": " << read.Length()
+                                                             << " bytes read, " << again.Length() << " written";
+            }
             play.Quit();
         });
     }

@@ -7,7 +7,6 @@
 #include "framework/util/Property.h"
 #include "game/form/MyFormBase.h"
 #include "game/main/AppData.h"
-#include "support/game/OneGameAProcess.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ protected:
     }
     ~FormattingTest() override { AppData::instance_ = nullptr; }
 
-    const OneGameAProcess claim_;  // the language that the first test chose would stay for the next
     AppData game;
 };
 

@@ -135,6 +135,40 @@ TEST(WideScreen, TheBuildPromptAndTheSecretarysFaceShowWholeAtTheFootOfTheWindow
     }
 }
 
+// At 16:9 the lowest entries of the menu open their lists low in the view: every row of the System and the Info list
+// stays above the bar at the foot of the view, where the soft key and the popularity plate lie.
+TEST(WideScreen, TheLowestSubmenusStayAboveTheBarAtTheFoot) {
+    GameHarness play({.size = WIDE});
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+    const GameView& view = GameView::GetInstance();
+    for (const auto& [name, entry] :
+         {std::pair{"System", SubForm::MENU_SYSTEM}, std::pair{"Info", SubForm::MENU_INFO}}) {
+        SCOPED_TRACE(name);
+        play.PressRightSoftKey();
+        play.Step(10);
+        const Ref<SubForm> menu = GameHarness::TopWindow();
+        ASSERT_TRUE(menu);
+        for (int i = 0; i < menu->menus_.Size() && menu->menus_[menu->select_] != entry; ++i) {
+            play.PressKey(platform::Key::UpArrow);
+            play.Step(10);
+        }
+        play.PressSelect();
+        play.Step(20);
+        int rows = 0;
+        for (int i = 0; i < view.GetComponentLength(); ++i) {
+            const Ref<TouchComponent> row = view.GetComponent(i);
+            if (row->id != GameView::ID_SUBMENU) continue;
+            ++rows;
+            // The area of a row reaches past the row's plate at the ends of the list; the plate begins at its top.
+            EXPECT_LE(row->y + SubForm::MENU_ROW_HEIGHT, view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR) << i;
+        }
+        EXPECT_EQ(rows, 5);
+        play.DismissWindows();
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "framework/app/Canvas.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/image/ResourceManager.h"
@@ -21,6 +23,8 @@
 #include "support/Archives.h"
 #include "support/LoopbackServer.h"
 #include "support/TestApplication.h"
+#include "support/game/GameHarness.h"
+#include "support/game/OneGameAProcess.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -28,7 +32,7 @@ using testing::HasSubstr;
 namespace {
 
 // The real start-up, with a screen of the test's in place of the boot screen.
-class MainTest : public testing::Test, public TestHost {
+class MainTest : public testing::Test, private OneGameAProcess, public TestHost {
 protected:
     struct Game : Main {
         void OnCreate() override {
@@ -171,6 +175,22 @@ TEST(TextTables, EachIsReadOnItsOwnAndLinesMayBreak) {
     EXPECT_EQ(Language::TranslateText(u"甲\n乙"), u"A\nB");
     EXPECT_EQ(Language::TranslateText(u"丙"), u"C");
     EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"Back");
+}
+
+// Run by a filter, this suite's tests share a process; the second start-up in it stops before it starts and says why.
+TEST(MainTestProcess, ASecondStartUpSaysAtOnceThatItNeedsAProcessOfItsOwn) {
+    struct StartUp : MainTest {
+        void TestBody() override {}
+    };
+    InOwnProcess([] {
+        { StartUp first; }
+        try {
+            StartUp second;
+            ADD_FAILURE() << "a second start-up began";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), OneGameAProcess::MESSAGE);
+        }
+    });
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <stdexcept>
 
 #include "game/data/RecordFixture.h"
+#include "game/surface/SurfaceStage.h"
 #include "support/game/GameHarness.h"
 
 namespace {
 
 struct Records : RecordTest {
+    void TestBody() override {}
+};
+
+struct Stage : SurfaceStage {
     void TestBody() override {}
 };
 
@@ -30,11 +35,16 @@ TEST(OneGameAProcess, TheSecondGameOfAProcessSaysAtOnceThatItNeedsAProcessOfItsO
         }
         expectRefused("a game after a game", [] { GameHarness second; });
         expectRefused("records after a game", [] { Records second; });
+        expectRefused("a stage of the surfaces after a game", [] { Stage second; });
     });
     InOwnProcess([&] {
         { Records first; }
         expectRefused("records after records", [] { Records second; });
         expectRefused("a game after records", [] { GameHarness second; });
+    });
+    InOwnProcess([&] {
+        { Stage first; }
+        expectRefused("a stage after a stage", [] { Stage second; });
     });
 }
 

@@ -16,6 +16,7 @@
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
 #include "support/TestHost.h"
+#include "support/game/OneGameAProcess.h"
 
 // A window that draws what its hook says, keeps any touch value, and notes the keys pressed.
 class StageWindow : public SubForm {
@@ -40,8 +41,9 @@ public:
     int pressed = 0;
 };
 
-// The game's surfaces and screen stack in a window of 480 x 800, without booting the game.
-class SurfaceStage : public testing::Test, public TestHost, public IApplication {
+// The game's surfaces and screen stack in a window of 480 x 800, without booting the game. Its singletons are the
+// game's, so a process holds one stage.
+class SurfaceStage : public testing::Test, private OneGameAProcess, public TestHost, public IApplication {
 protected:
     using Box = FixedArray<int, 4>;  // left, top, right, bottom
 

@@ -34,7 +34,7 @@ TEST(VillagePanels, EveryPageOfThePresentListDrawsWhole) {
     ASSERT_FALSE(list->arys[CharacterData::PRESENT_WEAPON].IsEmpty());
 
     // The equipment pages' column shows the price of a piece, or how many of it are held.
-    EXPECT_EQ(MyFormBase::LT(u"値段"), u"Held/G");
+    EXPECT_EQ(MyFormBase::LT(u"値段"), u"Held, or price");
     const GameView& view = GameView::GetInstance();
     for (int page = 0; page < CharacterData::PRESENT_MAX; ++page) {
         SCOPED_TRACE(page);

@@ -2,6 +2,7 @@
 #include "framework/graphics/Graphics.h"
 #include "game/agent/Character2.h"
 #include "game/data/CharacterData.h"
+#include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/form/debug/DebugCommands.h"
 #include "game/form/debug/DebugForm.h"
@@ -52,7 +53,8 @@ void QueuePopup(int id) {
         App().AddPopuupMessageLvUp(id, Concat(adventurer.GetName(), u"\t", adventurer.GetLv()), adventurer.jobAddEParam,
                                    adventurer.id_);
     } else if (id == UserData::PUPID_BOSS_EXIST) {
-        App().AddPopuupMessageBossExist(id, std::nullopt, {App().questData_[SAMPLE_BOSS_QUEST]->monster_bossData_});
+        const int boss = App().questData_[SAMPLE_BOSS_QUEST]->monster_bossData_;
+        App().AddPopuupMessageBossExist(id, App().monsterData_[boss]->name_, {boss});
     } else {
         App().AddPopupMessage(id, String(u"<x>"));
     }

@@ -68,8 +68,9 @@ void DrawSeasonLine(Graphics& g, int eventsLeft) {
     const bool thai = Language::GetLanguageCode() == u"th";
     DrawCommonFrame(g, 45, 65, AppData::RESCOM_SEB_ICON_SEASON, AppData::RESCOM_IMG_ICON_SEASON, apdat.GetSeason());
     DrawColumnHead(g, SEASON_NAMES[apdat.GetSeason()], 66);
-    DrawColumnHead(g, u"あと", ByLanguage(79, thai ? 105 : 114));
-    apdat.DrawNumImage(g, AppData::RESCOM_SEB_NUMBER09, eventsLeft, ByLanguage(105, thai ? 129 : 100), 68);
+    // In English the whole name of the season comes first: "Summer: 3 left".
+    DrawColumnHead(g, u"あと", ByLanguage(79, thai ? 105 : 128));
+    apdat.DrawNumImage(g, AppData::RESCOM_SEB_NUMBER09, eventsLeft, ByLanguage(105, thai ? 129 : 115), 68);
     if (MyFormBase::Jp()) DrawColumnHead(g, u"回", 118);
     DrawColumnHead(g, u"価格", ByLanguage(162, 158));
     DrawTownPointIcon(g, 190, 67);

@@ -240,10 +240,21 @@ void DrawEntryName(Graphics& g, int x0, const ListRow& row, const String& name) 
     g.DrawString(name, x0 + ByLanguage(87, 83), row.y + ByLanguage(2, 3));
 }
 
+// A facility of more than one cell says how many it takes; build mode says which.
+void DrawCellCount(Graphics& g, int x0, int y, int entry) {
+    if (entry < 0) return;
+    const int cells = TenantData::SETMAPCHIP_ADDRESS[Facility(entry)->mapchipPattern_][0].Length();
+    if (cells <= 1) return;
+    const EnglishFontSize size(g, 8);
+    g.SetColor(SubForm::SC_BUILD_NAME);
+    g.DrawString(MyFormBase::LT(u"<0>マス", cells), x0 + ByLanguage(87, 80), y + 21);
+}
+
 void DrawRow(Graphics& g, int x0, const ListRow& row) {
     const int entry = row.item.As<int>();
     DrawEntryPicture(g, x0, row.y, entry);
     DrawEntryName(g, x0, row, EntryName(entry));
+    DrawCellCount(g, x0, row.y, entry);
     const int cost = EntryCost(entry);
     g.SetColor(IsTooDear(cost) ? SubForm::SC_BUILD_PRICE_RED : SubForm::SC_BUILD_PRICE_BRACK);
     g.DrawString(MyFormBase::YEN(u"Ｇ", cost), x0 + 164, row.y + 18, Graphics::ANCHOR_RIGHT);

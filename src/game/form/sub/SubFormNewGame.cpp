@@ -136,10 +136,22 @@ void DrawCursor(Graphics& g, int row) {
     SubForm::Draw_handCursor(g, field.Left() + (row == ROW_GENDER ? 14 : -4), field.y + 8);
 }
 
+// A long name takes a smaller letter, so that it stays in its field and clear of the hand beside it.
+void DrawName(Graphics& g, const String& name, const Field& field) {
+    constexpr int NAME_SIZE = 11;
+    constexpr int SMALLEST_SIZE = 7;
+    int size = NAME_SIZE;
+    for (; size > SMALLEST_SIZE; --size) {
+        const EnglishFontSize trial(g, size);
+        if (g.StringWidth(name) <= field.width - 4) break;
+    }
+    const EnglishFontSize chosen(g, size);
+    DrawLabel(g, name, FIELD_CENTER, field.y + (NAME_SIZE - size) / 2, Graphics::ANCHOR_CENTER);
+}
+
 void DrawNames(Graphics& g, const String& village, const String& adventurer) {
-    const EnglishFontSize size(g, 11);
-    DrawLabel(g, village, FIELD_CENTER, FIELDS[ROW_VILLAGE].y, Graphics::ANCHOR_CENTER);
-    DrawLabel(g, adventurer, FIELD_CENTER, FIELDS[ROW_ADVENTURER].y, Graphics::ANCHOR_CENTER);
+    DrawName(g, village, FIELDS[ROW_VILLAGE]);
+    DrawName(g, adventurer, FIELDS[ROW_ADVENTURER]);
 }
 
 void AddFieldTouches(Graphics& g) {

@@ -36,7 +36,7 @@ void DrawPageHead(Graphics& g, int page, const WindowList& list) {
         g.DrawImage(CommonImage(AppData::RESCOM_IMG_WND_GET), iconW + 27, 70);
     }
     g.SetColor(WindowArt::SC_WINDOW_BLACK);
-    g.DrawString(itemPage ? u"残り" : u"値段", 185, 69);
+    g.DrawString(itemPage ? u"残り" : u"値段", 224, 69, Graphics::ANCHOR_RIGHT);
     if (list.IsEmpty()) g.DrawString(u"アイテムを所持していません", 120, 97, Graphics::ANCHOR_CENTER);
 }
 

@@ -1,0 +1,178 @@
+// The words at which a new player stopped in the first half hour, and what they now read.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "framework/app/Canvas.h"
+#include "framework/panel/MainPanel.h"
+#include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
+#include "game/agent/Character2.h"
+#include "game/data/MonsterData.h"
+#include "game/data/QuestData.h"
+#include "game/draw/CommonArt.h"
+#include "game/form/TitleForm.h"
+#include "game/surface/GameView.h"
+#include "game/village/RecordSearch.h"
+#include "game/world/Camera.h"
+#include "game/world/Quest.h"
+#include "platform/Files.h"
+#include "support/game/GameHarness.h"
+
+namespace {
+
+using platform::Key;
+
+constexpr int REST = 10;  // frames between two presses
+
+void SaveShot(GameHarness& play, const std::string& name) {
+    if (const char* folder = std::getenv("GLOAMVALE_SHOTS")) {
+        platform::files::Write(std::string(folder) + "/" + name + ".png", play.Screenshot().EncodePng());
+    }
+}
+
+// The pixels of a rectangle of the game view, in view units.
+std::vector<platform::Pixel> Patch(const platform::Picture& shot, int left, int top, int width, int height) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    std::vector<platform::Pixel> pixels;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            pixels.push_back(shot.At(view.GetX() + ToInt((static_cast<float>(x) + 0.5f) * scale),
+                                     view.GetY() + ToInt((static_cast<float>(y) + 0.5f) * scale)));
+        }
+    }
+    return pixels;
+}
+
+bool Same(const std::vector<platform::Pixel>& a, const std::vector<platform::Pixel>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b) return false;
+    }
+    return true;
+}
+
+// Over an empty slot the title's save-slot window says that select starts a new game, not that it loads one.
+TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
+    GameHarness play;
+    play.BootToTitle();
+    const TitleForm& title = *play.App().frmTitle_;
+    if (title.selMenu_ != TitleForm::MENU_START) play.PressKey(Key::UpArrow);
+    play.Step(REST);
+    play.PressSelect();
+    play.Step(REST);
+    ASSERT_EQ(title.state_, TitleForm::STATE_SAVESLOT);
+    ASSERT_EQ(title.selectSaveType_, TitleForm::SAVETYPE_SAVE);
+    SaveShot(play, "title_slots");
+    EXPECT_EQ(Language::TranslateText(title.SlotWindowHeading()), u"New Game");
+}
+
+// A village's name as wide as a name may be (a language pack's, fitted by width, may be longer than a typed one)
+// shrinks into its field and leaves the hand beside it whole.
+TEST(NewPlayerWords, AVillageNameAtTheLimitLeavesTheHandBesideItWhole) {
+    GameHarness play;
+    play.OpenNewGameWindow();
+    play.Step(REST);
+    // Where the hand beside the village's field lies at this size, in view units.
+    const auto hand = [&](const platform::Picture& shot) { return Patch(shot, 94, 186, 24, 24); };
+    const platform::Picture plain = play.Screenshot();
+
+    String longest;
+    while (tfw::MainPanel::Fits(Concat(longest, u"W"), TitleForm::VILLAGE_NAME_LENGTH)) longest = Concat(longest, u"W");
+    ASSERT_GE(longest.Length(), 10);
+    play.App().frmTitle_->newGameName_ = longest;
+    play.Step(REST);
+    SaveShot(play, "village_name_at_limit");
+    // The hand moves: one of its poses must show as it did beside the short name.
+    const int poses = CommonSheet(AppData::RESCOM_SEB_FINGER_R)->GetMaxFrame();
+    bool whole = false;
+    for (int frame = 0; frame <= 2 * poses + 2 && !whole; ++frame) whole = Same(hand(plain), hand(play.Screenshot()));
+    EXPECT_TRUE(whole);
+}
+
+// The month's warning of a boss names it in words, beside its face.
+TEST(NewPlayerWords, TheBossWarningNamesTheBoss) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    const Ref<QuestData> boss = FindFirst(
+        play.App().questData_, [](const QuestData& quest) { return quest.Check(QuestData::FLAG_QUEST_BOSS); });
+    ASSERT_TRUE(boss);
+    play.App().quests_.AddElement(Quest::GenerateQuest(boss, {0, 0}));
+    GameHarness::SetDate(0, 4, 1, GameHarness::TICKS_PER_WEEK - 5);  // the warning comes with the third week
+    play.PlayUntil([&] { return play.App().ChExistPopup(UserData::PUPID_BOSS_EXIST); }, 20);
+    const Ref<PopupMessage> warning = FindFirst(
+        play.App().popupMessages_, [](const PopupMessage& popup) { return popup.kind == UserData::PUPID_BOSS_EXIST; });
+    ASSERT_TRUE(warning);
+    play.Step(REST);
+    SaveShot(play, "boss_warning");
+    const String read = TextLayout::RemoveColorTag(warning->text->GetText());
+    const String name = play.App().monsterData_[boss->monster_bossData_]->name_;
+    EXPECT_TRUE(read.StartsWith(Concat(name, u" runs wild!"))) << read.ToUtf8();
+}
+
+// What the village's windows call things, as a new player reads them.
+TEST(NewPlayerWords, TheWordsThatStoppedANewPlayerAreSaidInFull) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    struct Case {
+        const char16_t* source;
+        const char16_t* english;
+    };
+    for (const Case& c : {Case{u"春", u"Spring:"}, Case{u"冬", u"Winter:"}, Case{u"値段", u"Held, or price"},
+                          Case{u"ｻｲﾄ", u"Web"}, Case{u"種類", u"On sale"}}) {
+        EXPECT_EQ(Language::LT(c.source), c.english);
+    }
+    EXPECT_EQ(Language::LT(u"<0>を販売しています", Language::LT(u"武器")), u"Sells adventurers Weapon gear");
+}
+
+// The camera goes to the forest before Lina tells the player to come back from it, and the fight it goes to show is
+// on the screen while she says so.
+TEST(NewPlayerWords, TheFirstFightIsShownBeforeLinaSaysToComeBackFromIt) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    std::optional<bool> atTheFight;
+    play.onWindow = [&](SubForm& window) {
+        if (window.type_ != SubForm::TYPE_TALK || atTheFight) return false;
+        if (!Language::TranslateText(window.textLay_->GetText()).Contains(u"seen enough")) return false;
+        const AppData& app = GameHarness::App();
+        atTheFight = !app.monsters_.IsEmpty() && Camera::GetInstance().state_ == Camera::STATE_NORMAL &&
+                     std::abs(ToInt(Camera::pos.x_) - app.monsters_[0]->screen_pos_[0]) < 60 &&
+                     std::abs(ToInt(Camera::pos.y_) - app.monsters_[0]->screen_pos_[1]) < 60;
+        SaveShot(play, "first_fight_come_back");
+        return false;
+    };
+    play.PlayUntil([] { return GameHarness::App().CheckAlreadyEvent(AppData::EVENT_FIRST_BATTLE); },
+                   12 * GameHarness::TICKS_PER_WEEK);
+    play.DismissWindows();
+    ASSERT_TRUE(atTheFight);
+    EXPECT_TRUE(*atTheFight);
+}
+
+// The opening's talk names the Menu key while its corner is still blank: it says that the key comes once the talk ends,
+// and so it does.
+TEST(NewPlayerWords, TheOpeningSaysWhenTheMenuKeyComes) {
+    GameHarness play;
+    play.StartNewGame();
+    bool told = false;
+    for (int page = 0; page < 50 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++page) {
+        const String said = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
+        if (said.Contains(u"Menu")) {
+            EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().value_or(u"").IsEmpty());
+            told = told || said.Contains(u"After this talk");
+        }
+        play.PressSelect();
+        play.Step(2);
+    }
+    EXPECT_TRUE(told);
+    play.DismissWindows();
+    play.Step(REST);
+    EXPECT_EQ(Language::TranslateText(Canvas::GetInstance().GetSoftLabelR().value_or(u"")), u"Menu");
+}
+
+}  // namespace
