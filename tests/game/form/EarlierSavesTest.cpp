@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -396,20 +397,37 @@ TEST_P(KeptSaves, LoadAsTheirBuildReadThemOnTodaysGroundAndPlayEightWeeks) {
     });
 }
 
-// An earlier build brought Lucan at popularity 6,000, today's data brings him at 6,500: a village saved between the two
-// has met him and sees no second arrival when it passes 6,500.
-TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
+// Continues a kept save in a process of its own and hands the running game to the test, which must leave it free of
+// errors.
+void PlayKeptSave(const std::string& name, const std::function<void(GameHarness&)>& test) {
     const TempDir data;
-    CopyKeptSave(KEPT / "03d323b-seed1-year9", data);
+    CopyKeptSave(KEPT / name, data);
     InOwnProcess([&] {
         GameHarness play({.dataFolder = data.Path()});
         play.ContinueGame(0, true);
         ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
+        test(play);
+        EXPECT_FALSE(play.game.HasFailed());
+        play.Quit();
+    });
+}
+
+// The record of that name in one of the game's tables, or none.
+template <typename Record>
+Ref<Record> Named(const Array<Ref<Record>>& records, const String& name) {
+    const auto found =
+        std::ranges::find_if(records, [&](const Ref<Record>& record) { return record && record->name_ == name; });
+    return found == records.end() ? Ref<Record>() : *found;
+}
+
+// An earlier build brought Lucan at popularity 6,000, today's data brings him at 6,500: a village saved between the two
+// has met him and sees no second arrival when it passes 6,500.
+TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
+    PlayKeptSave("03d323b-seed1-year9", [](GameHarness& play) {
         AppData& game = play.App();
-        const auto lucan = std::ranges::find_if(
-            game.characterData_, [](const Ref<CharacterData>& record) { return record && record->name_ == u"Lucan"; });
-        ASSERT_NE(lucan, game.characterData_.end());
-        ASSERT_NE((*lucan)->state_, CharacterData::STATE_UNFINDED);
+        const Ref<CharacterData> lucan = Named(game.characterData_, u"Lucan");
+        ASSERT_TRUE(lucan);
+        ASSERT_NE(lucan->state_, CharacterData::STATE_UNFINDED);
         const auto bonus = std::ranges::find_if(game.popularBonus_,
                                                 [](const Ref<PopularBonus>& b) { return b && b->termValue_ == 6500; });
         ASSERT_NE(bonus, game.popularBonus_.end());
@@ -425,32 +443,24 @@ TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
         play.PlayWeeks(2);
         EXPECT_GE(play.Village().townPopuarPoint_, 6500);
         EXPECT_NE((*bonus)->state_, BaseData::STATE_UNFINDED);
-        EXPECT_FALSE(arrivals.contains((*lucan)->id_));
-        EXPECT_FALSE(play.game.HasFailed());
-        play.Quit();
+        EXPECT_FALSE(arrivals.contains(lucan->id_));
     });
 }
 
-// An earlier build handed over the Fireworks at popularity 6,400; today's data hands them over in years 14 and 15.
-// A village that holds them already is handed them in neither.
+// An earlier build handed over the Fireworks at popularity 6,400; today's data hands them over in year 14, and year
+// 15's news unlocks them for a village that missed year 14's. A village that holds them already is handed them in
+// neither.
 TEST(EarlierSaves, FireworksThatTheVillageHoldsAreNotHandedOverAgain) {
-    const TempDir data;
-    CopyKeptSave(KEPT / "03d323b-seed1-year10", data);
-    InOwnProcess([&] {
-        GameHarness play({.dataFolder = data.Path()});
-        play.ContinueGame(0, true);
-        ASSERT_TRUE(play.Screen().IsAlive()) << play.Screens();
-        AppData& game = play.App();
-        const auto fireworks = std::ranges::find_if(
-            game.asEventData_, [](const Ref<AsEventData>& event) { return event && event->name_ == u"Fireworks"; });
-        ASSERT_NE(fireworks, game.asEventData_.end());
-        ASSERT_EQ((*fireworks)->state_, BaseData::STATE_FINDED);
+    PlayKeptSave("03d323b-seed1-year10", [](GameHarness& play) {
+        const Ref<AsEventData> fireworks = Named(play.App().asEventData_, u"Fireworks");
+        ASSERT_TRUE(fireworks);
+        ASSERT_EQ(fireworks->state_, BaseData::STATE_FINDED);
 
         // Each window is offered once a press; the year-15 news hands over a medal as well.
         std::set<const SubForm*> fireworksHandedOver, medalsHandedOver;
         play.onWindow = [&](SubForm& window) {
             if (window.type_ != SubForm::TYPE_GET_OBJ_FROM_AWARD) return false;
-            if (window.getObjType_ == SubForm::ITEMGETTYPE_ASEVENT && window.getObjValue_ == (*fireworks)->id_) {
+            if (window.getObjType_ == SubForm::ITEMGETTYPE_ASEVENT && window.getObjValue_ == fireworks->id_) {
                 fireworksHandedOver.insert(&window);
             }
             if (window.getObjType_ == SubForm::ITEMGETTYPE_MEDAL) medalsHandedOver.insert(&window);
@@ -462,8 +472,6 @@ TEST(EarlierSaves, FireworksThatTheVillageHoldsAreNotHandedOverAgain) {
         }
         EXPECT_FALSE(medalsHandedOver.empty());
         EXPECT_TRUE(fireworksHandedOver.empty());
-        EXPECT_FALSE(play.game.HasFailed());
-        play.Quit();
     });
 }
 
