@@ -99,6 +99,16 @@ std::vector<Hold> Holds() {
          [](GameHarness&) {}},
         {"Enter held", [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, true); }, JustWait,
          [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, false); }},
+        {"the pad's select button",
+         [](GameHarness& play) {
+             play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
+             play.Input().SetMouseButton(MouseButton::Left, true);
+             play.Step();
+             play.Input().SetMouseButton(MouseButton::Left, false);
+             play.Step(3);
+             MouseAt(play, PadKey(GamePad::ID_SELECT), true);
+         },
+         JustWait, [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }},
     };
 }
 
