@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
 #include "framework/util/Property.h"
 #include "game/form/FormManager.h"
 #include "game/surface/GamePad.h"
@@ -307,6 +308,45 @@ TEST(ACardThatOpensUnderAPress, StaysUpAfterTheRelease) {
             hold.end(play);
             play.Step(FRAMES_A_SECOND);
             EXPECT_TRUE(card->IsAlive() && GameHarness::TopWindow() == card) << GameHarness::Screens().ToUtf8();
+        });
+    }
+}
+
+// A player who reads the talk taps it at 0.5 to 1 s, on the talk or on the pad's select button, from the moment it
+// shows: every tap acts, showing the page whole or turning it, and the last closes the talk.
+TEST(ATalkThatOpened, AnswersEveryTapAtAPlayersPace) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "the pad's select button" : "a click on the talk");
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            if (pad) {
+                play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
+                play.Input().SetMouseButton(MouseButton::Left, true);
+                play.Input().SetMouseButton(MouseButton::Left, false);
+                play.Step(3);
+            }
+            ASSERT_LT(PlayUntilATalk(play, 60 * FRAMES_A_SECOND), 60 * FRAMES_A_SECOND);
+            const Ref<SubForm> talk = GameHarness::TopWindow();
+            const int pages = talk->textAry_.Length();
+            const auto tap = [&] {
+                if (!pad) return play.Click(GameHarness::InWindow(120, 120));
+                play.Input().MoveMouse(PadKey(GamePad::ID_SELECT));
+                play.Input().SetMouseButton(MouseButton::Left, true);
+                play.Step(2);
+                play.Input().SetMouseButton(MouseButton::Left, false);
+                play.Step(3);
+            };
+            for (int taps = 0; talk->IsAlive() && taps < 2 * pages; ++taps) {
+                play.Step(FRAMES_A_SECOND / 2 + taps % 2 * FRAMES_A_SECOND / 4);
+                const int page = talk->textIdx_;
+                const bool whole = talk->textLay_->IsEnd();
+                tap();
+                EXPECT_TRUE(!talk->IsAlive() || talk->textIdx_ == page + 1 || (!whole && talk->textLay_->IsEnd()))
+                    << "tap " << taps << " did nothing on page " << page;
+            }
+            EXPECT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
         });
     }
 }
