@@ -117,8 +117,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     // A key pressed for one screen does nothing for a window that opened over it before the release, and shows no
     // press either: the player has not seen what it would do there.
     const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
-    if (type == TouchEvent::TYPE_DOWN) pressedScreen_ = top;
-    const bool forTheTop = pressedScreen_.Lock() == top;
+    const int64_t screen = top ? top->GetSerial() : 0;
+    if (type == TouchEvent::TYPE_DOWN) pressedScreen_ = screen;
+    const bool forTheTop = pressedScreen_ == screen;
     switch (c->id) {
         case ID_SOFT1:
         case ID_SOFT2:

@@ -7,7 +7,6 @@
 
 class Canvas;
 class Font;
-class FormBase;
 class Graphics;
 class IApplication;
 class Image;
@@ -130,8 +129,8 @@ private:
     // What the soft key showed when the press on it began: a window that opened meanwhile may have given it another
     // meaning, which the player never chose.
     SoftLabel pressedLabel_;
-    // The top screen when the press on a key began.
-    WeakRef<FormBase> pressedScreen_;
+    // The serial number of the top screen when the press on a key began.
+    int64_t pressedScreen_ = 0;
 
     // For developers.
     bool hideDebugButton_ = false;
