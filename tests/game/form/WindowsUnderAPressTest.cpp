@@ -351,4 +351,46 @@ TEST(ATalkThatOpened, AnswersEveryTapAtAPlayersPace) {
     }
 }
 
+// A window's own code may open a talk over it while a row of it is pressed, as a first-time hint does. Such a talk has
+// no half second without touches, since it does not open over the village; the press is still not the player's answer
+// to it, and the row under it is not chosen either.
+TEST(ATalkOverAWindow, KeepsItsFirstLineUnderAPressOnARow) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "the mouse");
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            play.PressRightSoftKey();
+            play.Step(FRAMES_A_SECOND);
+            const Ref<SubForm> menu = GameHarness::TopWindow();
+            ASSERT_TRUE(menu && menu->type_ == SubForm::TYPE_MAIN_MENU) << GameHarness::Screens().ToUtf8();
+            const Ref<TouchComponent> row =
+                GameView::GetInstance().GetComponent(GameView::ID_MAINMENU, GameView::VALUE_SELECT | 1);
+            ASSERT_TRUE(row);
+            const Int2 onRow = {row->x + row->width / 2, row->y + row->height / 2};
+            if (finger) play.TouchDown(onRow);
+            else play.PressAt(onRow);
+            play.Step(FRAMES_A_SECOND / 2);
+
+            const Ref<SubForm> talk = SubForm::MakeTalkForm(-1, u"The first page.\tThe second page.", std::nullopt);
+            play.Open(talk);
+            ASSERT_EQ(GameHarness::TopWindow(), talk);
+            play.Step(2 * FRAMES_A_SECOND);
+            if (finger) play.TouchUp(onRow);
+            else play.ReleaseAt(onRow);
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_EQ(GameHarness::TopWindow(), talk) << GameHarness::Screens().ToUtf8();
+            EXPECT_EQ(talk->textIdx_, 0);
+
+            play.Click(GameHarness::InWindow(120, 120));
+            EXPECT_EQ(talk->textIdx_, 1);
+            play.Step(FRAMES_A_SECOND);
+            play.Click(GameHarness::InWindow(120, 120));
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_EQ(GameHarness::TopWindow(), menu) << GameHarness::Screens().ToUtf8();
+        });
+    }
+}
+
 }  // namespace
