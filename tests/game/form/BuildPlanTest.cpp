@@ -291,7 +291,7 @@ TEST(BuildPlan, AFourCellPlanIsRefusedForWhatStandsUnderTheFrameOrElseBehindIt) 
     BringFrameTo(play, front);
     play.PressSelect();
     SaveShot(play, "four_cells_move_refused");
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), String(u"Something stands behind the frame."));
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), String(u"Blocked behind the frame."));
     EXPECT_EQ(Map::CellAt(site).tenant_, built);
 }
 
