@@ -9,6 +9,7 @@
 #include "framework/panel/MainPanel.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
+#include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
@@ -70,6 +71,19 @@ TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
     SaveShot(play, "title_slots");
     EXPECT_EQ(Language::TranslateText(title.SlotWindowHeading()), u"New Game");
     EXPECT_EQ(Language::TranslateText(title.SlotWindowFoot()), u"Start a new village here.");
+
+    // The foot's line, as drawn over the empty slot and then over one that a save fills.
+    const int top = (GameView::GetInstance().GetGameHeight() - 240) / 2 + 174;
+    const int left = (GameView::GetInstance().GetGameWidth() - 240) / 2 + 24;
+    const auto foot = [&] { return Patch(play.Screenshot(), left, top, 192, 16); };
+    const std::vector<platform::Pixel> overEmpty = foot();
+    Property& system = *play.App().sysSave_;
+    system.ints[AppData::SYSSAVEI_SAVE1_DATE + title.selectSave_] = 0;
+    system.strs[AppData::SYSSAVES_SAVE1_NAME + title.selectSave_] = u"Brookmere";
+    system.strs[AppData::SYSSAVES_SAVE1_MONEY + title.selectSave_] = u"500";
+    play.Step(REST);
+    EXPECT_EQ(Language::TranslateText(title.SlotWindowFoot()), u"Choose a save.");
+    EXPECT_FALSE(Same(foot(), overEmpty)) << "the foot says what select does on the slot that it shows";
 }
 
 // A village's name as wide as a name may be (a language pack's, fitted by width, may be longer than a typed one)
