@@ -534,6 +534,12 @@ bool IsLastYear() {
     return App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 1;
 }
 
+// The last of the large plans, which the calendar brings by the thirteenth year, stands: the road that no one needs
+// may hold shops again.
+bool LargePlansDone() {
+    return App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 2 && !LargeFacilityDue();
+}
+
 // One boss is left to beat: the last, which the campaign's plan has beaten within a year of its coming.
 bool LastBossLeft() {
     int left = 0;
@@ -742,6 +748,7 @@ void AutoPlayer::TakeTurn() {
 }
 
 void AutoPlayer::TakeActs() {
+    mostShops_ = std::max(mostShops_, Shops());
     RankUp();
     BuySavedForPlans();
     HoldEvent();
@@ -1203,7 +1210,13 @@ bool AutoPlayer::BuildShop() {
         }
         if (!kind) return false;
         if (Build(*kind, reserve)) return true;
-        if (Stands(kind->id_)) return false;
+        // Once the large plans have their ground, the road that no one needs takes back the shops that they took,
+        // with what is saved for the new plans held kept back.
+        if (Stands(kind->id_)) {
+            const int64_t saving = reserve + NewPlansSaving();
+            return LargePlansDone() && Shops() < mostShops_ && GameHarness::Money() - saving >= kind->GetBuildCost() &&
+                   ClearLot(*kind) && Build(*kind, saving, true);
+        }
         if (ClearLot(*kind) && Build(*kind, reserve)) return true;
         tried.insert(kind->id_);
     }
@@ -1314,8 +1327,10 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
     };
     // Homes, and shops of one or two cells that the village would not lose, move out of the way of one of four.
     const bool canMove = IsLarge(kind) && Village().ChEventFlg(UserData::EVENTFLG_TENANTMOVE);
-    // In the full town a new kind, and one of four cells, may also stand on road that no one needs.
-    const bool overRoad = TownAtFullSize() && (IsLarge(kind) || !Stands(kind.id_));
+    // In the full town any kind may also stand on road that no one needs; a kind that stands already takes nothing
+    // else.
+    const bool overRoad = TownAtFullSize();
+    const bool onlyRoad = !IsLarge(kind) && Stands(kind.id_);
     const auto movable = [&](const Ref<Tenant>& tenant) {
         const TenantData& other = *tenant->GetTenantData();
         const bool type =
@@ -1357,6 +1372,7 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
                 return;
             }
         }
+        if (onlyRoad && (clearing.road.empty() || !clearing.removed.empty())) return;
         if (!clearing.road.empty()) {
             // What moves away would look for a lot beside the road that is to go.
             if (!clearing.moved.empty() || !SparesRoad(clearing, road)) return;
@@ -1461,10 +1477,10 @@ bool AutoPlayer::MoveFacilities(const std::vector<Move>& moves) {
     return movedAll;
 }
 
-bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
+bool AutoPlayer::Build(const TenantData& kind, int64_t reserve, bool onCleared) {
     const Cells kept = KeptFrom(kind);
     // Ground cleared for a new kind is kept from kinds that stand already.
-    const Cells& cleared = Stands(kind.id_) ? Cells{} : cleared_;
+    const Cells& cleared = Stands(kind.id_) && !onCleared ? Cells{} : cleared_;
     std::optional<Int2> lot = FindLot(kind, kept, 0, cleared);
     bool mirrored = false;
     if (!lot && Mirrors(kind)) {

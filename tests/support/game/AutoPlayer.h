@@ -174,7 +174,8 @@ private:
     static int64_t SpareMoney();                      // beyond several times what building keeps back
     static int64_t FreeMoney();                       // beyond the months of costs kept in hand
     static int SpareTownPoints();                     // beyond what the rank's facility and the village's growth need
-    bool Build(const TenantData& kind, int64_t reserve);
+    // On ground cleared for it too, though the kind stands already.
+    bool Build(const TenantData& kind, int64_t reserve, bool onCleared = false);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
     bool MendRoad();      // closes a gap in the road
@@ -221,4 +222,5 @@ private:
     // The cells that shops were pulled down from to make room: lots, though roads run on two sides.
     std::set<std::pair<int, int>> cleared_;
     std::map<int, int> noRoomFor_;  // by facility record: when room for it was last looked for
+    int mostShops_ = 0;             // that have stood at once
 };
