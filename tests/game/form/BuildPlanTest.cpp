@@ -156,7 +156,7 @@ TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
     ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
     AwaitViewAtRest(play);
     SaveShot(play, "four_cells_prompt");
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the framed cell and 3 behind.");
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
 
     // The frame on a free cell in front of a shop, which stands on one of the three behind it.
     std::optional<Int2> front;
@@ -173,12 +173,12 @@ TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
     ASSERT_EQ(Camera::camera_address, *front);
     play.PressSelect();
     SaveShot(play, "four_cells_refused");
-    const String refusal = u"Something stands behind the frame.";
+    const String refusal = u"Blocked behind the frame.";
     EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
     play.Step(3 * 20);  // three seconds
     EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
     play.Step(2 * 20);
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the framed cell and 3 behind.");
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
     EXPECT_FALSE(Map::CellAt(*front).tenant_);
 }
 
