@@ -370,4 +370,38 @@ TEST_F(VillageWindows, TheBonusPageNamesANeighbourWithASpaceBeforeItsNumber) {
     EXPECT_EQ(gaps, words) << name.ToUtf8() << ": its number is not set apart";
 }
 
+// In the village's Info the names of the counts are written alike: "Quests" as large as "Events" beside it.
+TEST_F(VillageWindows, TheVillagesCountsAreNamedInOneSize) {
+    Open(New<SubForm>(SubForm::TYPE_INFO_TOWN));
+    play.Step(20);
+    const platform::Picture shot = play.Screenshot();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto pixel = [&](int x, int y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+    };
+    // The width of a row's blue name, in the window's units.
+    const auto nameWidth = [&](int row) {
+        const int top = 95 + 20 * row - 2;
+        int first = -1;
+        int last = -1;
+        for (int x = 20; x < 105; ++x) {
+            for (int y = top; y < top + 16; ++y) {
+                const platform::Pixel p = pixel(x, y);
+                if (p.b > 180 && p.r < 120) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int quests = nameWidth(3);
+    const int events = nameWidth(4);
+    ASSERT_GT(events, 10) << "no name is written";
+    EXPECT_GE(quests * 10, events * 9) << "Quests is " << quests << " wide and Events " << events;
+}
+
 }  // namespace
