@@ -18,7 +18,8 @@ struct TextRequest {
     std::string text;
     std::string accept;  // button captions
     std::string cancel;
-    int maxLength = 0;  // in characters; 0 for no limit
+    int maxLength = 0;     // in characters; 0 for no limit
+    std::string fullNote;  // shown under the field from when the limit turns a character away until there is room
 };
 
 struct TextAnswer {

@@ -54,7 +54,7 @@ protected:
     }
 
     platform::TextAnswer Edit(const std::string& text, int maxLength = 0) {
-        dialogs_.StartTextBox({"Name", text, "OK", "Back", maxLength});
+        dialogs_.StartTextBox({"Name", text, "OK", "Back", maxLength, ""});
         EXPECT_FALSE(dialogs_.TextBoxAnswer());
         window_.PumpEvents();
         return dialogs_.TextBoxAnswer().value();
@@ -73,6 +73,16 @@ protected:
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadPixels(x, 0, 1, window_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, column.data());
         return std::ranges::count(column, column[0]) < std::ssize(column);
+    }
+
+    // The rows of a column in which the picture is not what it is at the column's top, behind every dialog.
+    int RowsShownInColumn(int x) {
+        window_.BeginPicture();
+        window_.Present();
+        std::vector<uint32_t> column(window_.Height());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(x, 0, 1, window_.Height(), GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+        return static_cast<int>(std::ssize(column) - std::ranges::count(column, column[0]));
     }
 
     platform::Window window_{{480, 800}};
@@ -185,6 +195,29 @@ TEST_F(WindowDialogs, TheTextBoxKeepsItsLimitAndItsTextWhenCancelled) {
     const platform::TextAnswer untouched = Edit("much too long", 4);
     EXPECT_FALSE(untouched.accepted);
     EXPECT_EQ(untouched.text, "much too long");
+}
+
+// A letter that the limit turns away brings a note under the field that says why, until there is room again.
+TEST_F(WindowDialogs, TheTextBoxSaysWhyItTakesNoMoreLetters) {
+    dialogs_.StartTextBox({"Name", "", "OK", "Back", 3, "Three letters at most."});
+    const auto typeAndLook = [&](const char* text) {
+        Type(text);
+        window_.PumpEvents();
+        return RowsShownInColumn(window_.Width() / 2);
+    };
+    const int open = typeAndLook("");
+    EXPECT_EQ(typeAndLook("ab"), open);
+    EXPECT_EQ(typeAndLook("c"), open) << "a full box says nothing before a letter is turned away";
+    const int refused = typeAndLook("d");
+    EXPECT_GT(refused, open) << "the note shows under the field";
+    EXPECT_EQ(typeAndLook("e"), refused);
+    Press(SDLK_BACKSPACE);
+    EXPECT_EQ(typeAndLook(""), open) << "the note goes once there is room";
+
+    Type("f");
+    Press(SDLK_RETURN);
+    window_.PumpEvents();
+    EXPECT_EQ(dialogs_.TextBoxAnswer().value().text, "abf");
 }
 
 TEST_F(WindowDialogs, TheLanguageListWorksByKeyboard) {

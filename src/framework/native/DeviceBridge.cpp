@@ -34,8 +34,8 @@ std::vector<std::string> Captions(bool question, const std::optional<String>& bu
 }
 
 platform::TextRequest MakeTextRequest(const String& title, const String& text, const String& positive,
-                                      const String& negative, int maxLength) {
-    return {title.ToUtf8(), text.ToUtf8(), positive.ToUtf8(), negative.ToUtf8(), maxLength};
+                                      const String& negative, int maxLength, const String& fullNote = u"") {
+    return {title.ToUtf8(), text.ToUtf8(), positive.ToUtf8(), negative.ToUtf8(), maxLength, fullNote.ToUtf8()};
 }
 
 String Encode(const platform::TextAnswer& answer) {
@@ -129,13 +129,13 @@ String DeviceBridge::ImeOnBlock(const String& text, int /*displayMode*/, int /*i
 }
 
 String DeviceBridge::ShowInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                    const String& negative, int maxLength) {
-    return Encode(Dialogs::Current().AskText(MakeTextRequest(title, text, positive, negative, maxLength)));
+                                    const String& negative, int maxLength, const String& fullNote) {
+    return Encode(Dialogs::Current().AskText(MakeTextRequest(title, text, positive, negative, maxLength, fullNote)));
 }
 
 void DeviceBridge::StartInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                   const String& negative, int maxLength) {
-    Dialogs::Current().StartTextBox(MakeTextRequest(title, text, positive, negative, maxLength));
+                                   const String& negative, int maxLength, const String& fullNote) {
+    Dialogs::Current().StartTextBox(MakeTextRequest(title, text, positive, negative, maxLength, fullNote));
 }
 
 bool DeviceBridge::IsInputPanelFinish() {

@@ -62,10 +62,11 @@ public:
     static int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
                           int preselected = 0);
     static String ImeOnBlock(const String& text, int displayMode, int inputMode);
+    // `fullNote` says why the text can grow no longer, once the player has met the limit.
     static StringList ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                   const String& negative, int maxLength);
+                                   const String& negative, int maxLength, const String& fullNote = u"");
     static void StartFepPanel(const String& title, const String& text, int mode, const String& positive,
-                              const String& negative, int maxLength);
+                              const String& negative, int maxLength, const String& fullNote = u"");
     static bool IsFepPanelFinish();
     static StringList GetFepPanelResult();
     static void ShowToast(const String& text, int duration);

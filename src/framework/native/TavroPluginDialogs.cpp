@@ -79,20 +79,20 @@ String TavroPlugin::ImeOnBlock(const String& text, int displayMode, int inputMod
 }
 
 StringList TavroPlugin::ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                     const String& negative, int maxLength) {
+                                     const String& negative, int maxLength, const String& fullNote) {
     return Interactively([&]() -> StringList {
         if (HasNoPanels()) return {text, text};
         if (!IsOnDevice()) return native::Dialog::ShowMobileDialog({u"input", title, text, positive, negative});
         return native::StringUtil::GetStrArray(
-            DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative, maxLength));
+            DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative, maxLength, fullNote));
     });
 }
 
 void TavroPlugin::StartFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                const String& negative, int maxLength) {
+                                const String& negative, int maxLength, const String& fullNote) {
     OnUiThread([&] {
         fepArguments_ = {u"input", title, text, positive, negative};
-        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength);
+        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength, fullNote);
     });
 }
 

@@ -29,6 +29,7 @@ public:
 
     void SetInputMode(int mode) { mode_ = mode; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+    void SetFullNote(const String& note) { fullNote_ = note; }
     int GetWidth() const { return 240; }
     int GetHeight() const { return 12; }
 
@@ -36,6 +37,7 @@ public:
     int columns_;
     int mode_ = MODE_FULL_WIDTH;
     int maxLength_ = 0;
+    String fullNote_;  // why the box takes no more, once the player has met its limit
 };
 
 class Button : public Component {

@@ -38,7 +38,7 @@ void FepPanel::Show() {
             u"tfw.paenl.MainPanel.Show() の第二引数にイベントハンドラを指定する方式に書き換えてください。");
     }
     const StringList answer = TavroPlugin::ShowFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_,
-                                                        btn2_->label_, text_->maxLength_);
+                                                        btn2_->label_, text_->maxLength_, text_->fullNote_);
     TakeAnswer(answer[0].has_value(), answer[1].value_or(u""));
 }
 
@@ -46,7 +46,7 @@ void FepPanel::Start() {
     SetCurrent(RefOf(*this));
     delay_ = EDITOR_DELAY_POLLS;
     TavroPlugin::StartFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_, btn2_->label_,
-                               text_->maxLength_);
+                               text_->maxLength_, text_->fullNote_);
 }
 
 bool FepPanel::Update() {

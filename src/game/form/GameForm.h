@@ -146,6 +146,8 @@ public:
     bool ChBuild(Int2 address, int tenantBuildMode, bool updateHelpMsg);
     // Whether the chosen facility, with its front cell at `base`, would stand on free cells of the town. Says nothing.
     bool PlanFits(Int2 base, int inversion);
+    // Whether a cell that it would take holds a building already.
+    bool PlanCoversABuilding(Int2 base, int inversion);
     void ProcBuild(Int2 address, int inversion);
     void Draw_buildObj(Graphics& g);
     void Draw_buildSelectEffect(Graphics& g, int xi, int yi);

@@ -108,6 +108,14 @@ void DemolishRoad(Int2 address) {
     TenantData::UpdateTenantAroundBonus(true);
 }
 
+// The frame marks only its own cell: a building behind it that stands in the way is named so, unless the framed cell
+// holds one itself.
+void NameWhatStandsBehind(Int2 refused, Int2 frame) {
+    if (refused == frame || !Map::InMap(refused) || !IsOccupied(Map::CellAt(refused))) return;
+    if (Map::InMap(frame) && IsOccupied(Map::CellAt(frame))) return;
+    TenantData::SetRefusalMsg(TenantData::TBMODE_HELPMSG_EXISTBEHIND);
+}
+
 bool IsMovable(const TenantData& kind) {
     return IsShopOrObject(kind) || kind.type_ == TenantData::TYPE_MYHOME || kind.type_ == TenantData::TYPE_RESIDENT;
 }
@@ -143,6 +151,13 @@ bool GameForm::PlanFits(Int2 base, int inversion) {
         if (!ChBuild(cell, TenantData::TBMODE_B_TENANT, false)) return false;
     }
     return true;
+}
+
+bool GameForm::PlanCoversABuilding(Int2 base, int inversion) {
+    for (const Int2& cell : Footprint(base, inversion)) {
+        if (Map::InMap(cell) && IsOccupied(Map::CellAt(cell))) return true;
+    }
+    return false;
 }
 
 // A new facility's plan first stands where it could be built, as near as can be to where the player was looking, so
@@ -186,10 +201,7 @@ GameForm::TickEnd GameForm::ConfirmBuild() {
     const int inversion = TenantData::tenantBuildInversion;
     for (const Int2& cell : TenantData::IsDemolishing() ? Vector<Int2>{cursor} : Footprint(cursor, inversion)) {
         if (ChBuild(cell[0], cell[1])) continue;
-        // The frame marks only its own cell: what stands in the way behind it is named so.
-        if (cell != cursor && TenantData::tbmode_helpMsg == TenantData::TBMODE_HELPMSG_EXISTTENANT) {
-            TenantData::SetRefusalMsg(TenantData::TBMODE_HELPMSG_EXISTBEHIND);
-        }
+        NameWhatStandsBehind(cell, cursor);
         return TickEnd::Tail;
     }
     // What is free can be had in debt.
@@ -286,7 +298,9 @@ bool GameForm::CanMoveTo(const Tenant& tenant, Int2 address) {
         if (present.Contains(cell)) return false;
     }
     for (const Int2& cell : wanted) {
-        if (!ChBuild(cell, TenantData::TBMODE_B_TENANT, true)) return false;
+        if (ChBuild(cell, TenantData::TBMODE_B_TENANT, true)) continue;
+        NameWhatStandsBehind(cell, address);
+        return false;
     }
     return true;
 }

@@ -55,8 +55,9 @@ void GameForm::Draw_buildObj(Graphics& g) {
             if (!PlaceOnCell(cursor)) break;
             DrawCursor(g, buildTenant_cpos);
             Draw_buildSelectEffect(g, cursor[0], cursor[1]);
-            // A plan that cannot stand here shows none of its building, so that it never looks built.
-            if (stateCnt_ % BLINK_TICKS >= BLINK_TICKS / 2 || !PlanFits(cursor, TenantData::tenantBuildInversion)) {
+            // A plan over a building shows none of its own, so that it never looks built.
+            if (stateCnt_ % BLINK_TICKS >= BLINK_TICKS / 2 ||
+                PlanCoversABuilding(cursor, TenantData::tenantBuildInversion)) {
                 break;
             }
             MapchipData::DrawMapchip(g, buildTenant_cpos[0], buildTenant_cpos[1],

@@ -145,9 +145,9 @@ void GameForm::DrawStatePanels(Graphics& g) {
             udat_->DrawMonthWindow(g);
             if (udat_->monthWindowState_ != UserData::MWSTATE_NOTDISP) GameView::AddTouch(GameView::ID_DLGCMD);
             break;
-        case STATE_BUILD: apdat_->Draw_helpMessage(g, TenantData::tbmode_helpMsg, helpY); break;
+        case STATE_BUILD: apdat_->Draw_helpMessage(g, TenantData::tbmode_helpMsg, helpY, true); break;
         case STATE_DUNGEON_SELECT: Draw_dungeonInfo(g, questList_.ElementAt(questIndex_), 0); [[fallthrough]];
-        case STATE_DUNGEON_MOVE: apdat_->Draw_helpMessage(g, u"クエストを選択してください", helpY); break;
+        case STATE_DUNGEON_MOVE: apdat_->Draw_helpMessage(g, u"クエストを選択してください", helpY, true); break;
         default: break;
     }
 }

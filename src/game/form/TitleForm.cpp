@@ -200,7 +200,13 @@ bool TitleForm::Update() {
     frame_ = NextCount(frame_);
 
     const int introEnd = title_anime[2];
-    if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) titleFrame_ = introEnd;
+    bool menuPressed = false;
+    if (titleFrame_ < introEnd && canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+        // While the logo moves a press only brings it to its place; once the menu has been drawn the rest of the intro
+        // is a wait, and a press there, on a row or anywhere, is meant for the menu.
+        menuPressed = titleFrame_ > title_anime[1];
+        titleFrame_ = introEnd;
+    }
     if (titleFrame_ < introEnd) return true;
     if (!apdat_->saveNotices_.IsEmpty()) {
         // The keys of this update were pressed before the notice showed, and are spent with it: the menu takes none.
@@ -213,7 +219,8 @@ bool TitleForm::Update() {
     const int poundReleasedAfter = CountPoundKey();
     CommonSheet(AppData::RESCOM_SEB_FINGER_L)->Frame();
 
-    const std::optional<bool> result = state_ == STATE_SAVESLOT ? UpdateSaveSlot() : UpdateMenu(poundReleasedAfter);
+    const std::optional<bool> result =
+        state_ == STATE_SAVESLOT ? UpdateSaveSlot() : UpdateMenu(poundReleasedAfter, menuPressed);
     if (result) return *result;
     return STAR && canvas_->CheckKeyPulse(Canvas::KEY_ASTERISK) ? OfferReDownload() : true;
 }
@@ -224,7 +231,7 @@ int TitleForm::CountPoundKey() {
     return 0;
 }
 
-std::optional<bool> TitleForm::UpdateMenu(int poundReleasedAfter) {
+std::optional<bool> TitleForm::UpdateMenu(int poundReleasedAfter, bool pressed) {
     if (HasDeveloperKeys() && poundReleasedAfter > 0 && poundReleasedAfter <= RESET_PRESS_MAX) {
         return ResetDownloadedData();
     }
@@ -235,7 +242,7 @@ std::optional<bool> TitleForm::UpdateMenu(int poundReleasedAfter) {
         Canvas::OpenBrowser(Config::URL_SITE);
         return true;
     }
-    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+    if (pressed || canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
         if (selMenu_ == MENU_RANKING) {
             Push(New<RankForm>());
             return true;

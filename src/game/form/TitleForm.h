@@ -74,6 +74,7 @@ public:
     void ShowSaveNotices();
     // What the slot window says over the slots: what a press of select on the marked row does.
     String SlotWindowHeading() const;
+    String SlotWindowFoot() const;  // and at its foot, in other words
 
     void _draw(Graphics& g);
     void SmartBeginPaint(Graphics& g);
@@ -122,7 +123,8 @@ private:
     // Returns the updates for which "#" was held, if it has just been released.
     int CountPoundKey();
     // These two give Update's result when it is to end there.
-    std::optional<bool> UpdateMenu(int poundReleasedAfter);
+    // `pressed`: the select key of the intro's last update, which the menu takes.
+    std::optional<bool> UpdateMenu(int poundReleasedAfter, bool pressed);
     std::optional<bool> UpdateSaveSlot();
     void TakeSlotMenuResult();
     void DeleteSelectedRecord();

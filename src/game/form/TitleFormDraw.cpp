@@ -177,6 +177,11 @@ String TitleForm::SlotWindowHeading() const {
     return GetSummary(SAVETYPE_SAVE).IsEmpty() ? u"はじめから" : u"セーブデータを読込";
 }
 
+String TitleForm::SlotWindowFoot() const {
+    const bool newGame = selectSaveType_ == SAVETYPE_SAVE && GetSummary(SAVETYPE_SAVE).IsEmpty();
+    return newGame ? u"空きスロットで新しく始めます" : u"データを選択してください";
+}
+
 void TitleForm::DrawSlotWindow(Graphics& g, int top) {
     apdat_->DrawWindow(g, 198, 146, top, LT(u"セーブスロット <0>/2", selectSave_ + 1), -12);
     if (Active()) {
@@ -199,7 +204,7 @@ void TitleForm::DrawSlotWindow(Graphics& g, int top) {
         }
     }
     g.SetColor(125, 158, 116);
-    g.DrawString(u"データを選択してください", 120, top + 176, CENTER);
+    g.DrawString(SlotWindowFoot(), 120, top + 176, CENTER);
 }
 
 void TitleForm::DrawSlotRow(Graphics& g, int saveType, int y) {

@@ -243,7 +243,8 @@ public:
     void ClearPopupMessages();
     void UpdatePopupMessage();
     void DrawPopupMessage(Graphics& g, int bottom);
-    void Draw_helpMessage(Graphics& g, const String& text, int y);
+    // `standing`: the line is alone at the foot of the view, and shows the secretary whole.
+    void Draw_helpMessage(Graphics& g, const String& text, int y, bool standing = false);
     void Draw_helpMessage2(Graphics& g, const String& text, int y, ArrayView<Int2> param, int charaDataId);
     void Draw_helpMessage_bossExist(Graphics& g, const String& text, int y, ArrayView<int> param);
     void Draw_helpMessage_townPoint(Graphics& g, const String& text, int y, ArrayView<int> param);

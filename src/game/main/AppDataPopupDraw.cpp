@@ -31,6 +31,7 @@ constexpr int SMALLEST_FONT_SIZE = 9;
 constexpr int LEVEL_UP_BAR_LIMIT = 228;
 constexpr int GAIN_SPACING = 7;
 constexpr int FIRST_PARAM_ICON_FRAME = 4;
+constexpr int POPULARITY_PLATE_WIDTH = 64;
 constexpr int TOWN_POINT_ICON_FRAME = 4;
 
 // How much of the bar has slid into view.
@@ -54,9 +55,20 @@ void DrawBarPiece(Graphics& g, int x, int y, int sourceX, int width) {
     g.DrawImage(CommonImage(AppData::RESCOM_IMG_HISHO_TALK), x, y, sourceX, 0, width, BAR_HEIGHT);
 }
 
-void DrawLeftEnd(Graphics& g, int x, int y) {
+// Her face, as a badge on a notice; or, on the line that is alone at the foot of the view, all of her, standing in the
+// end's box with her head above the bar.
+void DrawLeftEnd(Graphics& g, int x, int y, bool standing = false) {
     DrawBarPiece(g, x, y, 0, LEFT_END_WIDTH);
-    g.DrawImage(CommonImage(AppData::RESCOM_IMG_CHARA_HISHOKO01), x + 2, y + 3, 0, 0, 16, 19);
+    if (standing) {
+        DrawCommonFrame(g, x + 10, y + 20, AppData::RESCOM_SEB_CHARA_HISHOKO01, AppData::RESCOM_IMG_CHARA_HISHOKO01);
+    } else {
+        g.DrawImage(CommonImage(AppData::RESCOM_IMG_CHARA_HISHOKO01), x + 2, y + 3, 0, 0, 16, 19);
+    }
+}
+
+// The popularity gauge stands at the right end of the rows of the lines at the foot of the view.
+int PopularityPlateLeft() {
+    return GameForm::VIEW_W - GameView::GetInstance().GetSideSoftWidth() - POPULARITY_PLATE_WIDTH;
 }
 
 // The middle of a bar that begins at x with a left end of that width.
@@ -134,17 +146,28 @@ void AppData::DrawPopupMessage(Graphics& g, int bottom) {
     }
 }
 
-void AppData::Draw_helpMessage(Graphics& g, const String& text, int y) {
+void AppData::Draw_helpMessage(Graphics& g, const String& text, int y, bool standing) {
     const int x = BarLeft();
-    DrawLeftEnd(g, x, y);
+    DrawLeftEnd(g, x, y, standing);
 
     const bool japanese = Language::Japanese();
     const int rightEndWidth = japanese ? 16 : 13;
+    // The line ends before the popularity gauge, in smaller letters where English needs them; a text too long for the
+    // smallest still shows whole.
+    const int room = PopularityPlateLeft() - x - LEFT_END_WIDTH;
     std::optional<EnglishFontSize> smaller;
-    if (!japanese && PlainWidth(g, text) + rightEndWidth >= WIDE_BAR) smaller.emplace(g, SMALL_FONT_SIZE);
+    const auto overflows = [&] { return PlainWidth(g, text) + rightEndWidth > room; };
+    if (!japanese && (PlainWidth(g, text) + rightEndWidth >= WIDE_BAR || overflows())) {
+        for (int size = SMALL_FONT_SIZE; size >= SMALLEST_FONT_SIZE; --size) {
+            smaller.reset();
+            smaller.emplace(g, size);
+            if (!overflows()) break;
+        }
+    }
 
-    const int room = GameView::GetInstance().GetGameWidth() - 2 * x - LEFT_END_WIDTH;
-    const int width = std::min({PlainWidth(g, text) + rightEndWidth, room, MIDDLE_PIECE_LIMIT * MIDDLE_PIECE_WIDTH});
+    const int screenRoom = GameView::GetInstance().GetGameWidth() - 2 * x - LEFT_END_WIDTH;
+    const int width =
+        std::min({PlainWidth(g, text) + rightEndWidth, screenRoom, MIDDLE_PIECE_LIMIT * MIDDLE_PIECE_WIDTH});
     DrawMiddle(g, x, y, LEFT_END_WIDTH, width);
     g.SetColor(PopupMessage::TEXT_COLOR);
     g.DrawString2(text, x + (japanese ? 32 : 29), y + 6);

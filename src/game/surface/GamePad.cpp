@@ -114,6 +114,12 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
     const Ref<TouchComponent> c = evt.component;
     const int type = evt.type;
     bool click = type == TouchEvent::TYPE_CLICK;
+    // A key pressed for one screen does nothing for a window that opened over it before the release, and shows no
+    // press either: the player has not seen what it would do there.
+    const Ref<FormBase> top = FormManager::GetInstance().GetTopForm();
+    const int64_t screen = top ? top->GetSerial() : 0;
+    if (type == TouchEvent::TYPE_DOWN) pressedScreen_ = screen;
+    const bool forTheTop = pressedScreen_ == screen;
     switch (c->id) {
         case ID_SOFT1:
         case ID_SOFT2:
@@ -121,15 +127,16 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
         case ID_SOFT4:
         case ID_SOFTM:
             if (type == TouchEvent::TYPE_DOWN) pressedLabel_ = GetLabel(c->id);
-            // A key whose label changed under the press does nothing, and shows no press either.
-            click = click && GetLabel(c->id) == pressedLabel_;
+            // Nor does a key whose label changed under the press.
+            click = click && forTheTop && GetLabel(c->id) == pressedLabel_;
             if (click) canvas_->KeyClick(c->value);
             break;
         case ID_SELECT:
         case ID_DEBUG:
+            click = click && forTheTop;
             if (click) canvas_->KeyClick(c->value);
             break;
-        case ID_WEB: OnTouchSite(type, c->value); break;
+        case ID_WEB: OnTouchSite(type, c->value, forTheTop); break;
         case ID_UP:
         case ID_DOWN:
         case ID_LEFT:
@@ -149,9 +156,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
 }
 
 // A long press on the title screen opens the support screen.
-void GamePad::OnTouchSite(int type, int key) {
+void GamePad::OnTouchSite(int type, int key, bool forTheTop) {
     if (type == TouchEvent::TYPE_DOWN) webTouchBegin_ = JSystem::CurrentTimeMillis();
-    if (type == TouchEvent::TYPE_CLICK) canvas_->KeyClick(key);
+    if (type == TouchEvent::TYPE_CLICK && forTheTop) canvas_->KeyClick(key);
     if (EndsHold(type)) webTouchBegin_ = 0;
     if (type != TouchEvent::TYPE_ON) return;
 

@@ -85,7 +85,7 @@ private:
         int band = 0;
     };
 
-    void OnTouchSite(int type, int key);
+    void OnTouchSite(int type, int key, bool forTheTop);
     void OnTouchHeldKey(int type, int id, int key);
     void OnTouchPadSwitch(int type, int id);
     void OnClickDeveloperButton(int id);
@@ -129,6 +129,8 @@ private:
     // What the soft key showed when the press on it began: a window that opened meanwhile may have given it another
     // meaning, which the player never chose.
     SoftLabel pressedLabel_;
+    // The serial number of the top screen when the press on a key began.
+    int64_t pressedScreen_ = 0;
 
     // For developers.
     bool hideDebugButton_ = false;

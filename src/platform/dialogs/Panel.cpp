@@ -19,15 +19,21 @@ constexpr float PANEL_WIDTH = 21;
 constexpr float PANEL_MARGIN = 1;
 constexpr float BUTTON_HEIGHT = 2;
 
+struct FieldLimit {
+    int maxLength = 0;
+    bool reached = false;  // a character was taken back
+};
+
 // Takes back what was just typed or pasted beyond the limit.
 int LimitLength(ImGuiInputTextCallbackData* field) {
-    const int maxLength = *static_cast<const int*>(field->UserData);
+    FieldLimit& limit = *static_cast<FieldLimit*>(field->UserData);
     const std::string_view text(field->Buf, field->BufTextLen);
     const auto beforeCursor = SplitCharacters(text.substr(0, field->CursorPos));
-    const auto excess = std::min(std::ssize(SplitCharacters(text)) - maxLength, std::ssize(beforeCursor));
+    const auto excess = std::min(std::ssize(SplitCharacters(text)) - limit.maxLength, std::ssize(beforeCursor));
     if (excess > 0) {
         const int start = static_cast<int>(beforeCursor[beforeCursor.size() - excess].data() - field->Buf);
         field->DeleteChars(start, field->CursorPos - start);
+        limit.reached = true;
     }
     return 0;
 }
@@ -128,8 +134,11 @@ bool Panel::TextField(std::string& text, int maxLength, bool focused, const char
 
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
     const ImGuiInputTextFlags flags = maxLength > 0 ? ImGuiInputTextFlags_CallbackEdit : 0;
-    ImGui::InputTextWithHint(LABEL, hint, &text, flags, LimitLength, &maxLength);
+    FieldLimit limit{maxLength};
+    ImGui::InputTextWithHint(LABEL, hint, &text, flags, LimitLength, &limit);
     ImGui::PopID();
+    if (limit.reached) limitReached_ = true;
+    else if (std::ssize(SplitCharacters(text)) < maxLength) limitReached_ = false;
 
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 size = ImGui::GetItemRectSize();

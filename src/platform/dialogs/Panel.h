@@ -46,6 +46,8 @@ protected:
     bool Button(const std::string& caption, float width);
     // `maxLength` counts characters; 0 is no limit. Returns true when the player clicks into the field.
     bool TextField(std::string& text, int maxLength, bool focused, const char* hint = "");
+    // Whether the limit of the text field has turned away a typed or pasted character since the text last had room.
+    bool IsLimitReached() const { return limitReached_; }
 
     int focus_ = 0;
 
@@ -63,6 +65,7 @@ private:
     bool confirmed_ = false;
     bool focusMoved_ = true;
     bool closed_ = false;
+    bool limitReached_ = false;
     Area fieldArea_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/dialogs/DialogTheme.h"
 #include "platform/dialogs/StandInText.h"
 
 namespace platform {
@@ -57,11 +58,16 @@ TextAnswer TextPanel::Answer() const {
 }
 
 std::string TextPanel::Texts() const {
-    return Panel::Texts() + request_.text + request_.accept + request_.cancel;
+    return Panel::Texts() + request_.text + request_.accept + request_.cancel + request_.fullNote;
 }
 
 void TextPanel::DrawContent() {
     TextField(request_.text, request_.maxLength, true);
+    if (IsLimitReached() && !request_.fullNote.empty()) {
+        ImGui::PushStyleColor(ImGuiCol_Text, theme::RUST);
+        Paragraph(request_.fullNote);
+        ImGui::PopStyleColor();
+    }
     ImGui::Spacing();
     const float width = ShareOfLine(2);
     if (Button(request_.accept, width)) accepted_ = true;

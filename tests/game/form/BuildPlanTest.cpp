@@ -2,7 +2,9 @@
 // readable and say why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -101,6 +103,45 @@ bool PlanFitsUnderTheFrame() {
     return GameHarness::Screen().PlanFits(Camera::camera_address, TenantData::tenantBuildInversion);
 }
 
+// Taps the map as a player does until the frame stands on `target`: where the cell is out of view, toward it.
+void BringFrameTo(GameHarness& play, Int2 target) {
+    const GameView& view = GameView::GetInstance();
+    for (int tap = 0; tap < 20 && Camera::camera_address != target; ++tap) {
+        const Int2 at = InView(Camera::ConvertAddressToScreen(target));
+        play.Tap({std::clamp(at[0], 16, view.GetGameWidth() - 16),
+                  std::clamp(at[1], GameForm::VIEW_Y + 16, view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 16)});
+        AwaitViewAtRest(play);
+    }
+    ASSERT_EQ(Camera::camera_address, target);
+}
+
+// The nearest cell to the frame that holds, for the chosen plan, what `wanted` asks.
+Int2 NearestCell(const std::function<bool(Int2)>& wanted) {
+    const Int2 here = Camera::camera_address;
+    std::optional<Int2> nearest;
+    int nearestDistance = 0;
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
+            if ((nearest && distance >= nearestDistance) || !wanted({x, y})) continue;
+            nearest = Int2{x, y};
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) throw std::runtime_error("no such cell");
+    return *nearest;
+}
+
+// A four-cell Market Hall, made affordable and offered by the catalogue.
+Ref<TenantData> OfferMarketHall() {
+    GameHarness::Money() = 1'000'000;
+    const Ref<TenantData> hall = Kind(u"Market Hall");
+    EXPECT_EQ(hall->mapchipPattern_, 2);
+    hall->state_ = TenantData::STATE_HAVE;
+    hall->flag_ |= TenantData::FLAG_BUILDABLE;
+    return hall;
+}
+
 // The view opens over the first shops. The Bakery's plan first stands on a cell where it can be built, and shows its
 // building there; once it has been built, the frame stays over it and shows no second building on top.
 TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndShowsNoBuildingOverOneThatStands) {
@@ -156,7 +197,7 @@ TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
     ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
     AwaitViewAtRest(play);
     SaveShot(play, "four_cells_prompt");
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the framed cell and 3 behind.");
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
 
     // The frame on a free cell in front of a shop, which stands on one of the three behind it.
     std::optional<Int2> front;
@@ -173,13 +214,85 @@ TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
     ASSERT_EQ(Camera::camera_address, *front);
     play.PressSelect();
     SaveShot(play, "four_cells_refused");
-    const String refusal = u"Something stands behind the frame.";
+    const String refusal = u"Blocked behind the frame.";
     EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
     play.Step(3 * 20);  // three seconds
     EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
     play.Step(2 * 20);
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the framed cell and 3 behind.");
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
     EXPECT_FALSE(Map::CellAt(*front).tenant_);
+}
+
+// Outside the town nothing can be built, but nothing stands there either: the plan shows its building as it blinks,
+// beside the mark that says the place is out of bounds.
+TEST(BuildPlan, APlanOverFreeGroundOutsideTheTownStillShowsItsBuilding) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    ChooseFromCatalogue(play, 2, Kind(u"Bakery")->id_);
+    ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    AwaitViewAtRest(play);
+
+    const Int2 outside = NearestCell([](Int2 cell) {
+        return Map::InMap(cell) && !Map::IsInTown(cell) && Map::CellAt(cell).state_ == Mapchip::STATE_PLAIN;
+    });
+    BringFrameTo(play, outside);
+    SaveShot(play, "plan_outside_the_town");
+    EXPECT_FALSE(PlanFitsUnderTheFrame());
+    EXPECT_GT(BlinkingPixels(play), 200);
+}
+
+// A four-cell plan whose framed cell holds a building is refused for that building, though its cells behind are taken
+// too; and moving a four-cell building in front of another names what stands behind the frame, as placing does.
+TEST(BuildPlan, AFourCellPlanIsRefusedForWhatStandsUnderTheFrameOrElseBehindIt) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    const Ref<TenantData> hall = OfferMarketHall();
+    ChooseFromCatalogue(play, hall->category_, hall->id_);
+    AwaitViewAtRest(play);
+    const Int2 site = Camera::camera_address;
+    play.PressSelect();
+    play.Step(REST);
+    const Ref<Tenant> built = Map::CellAt(site).tenant_;
+    ASSERT_TRUE(built);
+    ASSERT_EQ(built->GetTenantData(), hall);
+
+    play.PressSelect();  // the frame is still on the new hall
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), String(u"Something is in the way."));
+    play.Step(REST);
+    play.PressRightSoftKey();
+    play.Step(REST);
+    ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_MAIN);
+
+    GameHarness::Village().OnEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    ChooseFromCatalogue(play, TenantData::CATEGORY_TENANT, TenantData::TENANTID_MOVE);
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT1);
+    BringFrameTo(play, site);
+    play.PressSelect();
+    play.Step(REST);
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_M_TENANT2);
+
+    // A free cell of the town whose plan leaves the hall's cells alone but meets another building behind the frame.
+    GameForm& screen = GameHarness::Screen();
+    const Int2 front = NearestCell([&](Int2 cell) {
+        if (!Map::IsInTown(cell) || Map::CellAt(cell).state_ != Mapchip::STATE_PLAIN) return false;
+        bool behind = false;
+        for (const Int2& offset :
+             TenantData::SETMAPCHIP_ADDRESS[hall->mapchipPattern_][TenantData::tenantBuildInversion]) {
+            const Int2 taken = {cell[0] + offset[0], cell[1] + offset[1]};
+            if (!Map::InMap(taken)) return false;
+            const Ref<Tenant> there = Map::CellAt(taken).tenant_;
+            if (there == built) return false;
+            behind = behind || (there && taken != cell);
+        }
+        return behind && screen.PlanCoversABuilding(cell, TenantData::tenantBuildInversion);
+    });
+    BringFrameTo(play, front);
+    play.PressSelect();
+    SaveShot(play, "four_cells_move_refused");
+    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), String(u"Blocked behind the frame."));
+    EXPECT_EQ(Map::CellAt(site).tenant_, built);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
+#include "game/agent/Character2.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
@@ -286,6 +287,38 @@ TEST_F(MapTap, AfterTheVillageHasRestedAClickOnAShopOpensIt) {
         ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
         EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
     }
+}
+
+// An adventurer under a finger that comes down after the village has rested is chosen at once, while the finger is
+// still down, as before the rest.
+TEST_F(MapTap, AfterTheVillageHasRestedAPressOnAnAdventurerChoosesThemAtOnce) {
+    const GameView& view = GameView::GetInstance();
+    const auto inView = [&](const Character2& human) {
+        const Int2 at = InView({human.screen_pos_[0], human.screen_pos_[1] + 14});
+        return at[0] > 30 && at[0] < view.GetGameWidth() - 30 && at[1] > GameForm::VIEW_Y + 30 &&
+               at[1] < view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 30;
+    };
+    const auto standingInView = [&]() -> Ref<Character2> {
+        for (const Ref<Character2>& human : GameHarness::App().humans_) {
+            if (!human->Check(Character2::FLG_NOTDISP) && inView(*human)) return human;
+        }
+        return nullptr;
+    };
+    Ref<Character2> adventurer;
+    for (int attempt = 0; attempt < 20 && !adventurer; ++attempt) {
+        play.PlayUntil([&] { return standingInView() != nullptr; }, 20 * GameHarness::TICKS_PER_WEEK);
+        play.DismissWindows();
+        play.Step(3 * 20);  // three seconds of rest
+        if (GameHarness::TopWindow() || GameHarness::Screen().state_ != GameForm::STATE_MAIN) continue;
+        adventurer = standingInView();
+    }
+    ASSERT_TRUE(adventurer);
+    ASSERT_EQ(Camera::GetInstance().cursorCnt_, Camera::CURSOR_MAX);
+
+    play.PressAt(InView({adventurer->screen_pos_[0], adventurer->screen_pos_[1] + 14}));
+    EXPECT_EQ(Camera::GetInstance().subPlayer_, adventurer);
+    play.Step(10);
+    EXPECT_EQ(Camera::GetInstance().subPlayer_, adventurer);
 }
 
 // A window that opens while the Save key is held gives that key another meaning, which the release must not choose.

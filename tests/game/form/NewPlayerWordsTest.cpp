@@ -56,7 +56,8 @@ bool Same(const std::vector<platform::Pixel>& a, const std::vector<platform::Pix
     return true;
 }
 
-// Over an empty slot the title's save-slot window says that select starts a new game, not that it loads one.
+// Over an empty slot the title's save-slot window says, at its top and at its foot, that select starts a new game, not
+// that it loads one.
 TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
     GameHarness play;
     play.BootToTitle();
@@ -69,6 +70,7 @@ TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
     ASSERT_EQ(title.selectSaveType_, TitleForm::SAVETYPE_SAVE);
     SaveShot(play, "title_slots");
     EXPECT_EQ(Language::TranslateText(title.SlotWindowHeading()), u"New Game");
+    EXPECT_EQ(Language::TranslateText(title.SlotWindowFoot()), u"Start a new village here.");
 }
 
 // A village's name as wide as a name may be (a language pack's, fitted by width, may be longer than a typed one)

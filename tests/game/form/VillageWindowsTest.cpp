@@ -85,6 +85,28 @@ TEST_F(VillageWindows, OneTapOnATabArrowOfTheCatalogueStepsOneTab) {
     EXPECT_EQ(catalogue->page_, 0);
 }
 
+// The catalogue's rows are chosen by two clicks, also the row that the cursor is on when it opens: the first marks it,
+// and the frame of the mark shows round it; the second, after a rest, chooses it.
+TEST_F(VillageWindows, TheCataloguesFirstRowIsMarkedByAClickAndChosenByTheNext) {
+    play.PressRightSoftKey();  // the menu
+    play.Step(10);
+    play.TapArea(GameView::ID_MAINMENU, GameView::VALUE_SELECT | 0);
+    const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
+    play.Step(20);
+    ASSERT_EQ(catalogue->select_, 0);
+    const int road = catalogue->buildList_[0][0].As<int>();
+    ASSERT_EQ(GameHarness::App().tenantData_[road]->type_, TenantData::TYPE_ROAD);
+
+    play.TapArea(GameView::ID_SLIST, GameView::VALUE_SELECT | 0);
+    play.Step(20);
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_BUILD)) << GameHarness::Screens();
+    EXPECT_TRUE(GameView::CheckMarker(GameView::ID_SLIST, GameView::VALUE_SELECT | 0));
+    play.TapArea(GameView::ID_SLIST, GameView::VALUE_SELECT | 0);
+    play.DismissTalks();
+    EXPECT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+}
+
 // Over a list the wheel moves it as a drag of its bar would, and the cursor goes along; it zooms only over the map.
 TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
     const Ref<SubForm> catalogue = OpenLongCatalogue();

@@ -4,13 +4,16 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/image/Image.h"
 #include "framework/image/ResourceManager.h"
+#include "framework/text/Language.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GameView.h"
+#include "platform/Files.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -82,29 +85,26 @@ TEST(WideScreen, TheWidestWindowsLeaveTheWholePopularityWordInSight) {
     }
 }
 
-// The build mode's prompt lies at the foot of the view, with the secretary's face at its left end: at a wide size the
-// view reaches the window's lower edge, and every row of the bar and of the face must still be in the window.
-TEST(WideScreen, TheBuildPromptAndTheSecretarysFaceShowWholeAtTheFootOfTheWindow) {
-    constexpr int BAR_HEIGHT = 22;
-    constexpr int TEXT_X = 29;  // where the English prompt begins
-    constexpr int FACE_X = 2, FACE_Y = 3, FACE_W = 16, FACE_H = 19;
+// The build mode's prompt lies at the foot of the view, with the secretary at its left end and the popularity gauge at
+// the right end of its rows: at a wide size the view reaches the window's lower edge, and at a phone's the gauge leaves
+// the line little room. The secretary shows whole, head to feet and inside the window, and the line ends before the
+// gauge, whatever it says.
+TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGaugeInSight) {
+    constexpr int REST = 10;  // frames between two presses
+    constexpr int FIGURE_W = 16, FIGURE_H = 27;
+    constexpr int PLATE_W = 64, PLATE_H = 41;
     for (const platform::WindowSize size : {WIDE, platform::WindowSize{480, 800}}) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
         InOwnProcess([&] {
             GameHarness play({.size = size});
             play.StartNewGame();
-            play.PlayTicks(5);
             play.DismissWindows();
-            TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD1);
-            play.Screen().ChangeState(GameForm::STATE_BUILD);
-            play.Step(3);
+            play.Await("no notice at the foot", [] { return GameHarness::App().popupMessages_.IsEmpty(); });
+            play.Step(REST);
 
-            const platform::Picture shot = play.Screenshot();
             GameView& view = GameView::GetInstance();
             const float scale = view.GetScaleRatio() / 100;
-            const int left = view.GetSideSoftWidth();
-            const int top = view.GetGameHeight() - BAR_HEIGHT;
-            const auto shown = [&](int x, int y) -> std::optional<platform::Pixel> {
+            const auto at = [&](const platform::Picture& shot, int x, int y) -> std::optional<platform::Pixel> {
                 const int px = view.GetX() + ToInt((static_cast<float>(x) + 0.5f) * scale);
                 const int py = view.GetY() + ToInt((static_cast<float>(y) + 0.5f) * scale);
                 if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) return std::nullopt;
@@ -114,23 +114,74 @@ TEST(WideScreen, TheBuildPromptAndTheSecretarysFaceShowWholeAtTheFootOfTheWindow
                 const auto near = [](int channel, float value) { return std::abs(channel - ToInt(value * 255)) <= 3; };
                 return pixel && near(pixel->r, art.r) && near(pixel->g, art.g) && near(pixel->b, art.b);
             };
+            Image& plate = *play.App().resCom_->img[AppData::RESCOM_IMG_BTMBAR_POPULAR00];
+            Image& figure = *play.App().resCom_->img[AppData::RESCOM_IMG_CHARA_HISHOKO01];
+            plate.CheckUse();
+            figure.CheckUse();
+            const int plateLeft = GameForm::VIEW_W - view.GetSideSoftWidth() - PLATE_W;
+            const int plateTop = GameHarness::Village().GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - PLATE_H;
+            // The opaque pixels of the gauge's plate, as the village shows them with nothing at the foot.
+            const platform::Picture bare = play.Screenshot();
+            const auto plateCovered = [&](const platform::Picture& shot) {
+                int covered = 0;
+                for (int y = 0; y < PLATE_H; ++y) {
+                    for (int x = 0; x < PLATE_W; ++x) {
+                        if (plate.GetPixel(x, y).a < 0.99f) continue;
+                        const auto before = at(bare, plateLeft + x, plateTop + y);
+                        const auto now = at(shot, plateLeft + x, plateTop + y);
+                        covered += !before || !now || before->r != now->r || before->g != now->g || before->b != now->b;
+                    }
+                }
+                return covered;
+            };
+            ASSERT_EQ(plateCovered(bare), 0);
 
-            Image& bar = *play.App().resCom_->img[AppData::RESCOM_IMG_HISHO_TALK];
-            Image& face = *play.App().resCom_->img[AppData::RESCOM_IMG_CHARA_HISHOKO01];
-            bar.CheckUse();
-            face.CheckUse();
-            int wrong = 0;
-            for (int y = 0; y < BAR_HEIGHT; ++y) {
-                for (int x = FACE_X + FACE_W + 1; x < TEXT_X; ++x)
-                    wrong += !same(shown(left + x, top + y), bar.GetPixel(x, y));
+            // Menu, Build, and the road, which is the first plan of the first page.
+            play.PressRightSoftKey();
+            play.Step(REST);
+            play.PressSelect();
+            const Ref<SubForm> catalogue = play.AwaitWindow(SubForm::TYPE_BUILD);
+            play.Step(REST);
+            ASSERT_EQ(
+                play.App().tenantData_[catalogue->buildList_[catalogue->page_][catalogue->select_].As<int>()]->type_,
+                TenantData::TYPE_ROAD);
+            play.PressSelect();
+            play.Await("build mode", [] { return GameHarness::Screen().state_ == GameForm::STATE_BUILD; });
+            play.Step(REST);
+            play.DismissTalks();
+            play.Step(REST);
+            ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+
+            const platform::Picture shot = play.Screenshot();
+            if (const char* folder = std::getenv("GLOAMVALE_SHOTS")) {
+                platform::files::Write(std::string(folder) + "/build_prompt_" + std::to_string(size.width) + ".png",
+                                       shot.EncodePng());
             }
-            for (int y = 0; y < FACE_H; ++y) {
-                for (int x = 0; x < FACE_W; ++x) {
-                    const platform::Color art = face.GetPixel(x, y);
-                    if (art.a > 0.99f) wrong += !same(shown(left + FACE_X + x, top + FACE_Y + y), art);
+            const int left = view.GetSideSoftWidth() + 2;
+            const int top = view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 6;
+            int missing = 0;
+            for (int y = 0; y < FIGURE_H; ++y) {
+                for (int x = 0; x < FIGURE_W; ++x) {
+                    const platform::Color art = figure.GetPixel(x, y);
+                    if (art.a > 0.99f) missing += !same(at(shot, left + x, top + y), art);
                 }
             }
-            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(missing, 0);
+            EXPECT_EQ(plateCovered(shot), 0);
+
+            // Whatever else the line says in build mode and over the quest board.
+            std::vector<const char16_t*> lines(TenantData::TBMODE_HELPMSGS.begin(), TenantData::TBMODE_HELPMSGS.end());
+            lines.insert(lines.end(), {TenantData::TBMODE_HELPMSG_BUILD, TenantData::TBMODE_HELPMSG_BUILD_ROAD,
+                                       TenantData::TBMODE_HELPMSG_DESTRUCT, TenantData::TBMODE_HELPMSG_EXISTTENANT,
+                                       TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
+                                       TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
+                                       u"クエストを選択してください"});
+            for (const char16_t* said : lines) {
+                SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
+                TenantData::SetHelpMsg(said);
+                play.Step(2);
+                EXPECT_EQ(plateCovered(play.Screenshot()), 0);
+            }
         });
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "framework/text/Language.h"
+#include "framework/text/TextLayout.h"
+#include "framework/util/Property.h"
 #include "game/form/FormManager.h"
 #include "game/surface/GamePad.h"
 #include "game/surface/GameView.h"
@@ -99,6 +101,16 @@ std::vector<Hold> Holds() {
          [](GameHarness&) {}},
         {"Enter held", [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, true); }, JustWait,
          [](GameHarness& play) { play.Input().SetKey(platform::Key::Return, false); }},
+        {"the pad's select button",
+         [](GameHarness& play) {
+             play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
+             play.Input().SetMouseButton(MouseButton::Left, true);
+             play.Step();
+             play.Input().SetMouseButton(MouseButton::Left, false);
+             play.Step(3);
+             MouseAt(play, PadKey(GamePad::ID_SELECT), true);
+         },
+         JustWait, [](GameHarness& play) { play.Input().SetMouseButton(MouseButton::Left, false); }},
     };
 }
 
@@ -109,14 +121,17 @@ String Shown(const SubForm& talk) {
 // The first adventurer's arrival opens a talk in the village's own time. Whatever the player held since before it
 // opened, and lets go well after the half second in which a window takes no touch, leaves it on its first line; the
 // player's next click is the first that it hears.
-class HeldSinceBefore : public testing::TestWithParam<int> {};
+// At double speed the village runs two ticks in a frame, the second after the one that opened the talk.
+class HeldSinceBefore : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(HeldSinceBefore, ATalkThatOpensKeepsItsFirstLine) {
-    const Hold hold = Holds()[static_cast<size_t>(GetParam())];
+    const auto [index, doubleSpeed] = GetParam();
+    const Hold hold = Holds()[static_cast<size_t>(index)];
     SCOPED_TRACE(hold.what);
     GameHarness play;
     play.StartNewGame();
     play.DismissWindows();
+    GameHarness::App().save_->ints[AppData::SAVEI_GAME_SPEED] = doubleSpeed ? 1 : 0;
     hold.begin(play);
     for (int frame = 0; frame < 60 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame) hold.goOn(play, frame);
     const Ref<SubForm> talk = GameHarness::TopWindow();
@@ -138,7 +153,8 @@ TEST_P(HeldSinceBefore, ATalkThatOpensKeepsItsFirstLine) {
     EXPECT_EQ(talk->textIdx_, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holds, HeldSinceBefore, testing::Range(0, static_cast<int>(Holds().size())));
+INSTANTIATE_TEST_SUITE_P(Holds, HeldSinceBefore,
+                         testing::Combine(testing::Range(0, static_cast<int>(Holds().size())), testing::Bool()));
 
 bool IsOpen(int type) {
     const FormManager& stack = FormManager::GetInstance();
@@ -201,6 +217,180 @@ TEST(ACardThatOpensWithAClick, LeavesTheMenuThatTheClickOpenedOnTop) {
         play.PressRightSoftKey();
         EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MONSTER_NEWAPPEAR)) << GameHarness::Screens().ToUtf8();
     });
+}
+
+// The village plays with nobody touching it and closes what opens, up to `frames` frames or until a talk opens.
+int PlayUntilATalk(GameHarness& play, int frames) {
+    int frame = 0;
+    while (frame < frames) {
+        play.Step();
+        ++frame;
+        if (GameHarness::IsOnTop(SubForm::TYPE_TALK)) return frame;
+        if (GameHarness::TopWindow()) play.DismissWindows();
+    }
+    return frame;
+}
+
+// The player clicks Menu in the tick in which the first adventurer's talk opens, so the menu opens over the talk.
+// Then a press is held while Esc closes the menu, and lets go once the talk is up: the talk keeps its first line.
+TEST(ATalkUnderTheMenu, KeepsItsFirstLineWhenTheMenuClosesUnderAPress) {
+    const TempDir found;
+    InOwnProcess([&] {
+        GameHarness play;
+        play.StartNewGame();
+        play.DismissWindows();
+        found.Write("frame", std::to_string(PlayUntilATalk(play, 60 * FRAMES_A_SECOND)));
+    });
+    const int talkFrame = std::stoi(found.Read("frame"));
+
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "the mouse");
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            ASSERT_EQ(PlayUntilATalk(play, talkFrame - 3), talkFrame - 3);
+            play.Input().MoveMouse(PadKey(GamePad::ID_SOFT2));
+            play.Input().SetMouseButton(MouseButton::Left, true);
+            play.Input().SetMouseButton(MouseButton::Left, false);
+            play.Step(3);
+            ASSERT_TRUE(IsOpen(SubForm::TYPE_TALK)) << GameHarness::Screens().ToUtf8();
+            ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_MAIN_MENU)) << GameHarness::Screens().ToUtf8();
+            play.Step(FRAMES_A_SECOND);
+
+            const Int2 onTheMap = {MapMiddle()[0] + 60, MapMiddle()[1]};
+            if (finger) play.TouchDown(onTheMap);
+            else play.PressAt(onTheMap);
+            play.Step(FRAMES_A_SECOND / 2);
+            play.HoldKey(platform::Key::Escape, 2);
+            const Ref<SubForm> talk = GameHarness::TopWindow();
+            ASSERT_TRUE(talk && talk->type_ == SubForm::TYPE_TALK) << GameHarness::Screens().ToUtf8();
+            const String first = Shown(*talk);
+            play.Step(2 * FRAMES_A_SECOND);
+            if (finger) play.TouchUp(onTheMap);
+            else play.ReleaseAt(onTheMap);
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_EQ(GameHarness::TopWindow(), talk) << GameHarness::Screens().ToUtf8();
+            EXPECT_EQ(talk->textIdx_, 0);
+            EXPECT_EQ(Shown(*talk), first);
+
+            play.Click(GameHarness::InWindow(120, 120));
+            EXPECT_EQ(talk->textIdx_, 1);
+        });
+    }
+}
+
+// "A New Monster" comes up in the village's own time, under each way of holding on: the release leaves the card up
+// for the player to read, and does not close it.
+TEST(ACardThatOpensUnderAPress, StaysUpAfterTheRelease) {
+    const TempDir found;
+    InOwnProcess([&] {
+        GameHarness play;
+        play.StartNewGame();
+        play.DismissWindows();
+        found.Write("frame", std::to_string(PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND)));
+    });
+    const int cardFrame = std::stoi(found.Read("frame"));
+
+    for (const Hold& hold : Holds()) {
+        SCOPED_TRACE(hold.what);
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            ASSERT_EQ(PlayUntilANewMonster(play, cardFrame - FRAMES_A_SECOND), cardFrame - FRAMES_A_SECOND);
+            hold.begin(play);
+            for (int frame = 0; frame < 2 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame)
+                hold.goOn(play, frame);
+            const Ref<SubForm> card = GameHarness::TopWindow();
+            ASSERT_TRUE(card && card->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR) << GameHarness::Screens().ToUtf8();
+            for (int frame = 0; frame < 2 * FRAMES_A_SECOND; ++frame) hold.goOn(play, frame);
+            hold.end(play);
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_TRUE(card->IsAlive() && GameHarness::TopWindow() == card) << GameHarness::Screens().ToUtf8();
+        });
+    }
+}
+
+// A player who reads the talk taps it at 0.5 to 1 s, on the talk or on the pad's select button, from the moment it
+// shows: every tap acts, showing the page whole or turning it, and the last closes the talk.
+TEST(ATalkThatOpened, AnswersEveryTapAtAPlayersPace) {
+    for (const bool pad : {false, true}) {
+        SCOPED_TRACE(pad ? "the pad's select button" : "a click on the talk");
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            if (pad) {
+                play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
+                play.Input().SetMouseButton(MouseButton::Left, true);
+                play.Input().SetMouseButton(MouseButton::Left, false);
+                play.Step(3);
+            }
+            ASSERT_LT(PlayUntilATalk(play, 60 * FRAMES_A_SECOND), 60 * FRAMES_A_SECOND);
+            const Ref<SubForm> talk = GameHarness::TopWindow();
+            const int pages = talk->textAry_.Length();
+            const auto tap = [&] {
+                if (!pad) return play.Click(GameHarness::InWindow(120, 120));
+                play.Input().MoveMouse(PadKey(GamePad::ID_SELECT));
+                play.Input().SetMouseButton(MouseButton::Left, true);
+                play.Step(2);
+                play.Input().SetMouseButton(MouseButton::Left, false);
+                play.Step(3);
+            };
+            for (int taps = 0; talk->IsAlive() && taps < 2 * pages; ++taps) {
+                play.Step(FRAMES_A_SECOND / 2 + taps % 2 * FRAMES_A_SECOND / 4);
+                const int page = talk->textIdx_;
+                const bool whole = talk->textLay_->IsEnd();
+                tap();
+                EXPECT_TRUE(!talk->IsAlive() || talk->textIdx_ == page + 1 || (!whole && talk->textLay_->IsEnd()))
+                    << "tap " << taps << " did nothing on page " << page;
+            }
+            EXPECT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
+        });
+    }
+}
+
+// A window's own code may open a talk over it while a row of it is pressed, as a first-time hint does. Such a talk has
+// no half second without touches, since it does not open over the village; the press is still not the player's answer
+// to it, and the row under it is not chosen either.
+TEST(ATalkOverAWindow, KeepsItsFirstLineUnderAPressOnARow) {
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "the mouse");
+        InOwnProcess([&] {
+            GameHarness play;
+            play.StartNewGame();
+            play.DismissWindows();
+            play.PressRightSoftKey();
+            play.Step(FRAMES_A_SECOND);
+            const Ref<SubForm> menu = GameHarness::TopWindow();
+            ASSERT_TRUE(menu && menu->type_ == SubForm::TYPE_MAIN_MENU) << GameHarness::Screens().ToUtf8();
+            const Ref<TouchComponent> row =
+                GameView::GetInstance().GetComponent(GameView::ID_MAINMENU, GameView::VALUE_SELECT | 1);
+            ASSERT_TRUE(row);
+            const Int2 onRow = {row->x + row->width / 2, row->y + row->height / 2};
+            if (finger) play.TouchDown(onRow);
+            else play.PressAt(onRow);
+            play.Step(FRAMES_A_SECOND / 2);
+
+            const Ref<SubForm> talk = SubForm::MakeTalkForm(-1, u"The first page.\tThe second page.", std::nullopt);
+            play.Open(talk);
+            ASSERT_EQ(GameHarness::TopWindow(), talk);
+            play.Step(2 * FRAMES_A_SECOND);
+            if (finger) play.TouchUp(onRow);
+            else play.ReleaseAt(onRow);
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_EQ(GameHarness::TopWindow(), talk) << GameHarness::Screens().ToUtf8();
+            EXPECT_EQ(talk->textIdx_, 0);
+
+            play.Click(GameHarness::InWindow(120, 120));
+            EXPECT_EQ(talk->textIdx_, 1);
+            play.Step(FRAMES_A_SECOND);
+            play.Click(GameHarness::InWindow(120, 120));
+            play.Step(FRAMES_A_SECOND);
+            EXPECT_EQ(GameHarness::TopWindow(), menu) << GameHarness::Screens().ToUtf8();
+        });
+    }
 }
 
 }  // namespace

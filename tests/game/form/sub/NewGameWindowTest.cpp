@@ -1,9 +1,14 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/form/TitleForm.h"
+#include "platform/WindowDialogs.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
 
@@ -74,6 +79,47 @@ TEST(NewGameWindow, ANewGameInAFullSlotAsksOnce) {
         play.Await("the village", [] { return GameHarness::Screen().IsAlive(); });
         EXPECT_TRUE(play.dialogs.messages.empty()) << play.dialogs.messages[0].text;
     });
+}
+
+// The village's name box takes 14 letters. The 15th that the player types is turned away, and a note under the field
+// says why; the name kept is the 14 letters.
+TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
+    GameHarness play({.rasterise = true});
+    const platform::WindowDialogs box(play.window);  // the device's own text box, in place of the scripted player
+    play.OpenNewGameWindow();
+    play.Step(10);
+    play.PressSelect();  // on the village's name
+    play.Step(10);
+
+    // A column of the window's middle, across the box, beside the letters typed.
+    const auto look = [&] {
+        const int height = play.window.Height();
+        std::vector<uint32_t> column(height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(play.window.Width() / 4, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+        return std::vector<uint32_t>(column.begin() + height / 4, column.end() - height / 4);
+    };
+    const auto type = [&](const char* letter) {
+        SDL_Event event{.type = SDL_TEXTINPUT};
+        SDL_strlcpy(event.text.text, letter, sizeof event.text.text);
+        SDL_PushEvent(&event);
+        play.Step(5);
+    };
+    for (const char* letter : {"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"}) type(letter);
+    const std::vector<uint32_t> thirteen = look();
+    type("n");
+    const std::vector<uint32_t> full = look();
+    EXPECT_EQ(full, thirteen) << "a box with room says nothing of its limit";
+    type("o");
+    EXPECT_NE(look(), full) << "the note shows under the field";
+
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{.type = type};
+        event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
+        SDL_PushEvent(&event);
+    }
+    play.Step(10);
+    EXPECT_EQ(play.App().frmTitle_->newGameName_, u"Abcdefghijklmn\b");
 }
 
 }  // namespace

@@ -90,6 +90,49 @@ TEST_F(SystemWindows, ATapOnTheMainMenuUnderASubMenuGoesBack) {
     EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_SYSTEM_MENU);
 }
 
+// Escape is the back key: it closes one menu at a time. A window that an entry opens closes the menus as it opens, so
+// Escape goes from it back to the village, and on the village it asks whether to quit, with No marked.
+TEST_F(SystemWindows, EscapeGoesBackAMenuAtATimeAndFromAWindowToTheVillage) {
+    constexpr int REST = 10;
+    const auto escape = [&] {
+        play.PressKey(Key::Escape);
+        play.Step(REST);
+    };
+    const auto openInfo = [&] {
+        play.PressRightSoftKey();
+        play.Step(REST);
+        while (play.TopWindow()->menus_[play.TopWindow()->select_] != SubForm::MENU_INFO) {
+            play.PressKey(Key::DownArrow);
+            play.Step(REST);
+        }
+        play.PressSelect();
+        play.Step(REST);
+        ASSERT_TRUE(play.IsOnTop(SubForm::TYPE_INFO_MENU)) << play.Screens();
+    };
+
+    openInfo();
+    escape();
+    EXPECT_TRUE(play.IsOnTop(SubForm::TYPE_MAIN_MENU)) << play.Screens();
+    escape();
+    EXPECT_EQ(play.TopScreen(), play.App().frmGame_) << play.Screens();
+
+    openInfo();
+    play.PressSelect();  // the first entry opens its window
+    play.Step(REST);
+    ASSERT_EQ(play.TopWindow()->type_, SubForm::TYPE_INFO_MEMBERLIST) << play.Screens();
+    for (const char* menu : {"SubForm:3,", "SubForm:9,"}) {
+        EXPECT_EQ(play.Screens().ToUtf8().find(menu), std::string::npos) << "the menus close as it opens";
+    }
+    escape();
+    EXPECT_EQ(play.TopScreen(), play.App().frmGame_) << play.Screens();
+    ASSERT_TRUE(play.dialogs.messages.empty());
+    escape();
+    ASSERT_EQ(play.dialogs.messages.size(), 1U);
+    EXPECT_EQ(play.dialogs.messages[0].preselected, 1) << "No is marked";
+    play.Step(REST);
+    EXPECT_EQ(play.TopScreen(), play.App().frmGame_) << "the village goes on after No";
+}
+
 TEST_F(SystemWindows, TheSaveSlotMenuStaysOpenWhenTheQuestionIsAnsweredNo) {
     const Ref<SubForm> menu = Open(SubForm::TYPE_SAVE_MENU, 136, 144);
     play.PressKey(Key::DownArrow);
