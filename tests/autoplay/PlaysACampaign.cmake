@@ -10,7 +10,8 @@
 # they must find recipes as no more than two in five of their new things and build three kinds of facility that the
 # village had not had; no item may go to a shop that it would not raise. Years 14 and 15 must each build a kind of facility
 # that the village had not had and bring someone new or new plans, and the shops must grow by four from year 8 to year
-# 13.
+# 13. The large plans must not cost the village its shops: it ends with its most shops less one at least. In no year may
+# more than ten turns keep an adventurer from a better job for want of medals.
 # A row's empty cells count when the facility table is read.
 cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
@@ -35,6 +36,8 @@ string(REGEX MATCHALL "(^|\n)year [0-9]+ [^\n]*" years "${out}")
 set(lateNews 0)
 set(lateRecipes 0)
 set(lateBuilt "")
+set(mostShops 0)
+set(medalShort 0)
 foreach(year ${years})
   if(NOT year MATCHES "year ([0-9]+) money ([0-9]+) lowest (-?[0-9]+) .* rank ([0-9]+) .* bosses ([0-9]+)/([0-9]+) .* new ([1-9][0-9]*)")
     message(FATAL_ERROR "a year's line does not read as one: '${year}'")
@@ -126,6 +129,22 @@ foreach(year ${years})
     message(FATAL_ERROR "a year's line lacks its shops: '${year}'")
   endif()
   set(shops_${played} ${CMAKE_MATCH_1})
+  if(shops_${played} GREATER mostShops)
+    set(mostShops ${shops_${played}})
+  endif()
+  math(EXPR fewestShops "${mostShops} - 1")
+  if(played EQUAL 15 AND shops_${played} LESS fewestShops)
+    message(FATAL_ERROR "the village ended with ${shops_${played}} shops, from ${mostShops} at most")
+  endif()
+  # The turns kept from a better job for want of medals, which the line counts from the start.
+  if(NOT year MATCHES " short ([0-9]+) ")
+    message(FATAL_ERROR "a year's line lacks its turns short of medals: '${year}'")
+  endif()
+  math(EXPR shortThisYear "${CMAKE_MATCH_1} - ${medalShort}")
+  set(medalShort ${CMAKE_MATCH_1})
+  if(shortThisYear GREATER 10)
+    message(FATAL_ERROR "year ${played} kept adventurers from a better job for want of medals ${shortThisYear} times")
+  endif()
   if(played EQUAL 15 AND money GREATER 150000)
     message(FATAL_ERROR "the village ended its last year hoarding ${money}")
   endif()

@@ -108,18 +108,16 @@ bool IsWay(Int2 cell) {
     return state == Mapchip::STATE_ROAD || state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2;
 }
 
-// The road that adventurers can walk from the village's entrance: a road cut off by a wider fence brings nobody.
-std::set<std::pair<int, int>> ReachableRoad() {
+// The road that adventurers can walk from where they arrive: a road cut off by a wider fence brings nobody, and nor
+// does one that only the gate towards the monsters reaches. With cells `builtOver`, as it would be once facilities
+// stand on those cells of road.
+std::set<std::pair<int, int>> ReachableRoad(const std::set<std::pair<int, int>>& builtOver = {}) {
     std::set<std::pair<int, int>> reached;
-    std::vector<Int2> open;
-    ForEachCell([&](Int2 cell) {
-        const int state = Map::CellAt(cell).state_;
-        if (state == Mapchip::STATE_ENTRANCE1 || state == Mapchip::STATE_ENTRANCE2) open.push_back(cell);
-    });
+    std::vector<Int2> open{App().map_->appearPoint_[0]};
     while (!open.empty()) {
         const Int2 cell = open.back();
         open.pop_back();
-        if (!reached.insert({cell[0], cell[1]}).second) continue;
+        if (builtOver.contains({cell[0], cell[1]}) || !reached.insert({cell[0], cell[1]}).second) continue;
         for (const Int2& side : SIDES) {
             if (IsWay(Plus(cell, side))) open.push_back(Plus(cell, side));
         }
@@ -536,6 +534,12 @@ bool IsLastYear() {
     return App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 1;
 }
 
+// The last of the large plans, which the calendar brings by the thirteenth year, stands: the road that no one needs
+// may hold shops again.
+bool LargePlansDone() {
+    return App().save_->ints[AppData::SAVEI_YEAR] >= AppData::ENDING_YEAR - 2 && !LargeFacilityDue();
+}
+
 // One boss is left to beat: the last, which the campaign's plan has beaten within a year of its coming.
 bool LastBossLeft() {
     int left = 0;
@@ -744,6 +748,7 @@ void AutoPlayer::TakeTurn() {
 }
 
 void AutoPlayer::TakeActs() {
+    mostShops_ = std::max(mostShops_, Shops());
     RankUp();
     BuySavedForPlans();
     HoldEvent();
@@ -968,8 +973,9 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " pot " +
            std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
            std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
-           std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " new " +
-           std::to_string(year.news.size()) + CountNews(year.news) + DescribeNews(year.news);
+           std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " road taken " +
+           std::to_string(year.acts.roadTaken) + " new " + std::to_string(year.news.size()) + CountNews(year.news) +
+           DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -1204,7 +1210,13 @@ bool AutoPlayer::BuildShop() {
         }
         if (!kind) return false;
         if (Build(*kind, reserve)) return true;
-        if (Stands(kind->id_)) return false;
+        // Once the large plans have their ground, the road that no one needs takes back the shops that they took,
+        // with what is saved for the new plans held kept back.
+        if (Stands(kind->id_)) {
+            const int64_t saving = reserve + NewPlansSaving();
+            return LargePlansDone() && Shops() < mostShops_ && GameHarness::Money() - saving >= kind->GetBuildCost() &&
+                   ClearLot(*kind) && Build(*kind, saving, true);
+        }
         if (ClearLot(*kind) && Build(*kind, reserve)) return true;
         tried.insert(kind->id_);
     }
@@ -1213,16 +1225,51 @@ bool AutoPlayer::BuildShop() {
 
 namespace {
 
-// Ground that a facility could take once what stands on it is pulled down or moved away.
+// Ground that a facility could take once what stands on it is pulled down or moved away, or built over.
 struct Clearing {
     std::vector<Int2> ground{};
     std::vector<Ref<Tenant>> removed{};
     std::vector<Ref<Tenant>> moved{};
-    int64_t income = 0;  // what the removed earned this year
+    std::vector<Int2> road{};  // cells of road that the facility takes
+    int64_t income = 0;        // what the removed earned this year
 
-    // Less income lost first, then fewer moves, which cost money, then fewer removed.
-    auto Weight() const { return std::tuple{income, moved.size(), removed.size()}; }
+    // Less income lost first, then fewer moves, which cost money, then fewer removed, then less road.
+    auto Weight() const { return std::tuple{income, moved.size(), removed.size(), road.size()}; }
 };
+
+// The town has reached its full size, so that no more road can open new ground: what the road took is all there is.
+bool TownAtFullSize() {
+    return std::ranges::none_of(App().asEventData_, [](const Ref<AsEventData>& event) {
+        return event->efType_ == AsEventData::EFTYPE_EXTEND && event->actNum_ == 0;
+    });
+}
+
+// A facility may stand on the clearing's road when no one needs that road: the entrance still reaches every other
+// cell of road, and each shop or home beside it, and the new facility, still has a road at its side.
+bool SparesRoad(const Clearing& clearing, const Cells& road) {
+    Cells taken;
+    for (const Int2& cell : clearing.road) taken.insert({cell[0], cell[1]});
+    const Cells left = ReachableRoad(taken);
+    if (std::ranges::any_of(road, [&](const auto& cell) { return !taken.contains(cell) && !left.contains(cell); })) {
+        return false;
+    }
+    if (std::ranges::none_of(clearing.ground, [&](Int2 cell) { return TouchesRoad(cell, left); })) return false;
+    for (const Int2& cell : clearing.road) {
+        for (const Int2& side : SIDES) {
+            const Int2 next = Plus(cell, side);
+            if (!Map::InMap(next) || !Map::CellAt(next).tenant_) continue;
+            const Ref<Tenant> beside = Map::CellAt(next).tenant_;
+            const TenantData& kind = *beside->GetTenantData();
+            if (std::ranges::find(clearing.removed, beside) != clearing.removed.end() ||
+                (kind.type_ != TenantData::TYPE_TENANT && !IsHome(kind))) {
+                continue;
+            }
+            const std::vector<Int2> cells = Footprint(kind, beside->baseAddress_, beside->inversion_);
+            if (std::ranges::none_of(cells, [&](Int2 at) { return TouchesRoad(at, left); })) return false;
+        }
+    }
+    return true;
+}
 
 using Move = AutoPlayer::Move;
 
@@ -1280,6 +1327,10 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
     };
     // Homes, and shops of one or two cells that the village would not lose, move out of the way of one of four.
     const bool canMove = IsLarge(kind) && Village().ChEventFlg(UserData::EVENTFLG_TENANTMOVE);
+    // In the full town any kind may also stand on road that no one needs; a kind that stands already takes nothing
+    // else.
+    const bool overRoad = TownAtFullSize();
+    const bool onlyRoad = !IsLarge(kind) && Stands(kind.id_);
     const auto movable = [&](const Ref<Tenant>& tenant) {
         const TenantData& other = *tenant->GetTenantData();
         const bool type =
@@ -1298,6 +1349,10 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
             // A town at its full size has no room for more road, so a facility of four cells may also take the
             // ground that a road runs into, though never a gap between two stretches of road.
             if (IsLarge(kind) && IsFreeGround(cell) && !IsGap(cell)) continue;
+            if (overRoad && IsRoad(cell) && road.contains({cell[0], cell[1]})) {
+                clearing.road.push_back(cell);
+                continue;
+            }
             const Mapchip& chip = Map::CellAt(cell);
             const bool built = chip.state_ == Mapchip::STATE_TENANT || chip.state_ == Mapchip::STATE_MAPCHIPOBJ;
             if (!built || !chip.tenant_ || IsRoadAhead(cell) || CutsRoad(cell, road)) return;
@@ -1317,7 +1372,16 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
                 return;
             }
         }
-        if (!touches || (clearing.removed.empty() && clearing.moved.empty() && !IsLarge(kind))) return;
+        if (onlyRoad && (clearing.road.empty() || !clearing.removed.empty())) return;
+        if (!clearing.road.empty()) {
+            // What moves away would look for a lot beside the road that is to go.
+            if (!clearing.moved.empty() || !SparesRoad(clearing, road)) return;
+            touches = true;
+        }
+        if (!touches ||
+            (clearing.removed.empty() && clearing.moved.empty() && clearing.road.empty() && !IsLarge(kind))) {
+            return;
+        }
         for (const Ref<Tenant>& tenant : clearing.removed) clearing.income += tenant->GetRecordIncome();
         clearings.push_back(std::move(clearing));
     };
@@ -1366,7 +1430,7 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
     if (!chosen) return false;
     roomless.erase(kind.id_);
     if (!moves.empty() && !MoveFacilities(moves)) return false;
-    if (!removed.empty()) {
+    if (!removed.empty() || !chosen->road.empty()) {
         if (!OpenCatalogueAt(TenantData::TENANTID_DESTRUCT)) return false;
         play_.PressSelect();
         play_.DismissTalks();
@@ -1377,6 +1441,13 @@ bool AutoPlayer::ClearLot(const TenantData& kind) {
                 // A resident who loses a home says so.
                 play_.DismissTalks();
                 acts_.pulledDown += !Map::CellAt(tenant->baseAddress_).tenant_;
+            }
+            // A stretch of road is taken up from its first cell to its last, here the same.
+            for (const Int2& cell : chosen->road) {
+                SteerTo(cell);
+                play_.PressSelect();
+                play_.PressSelect();
+                acts_.roadTaken += !IsRoad(cell);
             }
         }
         BackToVillage();
@@ -1406,10 +1477,10 @@ bool AutoPlayer::MoveFacilities(const std::vector<Move>& moves) {
     return movedAll;
 }
 
-bool AutoPlayer::Build(const TenantData& kind, int64_t reserve) {
+bool AutoPlayer::Build(const TenantData& kind, int64_t reserve, bool onCleared) {
     const Cells kept = KeptFrom(kind);
     // Ground cleared for a new kind is kept from kinds that stand already.
-    const Cells& cleared = Stands(kind.id_) ? Cells{} : cleared_;
+    const Cells& cleared = Stands(kind.id_) && !onCleared ? Cells{} : cleared_;
     std::optional<Int2> lot = FindLot(kind, kept, 0, cleared);
     bool mirrored = false;
     if (!lot && Mirrors(kind)) {

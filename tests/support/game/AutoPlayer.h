@@ -20,14 +20,15 @@ class MagicPotRecipe;
 // other plans with the town points to spare, from the late rank saving them up for the plans of four cells, one at a
 // time, and at the last rank for those of any kind yet to stand rather than spending all on events, builds what it has
 // bought, pulling down weak shops that stand twice where no lot is left, saves for the plans of four cells that it
-// holds, paying for quests other than bosses only out of what lies beyond the savings, and makes room for them, pulling
-// down decorations and shops of one cell and moving homes and other shops of one or two cells to lots elsewhere, lays
-// house plots and moves the adventurers who wish for a home into them, keeping ground from the shops for the homes that
-// the rank's terms ask for and pulling down a weak shop for one when none is left, stocks the shops with items that
-// suit them and that they are not yet at their best in, gives the adventurers presents that they like and better
-// weapons and armour, changes their jobs for better ones, gives the medals of the ceremony to those whom the fewest
-// keep from a better job, feeds the magic pot each week and makes what it knows, and ranks the village up once the
-// terms are met. What does not come to pass in time throws std::runtime_error.
+// holds, paying for quests other than bosses only out of what lies beyond the savings, and makes room for them, in the
+// town at its full size first on road that no shop or home needs, then pulling down decorations and shops of one cell
+// and moving homes and other shops of one or two cells to lots elsewhere, lays house plots and moves the adventurers
+// who wish for a home into them, keeping ground from the shops for the homes that the rank's terms ask for and pulling
+// down a weak shop for one when none is left, stocks the shops with items that suit them and that they are not yet at
+// their best in, gives the adventurers presents that they like and better weapons and armour, changes their jobs for
+// better ones, gives the medals of the ceremony to those whom the fewest keep from a better job, feeds the magic pot
+// each week and makes what it knows, and ranks the village up once the terms are met. What does not come to pass in
+// time throws std::runtime_error.
 class AutoPlayer {
 public:
     // How often the acts that leave no count in the village have come to pass, since the game began.
@@ -42,6 +43,7 @@ public:
         int potMade = 0;     // what the pot has made by a recipe
         int pulledDown = 0;  // facilities pulled down to make room
         int moved = 0;       // facilities moved to make room
+        int roadTaken = 0;   // cells of road taken up to make room
     };
 
     // What a year of play has come to.
@@ -172,7 +174,8 @@ private:
     static int64_t SpareMoney();                      // beyond several times what building keeps back
     static int64_t FreeMoney();                       // beyond the months of costs kept in hand
     static int SpareTownPoints();                     // beyond what the rank's facility and the village's growth need
-    bool Build(const TenantData& kind, int64_t reserve);
+    // On ground cleared for it too, though the kind stands already.
+    bool Build(const TenantData& kind, int64_t reserve, bool onCleared = false);
     bool LayRoad(int reserve);  // out from the road, with money left for `reserve`
     bool LayRoad(const RoadPlan& plan);
     bool MendRoad();      // closes a gap in the road
@@ -219,4 +222,5 @@ private:
     // The cells that shops were pulled down from to make room: lots, though roads run on two sides.
     std::set<std::pair<int, int>> cleared_;
     std::map<int, int> noRoomFor_;  // by facility record: when room for it was last looked for
+    int mostShops_ = 0;             // that have stood at once
 };
