@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/panel/MainPanel.h"
@@ -175,6 +176,41 @@ TEST(NewPlayerWords, TheOpeningSaysWhenTheMenuKeyComes) {
     play.DismissWindows();
     play.Step(REST);
     EXPECT_EQ(Language::TranslateText(Canvas::GetInstance().GetSoftLabelR().value_or(u"")), u"Menu");
+}
+
+// The talks that teach how to change the catalogue's tab and the present's shelf say what to click, not only which keys
+// to press: the player may have only the mouse.
+TEST(NewPlayerWords, TheTalksAboutTabsAndShelvesSayWhatToClick) {
+    GameHarness play;
+    play.StartNewGame();
+    std::vector<String> said;
+    const auto readTalk = [&] {
+        for (int page = 0; page < 50 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++page) {
+            const String line = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
+            if (said.empty() || said.back() != line) said.push_back(line);
+            play.PressSelect();
+            play.Step(REST);
+        }
+    };
+    readTalk();
+    play.DismissWindows();
+    play.Step(REST);
+    play.PressRightSoftKey();  // Menu
+    play.Step(REST);
+    play.PressKey(Key::DownArrow);  // Guild
+    play.PressKey(Key::RightArrow);
+    play.Step(REST);
+    play.PressSelect();  // Present, the Guild's only entry before the first dungeon
+    play.Step(REST);
+    readTalk();
+
+    int taught = 0;
+    for (const String& line : said) {
+        if (!line.Contains(u" tab") && !line.Contains(u"shelf")) continue;
+        ++taught;
+        EXPECT_TRUE(line.Contains(u"lick")) << line.ToUtf8();
+    }
+    EXPECT_EQ(taught, 2) << "the talks about the tab and the shelf were not both read";
 }
 
 }  // namespace
