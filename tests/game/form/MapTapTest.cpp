@@ -8,6 +8,7 @@
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
 #include "game/world/Tenant.h"
+#include "platform/Picture.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -58,6 +59,37 @@ TEST_F(MapTap, AClickOnTheGroundOfAShopOpensIt) {
     ClickTheGroundOf(*shop);
     ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
     EXPECT_EQ(GameHarness::TopWindow()->tenant_, shop);
+}
+
+// A shop's window names its price as what one visit costs a guest: the catalogue shows the same kind at what the
+// building costs, and "Price" over both read as two prices for one thing. The label is read from the window's pixels:
+// the blue ink of its row reaches as far as "Per visit" does, farther than "Price" would.
+TEST_F(MapTap, AShopsWindowSaysThatItsPriceIsWhatOneVisitCosts) {
+    Ref<Tenant> shop;
+    for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+        if (tenant->GetTenantData()->role_ == TenantData::ROLE_INN) shop = tenant;
+    }
+    ASSERT_TRUE(shop);
+    play.Step(3 * 20);  // the player looks at the village first
+    ClickTheGroundOf(*shop);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    play.Step(10);
+    EXPECT_EQ(Language::LT(u"1回の利用料"), u"Per visit");
+
+    const platform::Picture shot = play.Screenshot();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto isLabelBlue = [](const platform::Pixel& p) { return p.b > 200 && p.r < 90 && p.g > 50 && p.g < 150; };
+    int inkEnds = 0;  // in the window's units
+    for (int x = 125; x < 200; ++x) {
+        for (int y = 66; y < 82; ++y) {
+            const Int2 at = GameHarness::InWindow(x, y);
+            const platform::Pixel pixel = shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                                                  view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+            if (isLabelBlue(pixel)) inkEnds = x;
+        }
+    }
+    EXPECT_GT(inkEnds, 164) << "the label's ink ends at " << inkEnds;
 }
 
 // How to Play tells the player that a shop which shows LEVEL up takes its level when it is chosen, and only then.

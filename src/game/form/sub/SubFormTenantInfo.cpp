@@ -103,12 +103,13 @@ bool IsAtLimit(const SubForm& form, int param) {
     return !IsPreview(form) && ShownParam(form, param) >= form.tenantData_->GetTenantParamLimit(param);
 }
 
+// What one visit costs a guest; the catalogue's price beside the same kind is what the building costs.
 void DrawShopPrice(const SubForm& form, Graphics& g) {
     {
-        const EnglishFontSize size(g, 10);
-        DrawBlueLabel(g, u"価格", ByLanguage(136, 133), ByLanguage(69, 70));
+        const EnglishFontSize size(g, 9);
+        DrawBlueLabel(g, u"1回の利用料", ByLanguage(136, 133), ByLanguage(69, 71));
     }
-    if (IsAtLimit(form, TenantData::TP_PRICE)) DrawMaxMark(g, 160, 72);
+    if (IsAtLimit(form, TenantData::TP_PRICE)) DrawMaxMark(g, ByLanguage(160, 173), 72);  // after the longer English
     form.apdat_->Draw_money(g, 223, 70, ShownParam(form, TenantData::TP_PRICE), panel::DIGITS_PLAIN);
 }
 
