@@ -155,10 +155,10 @@ public:
     static constexpr const char16_t* TBMODE_HELPMSG_DESTRUCT = u"撤去しました";
     static constexpr const char16_t* TBMODE_HELPMSG_EXISTTENANT = u"建設物があります";
     static constexpr const char16_t* TBMODE_HELPMSG_OUTTOWN = u"街内を選択してください";
-    static constexpr const char16_t* TBMODE_HELPMSG_EXISTBEHIND = u"枠の奥に建設物があります";
+    static constexpr const char16_t* TBMODE_HELPMSG_EXISTBEHIND = u"奥に建設物があります";
     // The prompt of a plan of more than one cell says which cells it takes, by mapchipPattern_.
-    static constexpr FixedArray<const char16_t*, 3> TBMODE_HELPMSG_CELLS{u"", u"枠のマスと、その奥の1マスに建ちます",
-                                                                         u"枠のマスと、その奥の3マスに建ちます"};
+    static constexpr FixedArray<const char16_t*, 3> TBMODE_HELPMSG_CELLS{u"", u"枠と奥の1マスに建つ",
+                                                                         u"枠と奥の3マスに建つ"};
 
     // Footprints, by mapchipPattern_ and inversion: the number of cells, their offsets from the base address, their
     // sprite frames, and the offsets of the ring around them.

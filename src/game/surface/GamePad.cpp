@@ -136,7 +136,10 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
             click = click && forTheTop;
             if (click) canvas_->KeyClick(c->value);
             break;
-        case ID_WEB: OnTouchSite(type, c->value, forTheTop); break;
+        case ID_WEB:
+            click = click && forTheTop;
+            OnTouchSite(type, c->value, click);
+            break;
         case ID_UP:
         case ID_DOWN:
         case ID_LEFT:
@@ -156,9 +159,9 @@ void GamePad::OnTouchEvent(TouchEvent& evt) {
 }
 
 // A long press on the title screen opens the support screen.
-void GamePad::OnTouchSite(int type, int key, bool forTheTop) {
+void GamePad::OnTouchSite(int type, int key, bool click) {
     if (type == TouchEvent::TYPE_DOWN) webTouchBegin_ = JSystem::CurrentTimeMillis();
-    if (type == TouchEvent::TYPE_CLICK && forTheTop) canvas_->KeyClick(key);
+    if (click) canvas_->KeyClick(key);
     if (EndsHold(type)) webTouchBegin_ = 0;
     if (type != TouchEvent::TYPE_ON) return;
 

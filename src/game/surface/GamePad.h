@@ -85,7 +85,7 @@ private:
         int band = 0;
     };
 
-    void OnTouchSite(int type, int key, bool forTheTop);
+    void OnTouchSite(int type, int key, bool click);
     void OnTouchHeldKey(int type, int id, int key);
     void OnTouchPadSwitch(int type, int id);
     void OnClickDeveloperButton(int id);

@@ -28,6 +28,18 @@ TEST(MainPanel, AsksAgainUntilTheTextIsValid) {
     EXPECT_EQ(FepPanel::Current(), nullptr) << "or the player would be asked once more";
 }
 
+// What the box says once it is full names the limit as its label and its refusal do.
+TEST(MainPanel, SaysHowLongTheTextCanBeInTheWordsOfTheLimit) {
+    TestApplication app([] { Config::LANGUAGE = 0; });
+    app.dialogs.EnterText("Ada");
+    app.dialogs.EnterText("12");
+    New<tfw::MainPanel>(u"Name", u"", 14)->Show(Canvas::GetInstance());
+    New<tfw::MainPanel>(u"Code", u"", 8, 0)->Show(Canvas::GetInstance());
+    ASSERT_EQ(app.dialogs.textBoxes.size(), 2u);
+    EXPECT_EQ(app.dialogs.textBoxes[0].fullNote, "全角7文字まで入ります");
+    EXPECT_EQ(app.dialogs.textBoxes[1].fullNote, "8文字まで入ります");
+}
+
 TEST(MainPanel, ReturnsAnUnchangedDefaultWholeAndMarksOnlyFullWidthText) {
     TestApplication app;
     Canvas& canvas = Canvas::GetInstance();

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/panel/MainPanel.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
+#include "framework/util/Property.h"
 #include "game/agent/Character2.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
@@ -70,6 +72,19 @@ TEST(NewPlayerWords, TheSlotWindowOverAnEmptySlotOffersANewGame) {
     SaveShot(play, "title_slots");
     EXPECT_EQ(Language::TranslateText(title.SlotWindowHeading()), u"New Game");
     EXPECT_EQ(Language::TranslateText(title.SlotWindowFoot()), u"Start a new village here.");
+
+    // The foot's line, as drawn over the empty slot and then over one that a save fills.
+    const int top = (GameView::GetInstance().GetGameHeight() - 240) / 2 + 174;
+    const int left = (GameView::GetInstance().GetGameWidth() - 240) / 2 + 24;
+    const auto foot = [&] { return Patch(play.Screenshot(), left, top, 192, 16); };
+    const std::vector<platform::Pixel> overEmpty = foot();
+    Property& system = *play.App().sysSave_;
+    system.ints[AppData::SYSSAVEI_SAVE1_DATE + title.selectSave_] = 0;
+    system.strs[AppData::SYSSAVES_SAVE1_NAME + title.selectSave_] = u"Brookmere";
+    system.strs[AppData::SYSSAVES_SAVE1_MONEY + title.selectSave_] = u"500";
+    play.Step(REST);
+    EXPECT_EQ(Language::TranslateText(title.SlotWindowFoot()), u"Choose a save.");
+    EXPECT_FALSE(Same(foot(), overEmpty)) << "the foot says what select does on the slot that it shows";
 }
 
 // A village's name as wide as a name may be (a language pack's, fitted by width, may be longer than a typed one)
@@ -175,6 +190,41 @@ TEST(NewPlayerWords, TheOpeningSaysWhenTheMenuKeyComes) {
     play.DismissWindows();
     play.Step(REST);
     EXPECT_EQ(Language::TranslateText(Canvas::GetInstance().GetSoftLabelR().value_or(u"")), u"Menu");
+}
+
+// The talks that teach how to change the catalogue's tab and the present's shelf say what to click, not only which keys
+// to press: the player may have only the mouse.
+TEST(NewPlayerWords, TheTalksAboutTabsAndShelvesSayWhatToClick) {
+    GameHarness play;
+    play.StartNewGame();
+    std::vector<String> said;
+    const auto readTalk = [&] {
+        for (int page = 0; page < 50 && GameHarness::IsOnTop(SubForm::TYPE_TALK); ++page) {
+            const String line = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
+            if (said.empty() || said.back() != line) said.push_back(line);
+            play.PressSelect();
+            play.Step(REST);
+        }
+    };
+    readTalk();
+    play.DismissWindows();
+    play.Step(REST);
+    play.PressRightSoftKey();  // Menu
+    play.Step(REST);
+    play.PressKey(Key::DownArrow);  // Guild
+    play.PressKey(Key::RightArrow);
+    play.Step(REST);
+    play.PressSelect();  // Present, the Guild's only entry before the first dungeon
+    play.Step(REST);
+    readTalk();
+
+    int taught = 0;
+    for (const String& line : said) {
+        if (!line.Contains(u" tab") && !line.Contains(u"shelf")) continue;
+        ++taught;
+        EXPECT_TRUE(line.Contains(u"lick")) << line.ToUtf8();
+    }
+    EXPECT_EQ(taught, 2) << "the talks about the tab and the shelf were not both read";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/cfg/Config.h"
+#include "framework/text/Language.h"
 #include "game/data/CharacterData.h"
 #include "game/data/EventData.h"
 #include "game/data/QuestData.h"
@@ -327,6 +330,100 @@ TEST_F(VillageWindows, ARewardIsGrantedAtTheClosingPressOnly) {
         EXPECT_EQ(village.medalNum_, reward.medals);
         EXPECT_EQ(village.townPoint_, reward.townPoints);
     }
+}
+
+// The bonus page names each neighbour as the list of buildings does, "Flower Bed 1", with a space before its number:
+// the name's words and its number stand apart on the screen.
+TEST_F(VillageWindows, TheBonusPageNamesANeighbourWithASpaceBeforeItsNumber) {
+    constexpr int REST = 20;  // frames between two presses
+    Ref<Tenant> shop;
+    for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+        if (!tenant->tenantBonusList_.IsEmpty() && !shop) shop = tenant;
+    }
+    ASSERT_TRUE(shop) << "no building of the first village has a neighbour";
+    const Ref<TenantData> neighbour = GameHarness::App().tenantData_[shop->tenantBonusList_[0][0]];
+    const String name = Language::LT(neighbour->name_);
+    const int words = 1 + static_cast<int>(std::count(name.begin(), name.end(), u' '));
+
+    const Ref<SubForm> info = New<SubForm>(SubForm::TYPE_TENANT_INFO);
+    info->tenant_ = shop;
+    info->tenantData_ = GameHarness::App().tenantData_[shop->tenantDataId_];
+    Open(info);
+    play.Step(REST);
+    play.PressKey(Key::RightArrow);
+    play.Step(REST);
+    ASSERT_EQ(info->page_, 1);
+
+    // The first row's name runs from its icon to the bonus values, in the view's units; the row's touch area, which is
+    // the row with a margin, has the row's middle.
+    const GameView& view = GameView::GetInstance();
+    const Ref<TouchComponent> row = view.GetComponent(GameView::ID_SLIST, GameView::VALUE_SELECT | 0);
+    ASSERT_TRUE(row);
+    const int middle = row->y + row->height / 2;
+    const platform::Picture shot = play.Screenshot();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto pixels = [&](int units) { return ToInt(static_cast<float>(units) * scale); };
+    const int left = view.GetX() + pixels(GameHarness::InWindow(44, 0)[0]);
+    const int right = view.GetX() + pixels(GameHarness::InWindow(118, 0)[0]);
+    const int top = view.GetY() + pixels(middle - 6);
+    const int bottom = view.GetY() + pixels(middle + 6);
+    const auto inked = [&](int x) {
+        for (int y = top; y < bottom; ++y) {
+            const platform::Pixel p = shot.At(x, y);
+            if (p.r + p.g + p.b < 240) return true;
+        }
+        return false;
+    };
+    // Gaps between words are a space wide; those between letters are narrower.
+    const int spaceWidth = ToInt(2.5f * scale);
+    int gaps = 0;
+    int firstInk = -1;
+    int blank = 0;
+    for (int x = left; x < right; ++x) {
+        if (!inked(x)) {
+            ++blank;
+            continue;
+        }
+        if (firstInk >= 0 && blank >= spaceWidth) ++gaps;
+        if (firstInk < 0) firstInk = x;
+        blank = 0;
+    }
+    ASSERT_GE(firstInk, 0) << "no name is written";
+    EXPECT_EQ(gaps, words) << name.ToUtf8() << ": its number is not set apart";
+}
+
+// In the village's Info the names of the counts are written alike: "Quests" as large as "Events" beside it.
+TEST_F(VillageWindows, TheVillagesCountsAreNamedInOneSize) {
+    Open(New<SubForm>(SubForm::TYPE_INFO_TOWN));
+    play.Step(20);
+    const platform::Picture shot = play.Screenshot();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const auto pixel = [&](int x, int y) {
+        const Int2 at = GameHarness::InWindow(x, y);
+        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+    };
+    // The width of a row's blue name, in the window's units.
+    const auto nameWidth = [&](int row) {
+        const int top = 95 + 20 * row - 2;
+        int first = -1;
+        int last = -1;
+        for (int x = 20; x < 105; ++x) {
+            for (int y = top; y < top + 16; ++y) {
+                const platform::Pixel p = pixel(x, y);
+                if (p.b > 180 && p.r < 120) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+            }
+        }
+        return first < 0 ? 0 : last - first + 1;
+    };
+    const int quests = nameWidth(3);
+    const int events = nameWidth(4);
+    ASSERT_GT(events, 10) << "no name is written";
+    EXPECT_GE(quests * 10, events * 9) << "Quests is " << quests << " wide and Events " << events;
 }
 
 }  // namespace

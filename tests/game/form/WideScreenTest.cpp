@@ -121,7 +121,7 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
             const int plateLeft = GameForm::VIEW_W - view.GetSideSoftWidth() - PLATE_W;
             const int plateTop = GameHarness::Village().GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - PLATE_H;
             // The opaque pixels of the gauge's plate, as the village shows them with nothing at the foot.
-            const platform::Picture bare = play.Screenshot();
+            platform::Picture bare = play.Screenshot();
             const auto plateCovered = [&](const platform::Picture& shot) {
                 int covered = 0;
                 for (int y = 0; y < PLATE_H; ++y) {
@@ -176,11 +176,24 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                                        TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
                                        TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
                                        u"クエストを選択してください"});
-            for (const char16_t* said : lines) {
-                SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
-                TenantData::SetHelpMsg(said);
-                play.Step(2);
-                EXPECT_EQ(plateCovered(play.Screenshot()), 0);
+            // In either language: Japanese keeps its letters' size, so its lines are short.
+            for (const bool japanese : {false, true}) {
+                if (japanese) {
+                    // The gauge's own words change with the language; an empty line stays clear of them.
+                    Language::SetLanguagePack(String(Language::TAVRO_JAPANESE), {}, false);
+                    TenantData::SetHelpMsg(u"");
+                    play.Step(2);
+                    bare = play.Screenshot();
+                }
+                ASSERT_EQ(Language::Japanese(), japanese);
+                for (const char16_t* said : lines) {
+                    // The quest board's Japanese line is the one line of the foot that is longer than a phone's room.
+                    if (japanese && size.width < WIDE.width && said == lines.back()) continue;
+                    SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
+                    TenantData::SetHelpMsg(said);
+                    play.Step(2);
+                    EXPECT_EQ(plateCovered(play.Screenshot()), 0);
+                }
             }
         });
     }

@@ -94,6 +94,58 @@ TEST_F(GamePadTest, ASoftKeyRenamedUnderThePressNeitherActsNorFlashes) {
     EXPECT_EQ(TouchEffectManager::GetInstance().effects.Size(), 1);
 }
 
+// A key pressed while one screen is on top does nothing, and shows no press, when a window that opened meanwhile shows
+// the same label on it; the window hears the player's next press.
+TEST_F(GamePadTest, AKeyPressedForOneScreenDoesNothingForAWindowThatOpenedOverIt) {
+    class Labelled : public StageWindow {
+    public:
+        explicit Labelled(const char16_t* left) : left_(left) {}
+        bool Init() override {
+            SetSoftLabel(left_, u"Back");
+            return true;
+        }
+
+    private:
+        const char16_t* left_;
+    };
+    TapButton(P::ID_PAD_ON);
+    ASSERT_EQ(Pad().GetMode(), P::MODE_FULL);
+    const struct {
+        int id;
+        const char16_t* left;
+        int key;
+    } cases[] = {
+        {P::ID_SOFT1, u"Save", Canvas::KEY_SOFT1},
+        {P::ID_SOFT2, u"Save", Canvas::KEY_SOFT2},
+        {P::ID_SELECT, u"Save", Canvas::KEY_SELECT},
+        {P::ID_WEB, u"SITE", Canvas::KEY_SOFT1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Label(c.left, u"Back");
+        const Ref<TouchComponent> button = Pad().GetComponentId(c.id);
+        ASSERT_TRUE(button);
+        const Box box = BoxOf(button);
+        const int x = c.id == P::ID_SELECT ? (box[0] + box[2]) / 2 : button->paintX + 8;
+        const int y = c.id == P::ID_SELECT ? (box[1] + box[3]) / 2 : button->paintY + 8;
+        TouchEffectManager::GetInstance().Clear();
+
+        Touch(MotionEvent::ACTION_DOWN, x, y, Pad());
+        const Ref<Labelled> window = New<Labelled>(c.left);
+        Stack().Push(window);
+        Step(3);
+        ASSERT_EQ(Canvas::GetInstance().GetSoftLabelL(), SoftLabel(c.left));
+        Touch(MotionEvent::ACTION_UP, x, y, Pad());
+        Step();
+        EXPECT_EQ(window->pressed | TakeKeys(), 0);
+        EXPECT_TRUE(TouchEffectManager::GetInstance().effects.IsEmpty());
+
+        Tap(x, y, Pad());
+        Step();
+        EXPECT_EQ(window->pressed, c.key);
+    }
+}
+
 // Held on the title screen for longer than five seconds, the site button opens the support screen, and only there.
 TEST_F(GamePadTest, HoldingTheSiteButtonOnTheTitleOpensSupport) {
     for (const bool onTitle : {false, true}) {

@@ -82,10 +82,14 @@ void DrawChoice(Graphics& g, SubForm& form, const OptionRow& row, int choice) {
     }
     g.SetColor(locked ? Graphics::GRAY : SubForm::SC_PLAIN_TEXT);
     g.DrawString(MyFormBase::LT(CONFIG_VALUE_NAMES[row.option][choice]), center, row.y, Graphics::ANCHOR_CENTER);
-    if (locked) return;
 
     const int left = choice == 0 ? row.left + 40 : cell[0] - 2;
     const int width = choice == 0 ? cell[1] - row.left - 38 : 240;
+    // A locked choice changes nothing, but a click on it chooses its row, whose note says when it opens.
+    if (locked) {
+        GameView::AddTouch(g, GameView::ID_KEYDOWN, left, row.TouchTop(), width, ROW_HEIGHT, row.SelectValue());
+        return;
+    }
     GameView::AddTouch(g, GameView::ID_KEYDOWN, left, row.TouchTop(), width, ROW_HEIGHT,
                        MyFormBase::Tv(CONFIG_VALUES[row.option], StoredValue(form, row.option, choice)),
                        TouchOption::Create()->ExtendValues(row.SelectValue()));

@@ -24,12 +24,12 @@ FixedArray<int, 5> TownCounters(const AppData& apdat, const UserData& village) {
 }
 
 void DrawCounter(Graphics& g, int row, int value) {
-    constexpr FixedArray ENGLISH_SIZES = {9, 10, 10, 8, 10};
-    constexpr FixedArray FOREIGN_DROPS = {1, 1, 1, 2, 1};
+    // The English names are all short words, written alike.
+    constexpr int ENGLISH_SIZE = 10;
     const int y = 95 + 20 * row;
     {
-        const EnglishFontSize size(g, ENGLISH_SIZES[row]);
-        DrawBlueLabel(g, SubForm::INFOTOWN_STR_FRONT[row], 27, y + ByLanguage(0, FOREIGN_DROPS[row]));
+        const EnglishFontSize size(g, ENGLISH_SIZE);
+        DrawBlueLabel(g, SubForm::INFOTOWN_STR_FRONT[row], 27, y + ByLanguage(0, 1));
     }
     if (row == 0 && MyFormBase::Jp()) {
         DrawLabel(g, Concat(value, MyFormBase::LT(SubForm::INFOTOWN_STR_BACK[row])), 109, y, Graphics::ANCHOR_RIGHT);

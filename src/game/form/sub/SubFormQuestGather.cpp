@@ -28,6 +28,13 @@ constexpr int SLOPE_END = SubForm::DUNGEONGATHER_ANIME[1];
 constexpr int WALK_END = SubForm::DUNGEONGATHER_ANIME[2];
 constexpr int BALLOON_BEGIN = 20;
 constexpr int BALLOON_END = 55;
+constexpr int BALLOON_CAP = 8;  // the rounded end on either side of a balloon's words, and a pixel to spare
+
+// The hall's picture, in which the volunteers walk.
+constexpr int PICTURE_LEFT = 30;
+constexpr int PICTURE_TOP = 67;
+constexpr int PICTURE_WIDTH = 180;
+constexpr int PICTURE_HEIGHT = 80;
 
 // The eager and the decorated come more readily, and nobody likes a crowd.
 int JoinPercent(const CharacterData& candidate, int partySize) {
@@ -115,7 +122,7 @@ void HandOverQuest(SubForm& form, int nextType) {
 
 void DrawHall(Graphics& g) {
     panel::DrawAnnouncement(g, u"求む！冒険者");
-    g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_NORMAL), 30, 67);
+    g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_NORMAL), PICTURE_LEFT, PICTURE_TOP);
 }
 
 Int2 WalkerPosition(int clock) {
@@ -133,8 +140,11 @@ void DrawWalker(Graphics& g, const Array<int>& walker, int frame) {
     const Int2 at = WalkerPosition(clock);
     DrawArmedFigure(g, at[0], at[1], AdventurerOf(walker[WALKER_ID]), WalkingStance(frame), panel::FACE_LEFT, frame);
     if (walker[WALKER_BALLOON] != NO_BALLOON && clock >= BALLOON_BEGIN && clock < BALLOON_END) {
-        AppData::GetInstance().Draw_fukidashi(g, UserData::QUESTJOIN_FUKIDASHI[walker[WALKER_BALLOON]], at[0],
-                                              at[1] - 45);
+        // A volunteer who speaks near the picture's edge has the balloon beside the head, whole, rather than cut.
+        const String said = UserData::QUESTJOIN_FUKIDASHI[walker[WALKER_BALLOON]];
+        const int half = g.GetFont().StringWidth(said) / 2 + BALLOON_CAP;
+        const int x = std::min(at[0], PICTURE_LEFT + PICTURE_WIDTH - half);
+        AppData::GetInstance().Draw_fukidashi(g, said, x, at[1] - 45);
     }
 }
 
@@ -196,7 +206,7 @@ bool SubForm::Update_questGatherAnime() {
 void SubForm::Draw_questGatherAnime(Graphics& g) {
     DrawHall(g);
     {
-        const ClipScope picture(g, 30, 67, 180, 80);
+        const ClipScope picture(g, PICTURE_LEFT, PICTURE_TOP, PICTURE_WIDTH, PICTURE_HEIGHT);
         for (const WindowItem& walker : ary1) DrawWalker(g, walker.As<Array<int>>(), frame_);
         // The door post, behind which the walkers vanish.
         g.DrawImage(panel::EventImage(AppData::RESEVENT_IMG_NORMAL), 30, 105, 0, 38, 19, 22);

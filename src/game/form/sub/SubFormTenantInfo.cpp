@@ -239,7 +239,9 @@ void DrawBonusRow(Graphics& g, const ListRow& row) {
     SubForm::Draw_icon(g, 26, row.y, SubForm::ICON_TENANTINFO, neighbour->icon_);
     {
         const EnglishFontSize size(g, 10);
-        DrawLabel(g, Concat(MyFormBase::LT(neighbour->name_), entry[1] + 1), 44, row.y + ByLanguage(2, 3));
+        // Named as the list of buildings names it: "Flower Bed 1".
+        DrawLabel(g, MyFormBase::LT(u"<0> その<1>", Concat(MyFormBase::LT(neighbour->name_), u'\t', entry[1] + 1)), 44,
+                  row.y + ByLanguage(2, 3));
     }
     DrawBonusValues(g, *neighbour, row.y);
 }

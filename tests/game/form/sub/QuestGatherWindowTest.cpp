@@ -1,10 +1,12 @@
 // The window in which the volunteers for a quest walk in, and leave behind the post of the hall's door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "game/data/CharacterData.h"
 #include "game/surface/GameView.h"
+#include "game/village/UserData.h"
 #include "support/game/GameHarness.h"
 
 namespace {
@@ -53,6 +55,42 @@ TEST(QuestGatherWindow, AVolunteerWhoLeavesBehindTheDoorPostKeepsTheirHeadAboveI
     }
     EXPECT_GT(headPixels, 10) << "the post hides the head";
     EXPECT_EQ(bodyPixels, 0) << "the body shows in front of the post";
+}
+
+// A volunteer who speaks as they come into the picture, at its right edge, has the whole balloon inside the picture
+// (from x 30 to 210), whatever they say, rather than a balloon cut by its edge.
+TEST(QuestGatherWindow, AVolunteersBalloonStaysWholeInsideTheHallsPicture) {
+    constexpr int FIRST_SPOKEN = 20;  // the clock at which a balloon shows, its speaker furthest right
+    constexpr int PICTURE_RIGHT = 210;
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissTalks();
+    const Ref<SubForm> window = New<SubForm>(SubForm::TYPE_QUEST_GATHERANIME);
+    play.Open(window);
+    ASSERT_TRUE(play.IsOnTop(SubForm::TYPE_QUEST_GATHERANIME));
+
+    const int volunteer = play.App().characterData_[0]->id_;
+    const auto shotWith = [&](std::optional<int> balloon) {
+        window->ary1.RemoveAllElements();
+        window->ary2.RemoveAllElements();
+        if (balloon) window->ary1.AddElement(Array<int>{volunteer, FIRST_SPOKEN - 1, *balloon});
+        window->frame_ = 0;
+        return play.Screenshot();
+    };
+    const platform::Picture empty = shotWith(std::nullopt);
+    for (int said = 0; said < UserData::QUESTJOIN_FUKIDASHI.Length(); ++said) {
+        SCOPED_TRACE(said);
+        const platform::Picture speaking = shotWith(said);
+        // The balloon's band, above the head of a volunteer who walks at y 142.
+        int rightmost = -1;
+        for (int x = 100; x < PICTURE_RIGHT; ++x) {
+            for (int y = 97; y < 111; ++y) {
+                if (Differ(PixelAt(empty, x, y), PixelAt(speaking, x, y))) rightmost = std::max(rightmost, x);
+            }
+        }
+        ASSERT_GE(rightmost, 0) << "no balloon shows";
+        EXPECT_LT(rightmost, PICTURE_RIGHT - 1) << "the picture's edge cuts the balloon";
+    }
 }
 
 }  // namespace

@@ -38,6 +38,23 @@ protected:
     GameHarness play;
 };
 
+// The last column of the window's layout in which the settings' note, under their box, is written in red; -1 for none.
+int LastRedColumnOfTheNote(GameHarness& play) {
+    const platform::Picture shot = play.Screenshot();
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    int lastRed = -1;
+    for (int x = 0; x < 240; ++x) {
+        for (int y = 170; y < 215; ++y) {
+            const Int2 at = GameHarness::InWindow(x, y);
+            const platform::Pixel p = shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                                              view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+            if (p.r > 150 && p.g < 60 && p.b < 60) lastRed = x;
+        }
+    }
+    return lastRed;
+}
+
 TEST_F(SystemWindows, TheMainMenuOffersDevelopmentOnlyOnceTheMagicPotIsOpen) {
     using S = SubForm;
     for (const bool pot : {false, true}) {
@@ -233,20 +250,40 @@ TEST_F(SystemWindows, TheSpeedsRedLineEndsInsideTheSettingsBox) {
     play.PressKey(Key::DownArrow);
     ASSERT_EQ(settings->select_, 1);  // the speed
 
-    const platform::Picture shot = play.Screenshot();
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    int lastRed = -1;
-    for (int x = 0; x < 240; ++x) {
-        for (int y = 170; y < 215; ++y) {
-            const Int2 at = GameHarness::InWindow(x, y);
-            const platform::Pixel p = shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                                              view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
-            if (p.r > 150 && p.g < 60 && p.b < 60) lastRed = x;
-        }
-    }
+    const int lastRed = LastRedColumnOfTheNote(play);
     ASSERT_GE(lastRed, 120) << "no red line";
     EXPECT_LT(lastRed, BOX_RIGHT - 1);
+}
+
+// A player who clicks the greyed Fast, rather than the word Speed, is told when it opens, and the speed stays.
+TEST_F(SystemWindows, AClickOnTheLockedFastSpeedSaysWhenItOpens) {
+    constexpr int REST = 20;  // frames between two presses
+    SystemInt(AppData::SYSSAVEI_OPEN_HIGHSPEED) = 0;
+    int& speed = play.App().save_->ints[AppData::SAVEI_GAME_SPEED];
+    speed = 0;
+    play.PressRightSoftKey();  // Menu
+    play.Step(REST);
+    play.PressKey(Key::UpArrow);  // System
+    play.PressKey(Key::RightArrow);
+    play.PressKey(Key::DownArrow);  // Options
+    play.PressSelect();
+    play.Step(REST);
+    const Ref<SubForm> settings = play.TopWindow();
+    ASSERT_EQ(settings->type_, SubForm::TYPE_CONFIG) << play.Screens();
+    ASSERT_EQ(settings->select_, 0);
+    EXPECT_EQ(LastRedColumnOfTheNote(play), -1);
+    // The word Fast, in the speed's row: the row's label ends where its choices begin.
+    const Ref<TouchComponent> speedLabel =
+        GameView::GetInstance().GetComponent(GameView::ID_KEYDOWN, GameView::VALUE_SELECT | 1);
+    ASSERT_TRUE(speedLabel);
+    const Int2 fast = {speedLabel->x + speedLabel->width + 62, speedLabel->y + speedLabel->height / 2};
+
+    play.Click(fast);
+    play.Step(REST);
+    EXPECT_EQ(settings->select_, 1);
+    EXPECT_GE(LastRedColumnOfTheNote(play), 120) << "the note that says when Fast opens is not shown";
+    EXPECT_EQ(speed, 0);
+    EXPECT_TRUE(settings->IsAlive());
 }
 
 TEST_F(SystemWindows, TheManualPagesInARingAndClosesOnlyWithTheBackKey) {
