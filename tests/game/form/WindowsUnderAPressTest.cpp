@@ -165,19 +165,24 @@ bool IsOpen(int type) {
     return false;
 }
 
-// The village plays with nobody touching it and closes what opens, up to `frames` frames or until it brings up the
-// card of a new monster. The same game runs the same way each time.
-int PlayUntilANewMonster(GameHarness& play, int frames) {
+// The village plays with nobody touching it and closes what opens, up to `frames` frames or until the window on top
+// is the one sought; returns the frames played. The same game runs the same way each time.
+int PlayUntil(GameHarness& play, int frames, const std::function<bool(const Ref<SubForm>&)>& sought) {
     int frame = 0;
     while (frame < frames) {
         play.Step();
         ++frame;
         const Ref<SubForm> top = GameHarness::TopWindow();
-        if (!top) continue;
-        if (top->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR) return frame;
-        play.DismissWindows();
+        if (sought(top)) return frame;
+        if (top) play.DismissWindows();
     }
     return frame;
+}
+
+// ... until the village brings up the card of a new monster.
+int PlayUntilANewMonster(GameHarness& play, int frames) {
+    return PlayUntil(play, frames,
+                     [](const Ref<SubForm>& top) { return top && top->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR; });
 }
 
 // The player clicks Menu just as the village brings up "A New Monster". The menu opens over the card, as the click
@@ -219,16 +224,9 @@ TEST(ACardThatOpensWithAClick, LeavesTheMenuThatTheClickOpenedOnTop) {
     });
 }
 
-// The village plays with nobody touching it and closes what opens, up to `frames` frames or until a talk opens.
+// ... until a talk opens.
 int PlayUntilATalk(GameHarness& play, int frames) {
-    int frame = 0;
-    while (frame < frames) {
-        play.Step();
-        ++frame;
-        if (GameHarness::IsOnTop(SubForm::TYPE_TALK)) return frame;
-        if (GameHarness::TopWindow()) play.DismissWindows();
-    }
-    return frame;
+    return PlayUntil(play, frames, [](const Ref<SubForm>&) { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
 }
 
 // The player clicks Menu in the tick in which the first adventurer's talk opens, so the menu opens over the talk.
@@ -407,18 +405,9 @@ void BeforeTheFirstDungeon(GameHarness& play) {
     GameHarness::SetDate(0, 6, 0, GameHarness::TICKS_PER_WEEK - 2 * FRAMES_A_SECOND);
 }
 
-// The village plays with nobody touching it and closes what opens, up to `frames` frames or until the first dungeon's
-// talk opens.
+// ... until the first dungeon's talk opens.
 int PlayUntilTheFirstDungeonsTalk(GameHarness& play, int frames) {
-    int frame = 0;
-    while (frame < frames) {
-        play.Step();
-        ++frame;
-        const Ref<SubForm> top = GameHarness::TopWindow();
-        if (IsTheFirstDungeonsTalk(top)) return frame;
-        if (top) play.DismissWindows();
-    }
-    return frame;
+    return PlayUntil(play, frames, IsTheFirstDungeonsTalk);
 }
 
 // A player on a wide window drags the map with the mouse at about the moment the first dungeon's talk opens: 25 steps
