@@ -5,20 +5,10 @@
 #include <optional>
 
 #include "game/data/CharacterData.h"
-#include "game/surface/GameView.h"
 #include "game/village/UserData.h"
 #include "support/game/GameHarness.h"
 
 namespace {
-
-// A point of a window's layout on a screenshot.
-platform::Pixel PixelAt(const platform::Picture& shot, int x, int y) {
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    const Int2 at = GameHarness::InWindow(x, y);
-    return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                   view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
-}
 
 bool Differ(platform::Pixel a, platform::Pixel b) {
     return a.r != b.r || a.g != b.g || a.b != b.b;
@@ -60,7 +50,8 @@ TEST_F(QuestGatherWindow, AVolunteerWhoLeavesBehindTheDoorPostKeepsTheirHeadAbov
     int bodyPixels = 0;
     for (int x = 30; x < 49; ++x) {
         for (int y = 89; y < 127; ++y) {
-            if (Differ(PixelAt(empty, x, y), PixelAt(leaving, x, y))) ++(y < 105 ? headPixels : bodyPixels);
+            if (Differ(GameHarness::PixelInWindow(empty, x, y), GameHarness::PixelInWindow(leaving, x, y)))
+                ++(y < 105 ? headPixels : bodyPixels);
         }
     }
     EXPECT_GT(headPixels, 10) << "the post hides the head";
@@ -80,7 +71,8 @@ TEST_F(QuestGatherWindow, AVolunteersBalloonStaysWholeInsideTheHallsPicture) {
         int rightmost = -1;
         for (int x = 100; x < PICTURE_RIGHT; ++x) {
             for (int y = 97; y < 111; ++y) {
-                if (Differ(PixelAt(empty, x, y), PixelAt(speaking, x, y))) rightmost = std::max(rightmost, x);
+                if (Differ(GameHarness::PixelInWindow(empty, x, y), GameHarness::PixelInWindow(speaking, x, y)))
+                    rightmost = std::max(rightmost, x);
             }
         }
         ASSERT_GE(rightmost, 0) << "no balloon shows";
