@@ -397,13 +397,7 @@ TEST_F(VillageWindows, TheVillagesCountsAreNamedInOneSize) {
     Open(New<SubForm>(SubForm::TYPE_INFO_TOWN));
     play.Step(20);
     const platform::Picture shot = play.Screenshot();
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    const auto pixel = [&](int x, int y) {
-        const Int2 at = GameHarness::InWindow(x, y);
-        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
-    };
+    const auto pixel = [&](int x, int y) { return GameHarness::PixelInWindow(shot, x, y); };
     // The width of a row's blue name, in the window's units.
     const auto nameWidth = [&](int row) {
         const int top = 95 + 20 * row - 2;

@@ -165,19 +165,24 @@ bool IsOpen(int type) {
     return false;
 }
 
-// The village plays with nobody touching it and closes what opens, up to `frames` frames or until it brings up the
-// card of a new monster. The same game runs the same way each time.
-int PlayUntilANewMonster(GameHarness& play, int frames) {
+// The village plays with nobody touching it and closes what opens, up to `frames` frames or until the window on top
+// is the one sought; returns the frames played. The same game runs the same way each time.
+int PlayUntil(GameHarness& play, int frames, const std::function<bool(const Ref<SubForm>&)>& sought) {
     int frame = 0;
     while (frame < frames) {
         play.Step();
         ++frame;
         const Ref<SubForm> top = GameHarness::TopWindow();
-        if (!top) continue;
-        if (top->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR) return frame;
-        play.DismissWindows();
+        if (sought(top)) return frame;
+        if (top) play.DismissWindows();
     }
     return frame;
+}
+
+// ... until the village brings up the card of a new monster.
+int PlayUntilANewMonster(GameHarness& play, int frames) {
+    return PlayUntil(play, frames,
+                     [](const Ref<SubForm>& top) { return top && top->type_ == SubForm::TYPE_MONSTER_NEWAPPEAR; });
 }
 
 // The player clicks Menu just as the village brings up "A New Monster". The menu opens over the card, as the click
@@ -219,16 +224,9 @@ TEST(ACardThatOpensWithAClick, LeavesTheMenuThatTheClickOpenedOnTop) {
     });
 }
 
-// The village plays with nobody touching it and closes what opens, up to `frames` frames or until a talk opens.
+// ... until a talk opens.
 int PlayUntilATalk(GameHarness& play, int frames) {
-    int frame = 0;
-    while (frame < frames) {
-        play.Step();
-        ++frame;
-        if (GameHarness::IsOnTop(SubForm::TYPE_TALK)) return frame;
-        if (GameHarness::TopWindow()) play.DismissWindows();
-    }
-    return frame;
+    return PlayUntil(play, frames, [](const Ref<SubForm>&) { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
 }
 
 // The player clicks Menu in the tick in which the first adventurer's talk opens, so the menu opens over the talk.
@@ -389,6 +387,83 @@ TEST(ATalkOverAWindow, KeepsItsFirstLineUnderAPressOnARow) {
             play.Click(GameHarness::InWindow(120, 120));
             play.Step(FRAMES_A_SECOND);
             EXPECT_EQ(GameHarness::TopWindow(), menu) << GameHarness::Screens().ToUtf8();
+        });
+    }
+}
+
+constexpr platform::WindowSize WIDE = {1280, 720};
+
+bool IsTheFirstDungeonsTalk(const Ref<SubForm>& window) {
+    return window && window->type_ == SubForm::TYPE_TALK && window->textIdx_ == 0 &&
+           Shown(*window).StartsWith(u"Mayor, a dungeon has turned up");
+}
+
+// A new game two seconds before the week in which the first dungeon turns up.
+void BeforeTheFirstDungeon(GameHarness& play) {
+    play.StartNewGame();
+    play.DismissWindows();
+    GameHarness::SetDate(0, 6, 0, GameHarness::TICKS_PER_WEEK - 2 * FRAMES_A_SECOND);
+}
+
+// ... until the first dungeon's talk opens.
+int PlayUntilTheFirstDungeonsTalk(GameHarness& play, int frames) {
+    return PlayUntil(play, frames, IsTheFirstDungeonsTalk);
+}
+
+// A player on a wide window drags the map with the mouse at about the moment the first dungeon's talk opens: 25 steps
+// over three quarters of a second, a hold of 0.4 s, the release. Each press is put down a number of frames before or
+// after the frame in which the talk opens. One that went down before the talk opened is not the player's answer to
+// it, nor one in the half second in which the talk takes no touch, so the talk still shows its first line; one that
+// went down on the talk after that is a tap on it, wherever the release comes, and turns the page that it has typed
+// out by then.
+TEST(ADragAsTheFirstDungeonsTalkOpens, TurnsThePageOnlyWhenItBeganOnTheTalkAfterItsHalfSecond) {
+    const TempDir found;
+    InOwnProcess([&] {
+        GameHarness play({.size = WIDE});
+        BeforeTheFirstDungeon(play);
+        found.Write("frame", std::to_string(PlayUntilTheFirstDungeonsTalk(play, 60 * FRAMES_A_SECOND)));
+    });
+    const int talkFrame = std::stoi(found.Read("frame"));
+    ASSERT_LT(talkFrame, 60 * FRAMES_A_SECOND);
+
+    constexpr int STEPS = 25;
+    constexpr int DRAG_FRAMES = FRAMES_A_SECOND * 3 / 4;
+    constexpr int HOLD_FRAMES = FRAMES_A_SECOND * 2 / 5;
+    constexpr int TOUCHLESS_FRAMES = FRAMES_A_SECOND / 2;
+    for (const int offset : {-10, -1, 0, 5, 15, 30}) {
+        SCOPED_TRACE("a press " + std::to_string(offset) + " frames from the talk's opening");
+        InOwnProcess([&] {
+            GameHarness play({.size = WIDE});
+            BeforeTheFirstDungeon(play);
+            if (offset <= 0) {
+                ASSERT_EQ(PlayUntilTheFirstDungeonsTalk(play, talkFrame + offset - 1), talkFrame + offset - 1);
+            } else {
+                ASSERT_EQ(PlayUntilTheFirstDungeonsTalk(play, talkFrame), talkFrame);
+                play.Step(offset - 1);
+            }
+            const Int2 from = MapMiddle();
+            const Int2 to = {from[0] - 150, from[1] - 80};
+            const auto along = [&](int step) {
+                return InPixels(
+                    {from[0] + (to[0] - from[0]) * step / STEPS, from[1] + (to[1] - from[1]) * step / STEPS});
+            };
+            play.Input().MoveMouse(along(0));
+            play.Input().SetMouseButton(MouseButton::Left, true);
+            for (int frame = 1, step = 0; frame <= DRAG_FRAMES; ++frame) {
+                play.Step();
+                for (; step < frame * STEPS / DRAG_FRAMES; ++step) play.Input().MoveMouse(along(step + 1));
+            }
+            play.Step(HOLD_FRAMES);
+            play.Input().SetMouseButton(MouseButton::Left, false);
+            play.Step(FRAMES_A_SECOND);
+
+            const Ref<SubForm> talk = GameHarness::TopWindow();
+            ASSERT_TRUE(talk && talk->type_ == SubForm::TYPE_TALK) << GameHarness::Screens().ToUtf8();
+            if (offset < TOUCHLESS_FRAMES) {
+                EXPECT_TRUE(IsTheFirstDungeonsTalk(talk)) << Shown(*talk).ToUtf8();
+            } else {
+                EXPECT_EQ(talk->textIdx_, 1) << Shown(*talk).ToUtf8();
+            }
         });
     }
 }

@@ -244,6 +244,14 @@ Int2 GameHarness::InWindow(int x, int y) {
     return {x + (view.GetGameWidth() - 240) / 2, y + (view.GetGameHeight() - 240) / 2};
 }
 
+platform::Pixel GameHarness::PixelInWindow(const platform::Picture& shot, int x, int y) {
+    const GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const Int2 at = InWindow(x, y);
+    return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
+                   view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
+}
+
 Ref<FormBase> GameHarness::TopScreen() {
     return FormManager::GetInstance().GetTopForm();
 }

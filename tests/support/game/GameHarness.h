@@ -69,6 +69,8 @@ public:
     void TapArea(int id, int value);
     // Where a point of a window's centred 240 x 240 layout lies in the view.
     static Int2 InWindow(int x, int y);
+    // The pixel of a screenshot at a point of that layout.
+    static platform::Pixel PixelInWindow(const platform::Picture& shot, int x, int y);
 
     // The screens.
     static Ref<FormBase> TopScreen();

@@ -360,13 +360,7 @@ struct RowInk {
 };
 
 RowInk InkOfRow(const platform::Picture& shot, int left, int right, int top, int bottom) {
-    const GameView& view = GameView::GetInstance();
-    const float scale = view.GetScaleRatio() / 100;
-    const auto pixel = [&](int x, int y) {
-        const Int2 at = GameHarness::InWindow(x, y);
-        return shot.At(view.GetX() + ToInt((static_cast<float>(at[0]) + 0.5f) * scale),
-                       view.GetY() + ToInt((static_cast<float>(at[1]) + 0.5f) * scale));
-    };
+    const auto pixel = [&](int x, int y) { return GameHarness::PixelInWindow(shot, x, y); };
     const auto isName = [](platform::Pixel p) { return p.b > 200 && p.r < 60 && p.g > 60 && p.g < 140; };
     const auto isDigit = [](platform::Pixel p) { return p.r > 50 && p.r < 100 && p.g < 60 && p.b < 50; };
     int firstName = right;
