@@ -122,6 +122,12 @@ String Shown(const SubForm& talk) {
 // opened, and lets go well after the half second in which a window takes no touch, leaves it on its first line; the
 // player's next click is the first that it hears.
 // At double speed the village runs two ticks in a frame, the second after the one that opened the talk.
+// A new game, its first talks closed, that nobody has touched yet.
+void StartUntouched(GameHarness& play) {
+    play.StartNewGame();
+    play.DismissWindows();
+}
+
 class HeldSinceBefore : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(HeldSinceBefore, ATalkThatOpensKeepsItsFirstLine) {
@@ -129,8 +135,7 @@ TEST_P(HeldSinceBefore, ATalkThatOpensKeepsItsFirstLine) {
     const Hold hold = Holds()[static_cast<size_t>(index)];
     SCOPED_TRACE(hold.what);
     GameHarness play;
-    play.StartNewGame();
-    play.DismissWindows();
+    StartUntouched(play);
     GameHarness::App().save_->ints[AppData::SAVEI_GAME_SPEED] = doubleSpeed ? 1 : 0;
     hold.begin(play);
     for (int frame = 0; frame < 60 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame) hold.goOn(play, frame);
@@ -179,6 +184,14 @@ int PlayUntil(GameHarness& play, int frames, const std::function<bool(const Ref<
     return frame;
 }
 
+// Runs `session` in a process of its own and returns the frame it found, at which a replay of the same game (in a
+// process of its own too) meets the same moment.
+int FrameFoundInOwnProcess(const std::function<int()>& session) {
+    const TempDir found;
+    InOwnProcess([&] { found.Write("frame", std::to_string(session())); });
+    return std::stoi(found.Read("frame"));
+}
+
 // ... until the village brings up the card of a new monster.
 int PlayUntilANewMonster(GameHarness& play, int frames) {
     return PlayUntil(play, frames,
@@ -188,19 +201,15 @@ int PlayUntilANewMonster(GameHarness& play, int frames) {
 // The player clicks Menu just as the village brings up "A New Monster". The menu opens over the card, as the click
 // asked, so that the click on System that follows opens System; the card waits for the menus to close.
 TEST(ACardThatOpensWithAClick, LeavesTheMenuThatTheClickOpenedOnTop) {
-    const TempDir found;
-    InOwnProcess([&] {
+    const int cardFrame = FrameFoundInOwnProcess([] {
         GameHarness play;
-        play.StartNewGame();
-        play.DismissWindows();
-        found.Write("frame", std::to_string(PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND)));
+        StartUntouched(play);
+        return PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND);
     });
-    const int cardFrame = std::stoi(found.Read("frame"));
 
     InOwnProcess([&] {
         GameHarness play;
-        play.StartNewGame();
-        play.DismissWindows();
+        StartUntouched(play);
         // A click of the mouse reaches the game's tick in the third frame after it: the one in which the card opens.
         ASSERT_EQ(PlayUntilANewMonster(play, cardFrame - 3), cardFrame - 3);
         play.Input().MoveMouse(PadKey(GamePad::ID_SOFT2));
@@ -232,21 +241,17 @@ int PlayUntilATalk(GameHarness& play, int frames) {
 // The player clicks Menu in the tick in which the first adventurer's talk opens, so the menu opens over the talk.
 // Then a press is held while Esc closes the menu, and lets go once the talk is up: the talk keeps its first line.
 TEST(ATalkUnderTheMenu, KeepsItsFirstLineWhenTheMenuClosesUnderAPress) {
-    const TempDir found;
-    InOwnProcess([&] {
+    const int talkFrame = FrameFoundInOwnProcess([] {
         GameHarness play;
-        play.StartNewGame();
-        play.DismissWindows();
-        found.Write("frame", std::to_string(PlayUntilATalk(play, 60 * FRAMES_A_SECOND)));
+        StartUntouched(play);
+        return PlayUntilATalk(play, 60 * FRAMES_A_SECOND);
     });
-    const int talkFrame = std::stoi(found.Read("frame"));
 
     for (const bool finger : {false, true}) {
         SCOPED_TRACE(finger ? "a finger" : "the mouse");
         InOwnProcess([&] {
             GameHarness play;
-            play.StartNewGame();
-            play.DismissWindows();
+            StartUntouched(play);
             ASSERT_EQ(PlayUntilATalk(play, talkFrame - 3), talkFrame - 3);
             play.Input().MoveMouse(PadKey(GamePad::ID_SOFT2));
             play.Input().SetMouseButton(MouseButton::Left, true);
@@ -281,21 +286,17 @@ TEST(ATalkUnderTheMenu, KeepsItsFirstLineWhenTheMenuClosesUnderAPress) {
 // "A New Monster" comes up in the village's own time, under each way of holding on: the release leaves the card up
 // for the player to read, and does not close it.
 TEST(ACardThatOpensUnderAPress, StaysUpAfterTheRelease) {
-    const TempDir found;
-    InOwnProcess([&] {
+    const int cardFrame = FrameFoundInOwnProcess([] {
         GameHarness play;
-        play.StartNewGame();
-        play.DismissWindows();
-        found.Write("frame", std::to_string(PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND)));
+        StartUntouched(play);
+        return PlayUntilANewMonster(play, 600 * FRAMES_A_SECOND);
     });
-    const int cardFrame = std::stoi(found.Read("frame"));
 
     for (const Hold& hold : Holds()) {
         SCOPED_TRACE(hold.what);
         InOwnProcess([&] {
             GameHarness play;
-            play.StartNewGame();
-            play.DismissWindows();
+            StartUntouched(play);
             ASSERT_EQ(PlayUntilANewMonster(play, cardFrame - FRAMES_A_SECOND), cardFrame - FRAMES_A_SECOND);
             hold.begin(play);
             for (int frame = 0; frame < 2 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame)
@@ -317,8 +318,7 @@ TEST(ATalkThatOpened, AnswersEveryTapAtAPlayersPace) {
         SCOPED_TRACE(pad ? "the pad's select button" : "a click on the talk");
         InOwnProcess([&] {
             GameHarness play;
-            play.StartNewGame();
-            play.DismissWindows();
+            StartUntouched(play);
             if (pad) {
                 play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
                 play.Input().SetMouseButton(MouseButton::Left, true);
@@ -357,8 +357,7 @@ TEST(ATalkOverAWindow, KeepsItsFirstLineUnderAPressOnARow) {
         SCOPED_TRACE(finger ? "a finger" : "the mouse");
         InOwnProcess([&] {
             GameHarness play;
-            play.StartNewGame();
-            play.DismissWindows();
+            StartUntouched(play);
             play.PressRightSoftKey();
             play.Step(FRAMES_A_SECOND);
             const Ref<SubForm> menu = GameHarness::TopWindow();
@@ -400,8 +399,7 @@ bool IsTheFirstDungeonsTalk(const Ref<SubForm>& window) {
 
 // A new game two seconds before the week in which the first dungeon turns up.
 void BeforeTheFirstDungeon(GameHarness& play) {
-    play.StartNewGame();
-    play.DismissWindows();
+    StartUntouched(play);
     GameHarness::SetDate(0, 6, 0, GameHarness::TICKS_PER_WEEK - 2 * FRAMES_A_SECOND);
 }
 
@@ -417,13 +415,11 @@ int PlayUntilTheFirstDungeonsTalk(GameHarness& play, int frames) {
 // went down on the talk after that is a tap on it, wherever the release comes, and turns the page that it has typed
 // out by then.
 TEST(ADragAsTheFirstDungeonsTalkOpens, TurnsThePageOnlyWhenItBeganOnTheTalkAfterItsHalfSecond) {
-    const TempDir found;
-    InOwnProcess([&] {
+    const int talkFrame = FrameFoundInOwnProcess([] {
         GameHarness play({.size = WIDE});
         BeforeTheFirstDungeon(play);
-        found.Write("frame", std::to_string(PlayUntilTheFirstDungeonsTalk(play, 60 * FRAMES_A_SECOND)));
+        return PlayUntilTheFirstDungeonsTalk(play, 60 * FRAMES_A_SECOND);
     });
-    const int talkFrame = std::stoi(found.Read("frame"));
     ASSERT_LT(talkFrame, 60 * FRAMES_A_SECOND);
 
     constexpr int STEPS = 25;
