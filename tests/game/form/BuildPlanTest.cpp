@@ -183,7 +183,7 @@ TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndShowsNoBuildingOverOneThatStands) {
 
 // A road passes the building check, but a building put on it cuts the way to the shops beyond. A player who looks
 // at a road and then chooses a plan sees the plan start on open ground nearby, and building it there leaves the road
-// whole; a road is only offered where nothing else is left.
+// whole.
 TEST(BuildPlan, ANewPlanStartsBesideARoadThatThePlayerLooksAtAndLeavesItWhole) {
     GameHarness play;
     play.StartNewGame();
