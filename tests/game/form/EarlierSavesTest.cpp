@@ -18,6 +18,7 @@
 #include "game/data/PopularBonus.h"
 #include "game/data/TenantData.h"
 #include "game/form/sub/SubForm.h"
+#include "game/village/RecordSearch.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
@@ -420,9 +421,10 @@ Ref<Record> Named(const Array<Ref<Record>>& records, const String& name) {
     return found == records.end() ? Ref<Record>() : *found;
 }
 
-// An earlier build brought Lucan at popularity 6,000, today's data brings him at 6,500: a village saved between the two
-// has met him and sees no second arrival when it passes 6,500.
-TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
+// An earlier build brought Lucan at popularity 6,000 and a medal at 6,500; today's data brings a medal at 6,000 and
+// Lucan at 6,500. A village saved between the two has met him, sees no second arrival when it passes 6,500, and is
+// given the medal there that its build would have given.
+TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTimeAndLeavesTheMedal) {
     PlayKeptSave("03d323b-seed1-year9", [](GameHarness& play) {
         AppData& game = play.App();
         const Ref<CharacterData> lucan = Named(game.characterData_, u"Lucan");
@@ -435,11 +437,30 @@ TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
         ASSERT_TRUE(popularity >= 6000 && popularity < 6500) << popularity;
 
         std::set<int> arrivals;
+        std::set<const SubForm*> medals;  // each window is offered once a press
         play.onWindow = [&](SubForm& window) {
             if (window.type_ == SubForm::TYPE_MANYAPPEAHUMAN) arrivals.insert(window.value1_);
+            if (window.type_ == SubForm::TYPE_GET_OBJ_FROM_AWARD && window.getObjType_ == SubForm::ITEMGETTYPE_MEDAL)
+                medals.insert(&window);
             return false;
         };
+        // The bonuses come one a change: those below 6,500 first.
         play.Village().AddTownPopularPointNow(6500 - popularity, true);
+        const auto nextBonus = [&] {
+            return *std::ranges::find_if(game.popularBonus_, [](const Ref<PopularBonus>& b) { return !IsFound(*b); });
+        };
+        for (int earlier = 0; nextBonus() != *bonus && earlier < 5; ++earlier) {
+            play.DismissWindows();
+            play.Village().AddTownPopularPointNow(0, true);
+        }
+        play.DismissWindows();
+        ASSERT_EQ(nextBonus(), *bonus);
+        medals.clear();
+        const int medalsHeld = play.Village().medalNum_;
+        play.Village().AddTownPopularPointNow(0, true);
+        play.DismissWindows();
+        EXPECT_EQ(medals.size(), 1u);
+        EXPECT_EQ(play.Village().medalNum_, medalsHeld + 1);
         play.PlayWeeks(2);
         EXPECT_GE(play.Village().townPopuarPoint_, 6500);
         EXPECT_NE((*bonus)->state_, BaseData::STATE_UNFINDED);
