@@ -468,6 +468,35 @@ TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTimeAndLeavesTh
     });
 }
 
+// An earlier build brought the Market Hall at popularity 9,200, today's data brings it at 6,400: a village saved
+// between the two has passed today's place of it, and is given it at 9,200 as its build would have.
+TEST(EarlierSaves, TheMarketHallThatAnEarlierBuildBroughtLaterStillComes) {
+    PlayKeptSave("03d323b-seed1-year10", [](GameHarness& play) {
+        AppData& game = play.App();
+        const Ref<TenantData> market = Named(game.tenantData_, u"Market Hall");
+        ASSERT_TRUE(market);
+        ASSERT_FALSE(IsFound(*market));
+        const int popularity = play.Village().townPopuarPoint_;
+        ASSERT_TRUE(popularity > 6400 && popularity < 9200) << popularity;
+
+        // The bonuses come one a change.
+        play.Village().AddTownPopularPointNow(9200 - popularity, true);
+        const auto passed9200 = [&] {
+            return std::ranges::none_of(
+                game.popularBonus_, [](const Ref<PopularBonus>& b) { return b->termValue_ <= 9200 && !IsFound(*b); });
+        };
+        for (int bonus = 0; !passed9200() && bonus < 40; ++bonus) {
+            play.DismissWindows();
+            EXPECT_FALSE(IsFound(*market)) << "before 9,200";
+            play.Village().AddTownPopularPointNow(0, true);
+        }
+        play.DismissWindows();
+        ASSERT_TRUE(passed9200());
+        EXPECT_TRUE(IsFound(*market));
+        play.PlayWeeks(1);
+    });
+}
+
 // An earlier build handed over the Fireworks at popularity 6,400; today's data hands them over in year 14, and year
 // 15's news unlocks them for a village that missed year 14's. A village that holds them already is handed them in
 // neither.
