@@ -269,6 +269,25 @@ TEST_F(SurfaceBaseTest, AnAreaHeldAcrossAScreenChangeLetsGoAndTakesTheNextTap) {
     EXPECT_EQ(log, "enter on down on click up leave lost");
 }
 
+// A finger that lifts in the very frame in which the screen changes has been heard already: its tap is still a click.
+TEST_F(SurfaceBaseTest, ATapThatEndsInTheFrameOfAScreenChangeStillClicks) {
+    Register([&] { Area(0, 0, 100); });
+    app.Step(10);
+    bool change = false;
+    app.form->onUpdate = [&] {
+        if (std::exchange(change, false)) Canvas::GetInstance().ClearKeyBuffer();
+        return true;
+    };
+    app.Input().ReportFinger(5, TouchPhase::Began, {30, 50});
+    app.Step(2);
+    log.clear();
+    app.Input().ReportFinger(5, TouchPhase::Ended, {30, 50});
+    change = true;
+    app.Step(2);
+    EXPECT_FALSE(change) << "the screen took in the release and changed";
+    EXPECT_EQ(log, "on click up leave lost");
+}
+
 TEST_F(SurfaceBaseTest, ShiftGivesTheMouseToTheMeasuringToolInADebugRun) {
     Config::DEBUG = true;
     Register([&] { Area(0, 0, 400); });
