@@ -230,7 +230,8 @@ TEST(NewPlayerWords, TheTalksAboutTabsAndShelvesSayWhatToClick) {
 }
 
 // A job that wants more medals than the hero has is refused in words that say what the medals are and where they come
-// from, so that a player who has never held one knows what to do.
+// from, so that a player who has never held one knows what to do. Several jobs want a single medal, and the words read
+// right for one.
 TEST(NewPlayerWords, AJobThatWantsMedalsSaysWhereTheyComeFrom) {
     GameHarness play;
     play.StartNewGame();
@@ -244,7 +245,8 @@ TEST(NewPlayerWords, AJobThatWantsMedalsSaysWhereTheyComeFrom) {
     }
     ASSERT_TRUE(wanted);
     wanted->state_ = BaseData::STATE_FINDED;
-    wanted->jobChangeMedalNum_ = hero->medalNum_ + 3;
+    hero->medalNum_ = 0;
+    wanted->jobChangeMedalNum_ = 1;
     GameHarness::Village().townPoint_ = wanted->jobChangeCost_;
 
     const Ref<SubForm> job = New<SubForm>(SubForm::TYPE_CHARA_JOBCHANGE_INFO);
@@ -258,7 +260,8 @@ TEST(NewPlayerWords, AJobThatWantsMedalsSaysWhereTheyComeFrom) {
     ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TALK)) << GameHarness::Screens().ToUtf8();
     SaveShot(play, "medals_wanted");
     const String said = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
-    EXPECT_TRUE(said.Contains(Concat(wanted->jobChangeMedalNum_, u" medals"))) << said.ToUtf8();
+    EXPECT_TRUE(said.Contains(u"needs: 1.")) << said.ToUtf8();
+    EXPECT_FALSE(said.Contains(u"1 medals")) << said.ToUtf8();
     EXPECT_TRUE(said.Contains(u"own")) << said.ToUtf8();
     EXPECT_TRUE(said.Contains(u"ceremony")) << said.ToUtf8();
     play.DismissTalks();
