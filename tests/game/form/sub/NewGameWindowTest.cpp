@@ -81,6 +81,26 @@ TEST(NewGameWindow, ANewGameInAFullSlotAsksOnce) {
     });
 }
 
+// Each name box is headed by the name of the row that opened it, so that the hero's box reads as the hero's.
+TEST(NewGameWindow, EachNameBoxIsNamedAsItsRow) {
+    GameHarness play;
+    play.OpenNewGameWindow();
+    struct Row {
+        const char* label;  // as the window draws it
+        const char* heading;
+    };
+    for (const Row& row : {Row{"Village", "Village name"}, Row{"Hero", "Hero's name"}}) {
+        SCOPED_TRACE(row.label);
+        play.Step(10);
+        play.dialogs.CancelText();
+        play.PressSelect();
+        play.Step(10);
+        ASSERT_FALSE(play.dialogs.textBoxes.empty());
+        EXPECT_EQ(play.dialogs.textBoxes.back().title.rfind(row.heading, 0), 0U) << play.dialogs.textBoxes.back().title;
+        play.PressKey(Key::DownArrow);
+    }
+}
+
 // The village's name box takes 14 letters. The 15th that the player types is turned away, and a note under the field
 // says why; the name kept is the 14 letters.
 TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {

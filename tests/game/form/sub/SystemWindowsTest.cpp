@@ -286,6 +286,43 @@ TEST_F(SystemWindows, AClickOnTheLockedFastSpeedSaysWhenItOpens) {
     EXPECT_TRUE(settings->IsAlive());
 }
 
+// Quitting keeps nothing that was not saved, and a new player who quits by the menu's Quit or by Escape on the village
+// is told so before answering.
+TEST_F(SystemWindows, BothWaysOfQuittingSayThatUnsavedPlayIsLost) {
+    constexpr int REST = 20;  // frames between two clicks
+    const String warning = u"The game will close.<br>Unsaved play is lost.";
+    const auto tapRow = [&](int id, int entry) {
+        const Ref<SubForm> menu = play.TopWindow();
+        ASSERT_TRUE(menu) << play.Screens();
+        for (int row = 0; row < menu->menus_.Size(); ++row) {
+            if (menu->menus_[row] != entry) continue;
+            play.TapArea(id, GameView::VALUE_SELECT | row);
+            play.Step(REST);
+            return;
+        }
+        FAIL() << "no such entry in " << play.Screens();
+    };
+
+    play.PressRightSoftKey();  // Menu
+    play.Step(REST);
+    tapRow(GameView::ID_MAINMENU, SubForm::MENU_SYSTEM);
+    tapRow(GameView::ID_SUBMENU, SubForm::MENU_EXIT);
+    const Ref<SubForm> question = play.TopWindow();
+    ASSERT_EQ(question->type_, SubForm::TYPE_DIALOG) << play.Screens();
+    EXPECT_EQ(Language::TranslateText(question->text_), warning);
+    EXPECT_EQ(question->select_, 1) << "No is marked";
+    play.PressSelect();
+    play.Step(REST);
+    play.DismissWindows();
+    ASSERT_EQ(play.TopScreen(), play.App().frmGame_) << play.Screens();
+
+    play.PressKey(Key::Escape);
+    play.Step(REST);
+    ASSERT_EQ(play.dialogs.messages.size(), 1U);
+    EXPECT_EQ(play.dialogs.messages[0].text, "The game will close.\nUnsaved play is lost.");
+    EXPECT_EQ(play.TopScreen(), play.App().frmGame_) << "the village goes on after No";
+}
+
 TEST_F(SystemWindows, TheManualPagesInARingAndClosesOnlyWithTheBackKey) {
     const int texts = play.App().manualTexts_.Length();
     const Ref<SubForm> manual = Open(SubForm::TYPE_MANUAL);
