@@ -124,6 +124,12 @@ TEST_F(ScriptTest, WhatTheVillageHasHadComesNoSecondTime) {
     EXPECT_EQ(Run(u"21,1,4"), nullptr);
     app.asEventData_[1]->state_ = AsEventData::STATE_FINDED;
     EXPECT_EQ(Run(u"33,1"), nullptr);
+    // A bonus that makes available a facility which an earlier bonus handed over.
+    TenantData& hall = *app.tenantData_[HALL];
+    hall.state_ = TenantData::STATE_HAVE;
+    Run(Concat(u"20,", static_cast<int>(HALL)));
+    EXPECT_FALSE(hall.new_);
+    EXPECT_THAT(PopupKinds(), ElementsAre());
     EXPECT_TRUE(WindowTypes().empty());
 
     app.asEventData_[1]->state_ = AsEventData::STATE_FINISH;
