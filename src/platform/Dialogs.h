@@ -20,6 +20,8 @@ struct TextRequest {
     std::string cancel;
     int maxLength = 0;     // in characters; 0 for no limit
     std::string fullNote;  // shown under the field from when the limit turns a character away until there is room
+    // maxLength counts half-width units instead, as Japanese names are counted: see HalfWidthUnits.
+    bool wideCountsTwo = false;
 };
 
 struct TextAnswer {

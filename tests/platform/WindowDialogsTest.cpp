@@ -197,6 +197,25 @@ TEST_F(WindowDialogs, TheTextBoxKeepsItsLimitAndItsTextWhenCancelled) {
     EXPECT_EQ(untouched.text, "much too long");
 }
 
+// Counted as Japanese names are, a wide letter takes two of the limit, and what passes it is taken back from the end.
+TEST_F(WindowDialogs, TheTextBoxCanCountWideLettersAsTwo) {
+    struct Case {
+        const char* shown;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c :
+         {Case{"ab", "あい", "abあ"}, Case{"", "ｱｲｳｴｵ", "ｱｲｳｴ"}, Case{"", "あいa", "あい"}, Case{"村", "xy", "村xy"}}) {
+        SCOPED_TRACE(c.typed);
+        Press(SDLK_END);
+        Type(c.typed);
+        Press(SDLK_RETURN);
+        dialogs_.StartTextBox({"Name", c.shown, "OK", "Back", 4, "", true});
+        window_.PumpEvents();
+        EXPECT_EQ(dialogs_.TextBoxAnswer().value().text, c.kept);
+    }
+}
+
 // A letter that the limit turns away brings a note under the field that says why, until there is room again.
 TEST_F(WindowDialogs, TheTextBoxSaysWhyItTakesNoMoreLetters) {
     dialogs_.StartTextBox({"Name", "", "OK", "Back", 3, "Three letters at most."});

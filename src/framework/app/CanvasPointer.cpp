@@ -144,11 +144,15 @@ FixedArray<float, 3> Canvas::TrackFinger(const Touch& touch, Point position) {
     return delta;
 }
 
+// The fingers that are down are heard no more until every finger has lifted, so their releases never reach the
+// surfaces: these let go of what they hold now, or a key held by one would take the next press on it for its own and
+// answer it with nothing. A release that this frame has handed over already still counts.
 void Canvas::CancelTouches() {
     invalidTouch_ = true;
+    const Input& input = Input::Current();
     std::vector<Finger> cancels;
-    for (const Touch& touch : Input::Current().Touches()) {
-        if (touch.phase != TouchPhase::Canceled) continue;
+    for (const Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Ended && input.IsLatched()) continue;
         cancels.push_back(FingerAt(touch.fingerId, touch.position));
         onTouchPointer_.erase(touch.fingerId);
     }

@@ -34,8 +34,15 @@ std::vector<std::string> Captions(bool question, const std::optional<String>& bu
 }
 
 platform::TextRequest MakeTextRequest(const String& title, const String& text, const String& positive,
-                                      const String& negative, int maxLength, const String& fullNote = u"") {
-    return {title.ToUtf8(), text.ToUtf8(), positive.ToUtf8(), negative.ToUtf8(), maxLength, fullNote.ToUtf8()};
+                                      const String& negative, int maxLength, const String& fullNote = u"",
+                                      bool wideCountsTwo = false) {
+    return {.title = title.ToUtf8(),
+            .text = text.ToUtf8(),
+            .accept = positive.ToUtf8(),
+            .cancel = negative.ToUtf8(),
+            .maxLength = maxLength,
+            .fullNote = fullNote.ToUtf8(),
+            .wideCountsTwo = wideCountsTwo};
 }
 
 String Encode(const platform::TextAnswer& answer) {
@@ -129,13 +136,15 @@ String DeviceBridge::ImeOnBlock(const String& text, int /*displayMode*/, int /*i
 }
 
 String DeviceBridge::ShowInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                    const String& negative, int maxLength, const String& fullNote) {
-    return Encode(Dialogs::Current().AskText(MakeTextRequest(title, text, positive, negative, maxLength, fullNote)));
+                                    const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
+    return Encode(Dialogs::Current().AskText(
+        MakeTextRequest(title, text, positive, negative, maxLength, fullNote, wideCountsTwo)));
 }
 
 void DeviceBridge::StartInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                   const String& negative, int maxLength, const String& fullNote) {
-    Dialogs::Current().StartTextBox(MakeTextRequest(title, text, positive, negative, maxLength, fullNote));
+                                   const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
+    Dialogs::Current().StartTextBox(
+        MakeTextRequest(title, text, positive, negative, maxLength, fullNote, wideCountsTwo));
 }
 
 bool DeviceBridge::IsInputPanelFinish() {

@@ -46,9 +46,9 @@ public:
                            int preselected);
     virtual String ImeOnBlock(const String& text, int displayMode, int inputMode);
     virtual String ShowInputPanel(const String& title, const String& text, int mode, const String& positive,
-                                  const String& negative, int maxLength, const String& fullNote);
+                                  const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo);
     virtual void StartInputPanel(const String& title, const String& text, int mode, const String& positive,
-                                 const String& negative, int maxLength, const String& fullNote);
+                                 const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo);
     virtual bool IsInputPanelFinish();
     virtual String GetInputPanelResult();
     virtual void StartLanguagePanel(const Array<String>& languages, int index,

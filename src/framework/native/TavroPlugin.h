@@ -62,11 +62,14 @@ public:
     static int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
                           int preselected = 0);
     static String ImeOnBlock(const String& text, int displayMode, int inputMode);
-    // `fullNote` says why the text can grow no longer, once the player has met the limit.
+    // `fullNote` says why the text can grow no longer, once the player has met the limit; with `wideCountsTwo` the
+    // limit counts a character other than printable ASCII and half-width katakana as two.
     static StringList ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                   const String& negative, int maxLength, const String& fullNote = u"");
+                                   const String& negative, int maxLength, const String& fullNote = u"",
+                                   bool wideCountsTwo = false);
     static void StartFepPanel(const String& title, const String& text, int mode, const String& positive,
-                              const String& negative, int maxLength, const String& fullNote = u"");
+                              const String& negative, int maxLength, const String& fullNote = u"",
+                              bool wideCountsTwo = false);
     static bool IsFepPanelFinish();
     static StringList GetFepPanelResult();
     static void ShowToast(const String& text, int duration);

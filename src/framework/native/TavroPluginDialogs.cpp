@@ -79,20 +79,22 @@ String TavroPlugin::ImeOnBlock(const String& text, int displayMode, int inputMod
 }
 
 StringList TavroPlugin::ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                     const String& negative, int maxLength, const String& fullNote) {
+                                     const String& negative, int maxLength, const String& fullNote,
+                                     bool wideCountsTwo) {
     return Interactively([&]() -> StringList {
         if (HasNoPanels()) return {text, text};
         if (!IsOnDevice()) return native::Dialog::ShowMobileDialog({u"input", title, text, positive, negative});
-        return native::StringUtil::GetStrArray(
-            DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative, maxLength, fullNote));
+        return native::StringUtil::GetStrArray(DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative,
+                                                                                  maxLength, fullNote, wideCountsTwo));
     });
 }
 
 void TavroPlugin::StartFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                const String& negative, int maxLength, const String& fullNote) {
+                                const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
     OnUiThread([&] {
         fepArguments_ = {u"input", title, text, positive, negative};
-        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength, fullNote);
+        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength, fullNote,
+                   wideCountsTwo);
     });
 }
 

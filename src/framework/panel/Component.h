@@ -30,6 +30,7 @@ public:
     void SetInputMode(int mode) { mode_ = mode; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
     void SetFullNote(const String& note) { fullNote_ = note; }
+    void SetWideCountsTwo(bool wideCountsTwo) { wideCountsTwo_ = wideCountsTwo; }
     int GetWidth() const { return 240; }
     int GetHeight() const { return 12; }
 
@@ -38,6 +39,8 @@ public:
     int mode_ = MODE_FULL_WIDTH;
     int maxLength_ = 0;
     String fullNote_;  // why the box takes no more, once the player has met its limit
+    // The limit counts half-width units: a character other than printable ASCII and half-width katakana takes two.
+    bool wideCountsTwo_ = false;
 };
 
 class Button : public Component {

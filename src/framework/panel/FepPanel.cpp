@@ -37,8 +37,9 @@ void FepPanel::Show() {
             u"入力パネルはiPhone対応に向けて処理をブロックさせず、"
             u"tfw.paenl.MainPanel.Show() の第二引数にイベントハンドラを指定する方式に書き換えてください。");
     }
-    const StringList answer = TavroPlugin::ShowFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_,
-                                                        btn2_->label_, text_->maxLength_, text_->fullNote_);
+    const StringList answer =
+        TavroPlugin::ShowFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_, btn2_->label_,
+                                  text_->maxLength_, text_->fullNote_, text_->wideCountsTwo_);
     TakeAnswer(answer[0].has_value(), answer[1].value_or(u""));
 }
 
@@ -46,7 +47,7 @@ void FepPanel::Start() {
     SetCurrent(RefOf(*this));
     delay_ = EDITOR_DELAY_POLLS;
     TavroPlugin::StartFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_, btn2_->label_,
-                               text_->maxLength_, text_->fullNote_);
+                               text_->maxLength_, text_->fullNote_, text_->wideCountsTwo_);
 }
 
 bool FepPanel::Update() {

@@ -68,6 +68,8 @@ void MainPanel::Init(const String& label, const String& defaultText, int maxLeng
     txtBox = New<TextBox>(Language::Japanese() ? defaultText : Fit(defaultText, maxLength), 20, 1, 0);
     txtBox->SetInputMode(inputMode);
     txtBox->SetMaxLength(maxLength);
+    // The box takes no more than OK accepts.
+    txtBox->SetWideCountsTwo(Language::Japanese());
     // In the words of the label and of the refusal: Japanese full-width text counts two to a letter.
     txtBox->SetFullNote(Language::Japanese() && inputMode == TextBox::MODE_FULL_WIDTH
                             ? Message(u"全角<0>文字まで入ります", Concat(maxLength / 2))

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/GraphicsScopes.h"
+#include "framework/text/Font.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 #include "game/data/CharacterData.h"
@@ -45,6 +46,12 @@ int VisibleHeight(const PopupMessage& popup, int height) {
 
 int BarLeft() {
     return GameView::GetInstance().GetSideSoftWidth();
+}
+
+void SetFontSize(Graphics& g, int size) {
+    Font font = g.GetFont();
+    font.SetSize(size, true);
+    g.SetFont(font);
 }
 
 int PlainWidth(Graphics& g, const String& text) {
@@ -152,15 +159,14 @@ void AppData::Draw_helpMessage(Graphics& g, const String& text, int y, bool stan
 
     const bool japanese = Language::Japanese();
     const int rightEndWidth = japanese ? 16 : 13;
-    // The line ends before the popularity gauge, in smaller letters where English needs them; a text too long for the
-    // smallest still shows whole.
+    // The line ends before the popularity gauge, in smaller letters where it needs them in either language, and in
+    // English from a width on; a text too long for the smallest still shows whole.
     const int room = PopularityPlateLeft() - x - LEFT_END_WIDTH;
-    std::optional<EnglishFontSize> smaller;
     const auto overflows = [&] { return PlainWidth(g, text) + rightEndWidth > room; };
-    if (!japanese && (PlainWidth(g, text) + rightEndWidth >= WIDE_BAR || overflows())) {
+    const FontScope font(g);
+    if (overflows() || (!japanese && PlainWidth(g, text) + rightEndWidth >= WIDE_BAR)) {
         for (int size = SMALL_FONT_SIZE; size >= SMALLEST_FONT_SIZE; --size) {
-            smaller.reset();
-            smaller.emplace(g, size);
+            SetFontSize(g, size);
             if (!overflows()) break;
         }
     }

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "framework/util/Property.h"
+#include "game/data/CharacterData.h"
+#include "game/data/EventData.h"
 #include "game/data/PopularBonus.h"
 #include "game/main/AppData.h"
 #include "game/village/RecordSearch.h"
@@ -22,13 +24,28 @@ constexpr NewsMark NEWS_MARKS[] = {
     {AppData::EVENT_NEWS_POPULAR20000, 20000},
 };
 
-void AnnounceBonus(UserData& village, const PopularBonus& bonus) {
+void AnnounceBonus(UserData& village, const EventScript& script) {
     AppData& game = *UserData::apdat_;
     const String name = game.save_->strs[AppData::SAVES_NAME];
     village.townPopularBarLock_ = true;
     game.ExecEvent(AppData::EVENT_TOWNPOPULAR100, name);
-    game.ExecuteScript(bonus.execsScript_, true, name, nullptr, 0);
+    game.ExecuteScript(script, true, name, nullptr, 0);
     game.ExecEvent(AppData::EVENT_TP_LOCKOFF);
+}
+
+// A bonus that would bring nothing but adventurers whom the village has met. An earlier version's table brought such
+// an adventurer at a lower popularity, where today's table gives a medal that a village saved in between has passed:
+// the medal comes here, in the place of the visit.
+bool BringsOnlyMetAdventurers(const PopularBonus& bonus) {
+    const EventScript& script = bonus.execsScript_;
+    return script && script.Length() > 0 && std::ranges::all_of(script, [](const Array<int>& line) {
+               return line[0] == EventData::SCR_CHARA && IsFound(*UserData::apdat_->characterData_[line[1]]);
+           });
+}
+
+EventScript EarnedScript(const PopularBonus& bonus) {
+    if (BringsOnlyMetAdventurers(bonus)) return {{EventData::SCR_GET_MEDAL_AWARD}};
+    return bonus.execsScript_;
 }
 
 }  // namespace
@@ -63,11 +80,12 @@ void UserData::AddTownPopularPointNow(int add, bool popular) {
     const Ref<PopularBonus> next = FindFirst(bonuses, [](const PopularBonus& bonus) { return !IsFound(bonus); });
     const bool newHundred = oldRecord / TOWNPOPULARPOINT_MAX != townPopuarMaxRecord_ / TOWNPOPULARPOINT_MAX;
     if (next && townPopuarPoint_ >= next->termValue_) {
+        const EventScript script = EarnedScript(*next);
         next->new_ = true;
         next->state_ = PopularBonus::STATE_FINDED;
-        AnnounceBonus(*this, *next);
+        AnnounceBonus(*this, script);
     } else if (townPopuarPoint_ > REPEAT_BONUS_ABOVE && newHundred) {
-        AnnounceBonus(*this, *bonuses[bonuses.Length() - 1]);
+        AnnounceBonus(*this, bonuses[bonuses.Length() - 1]->execsScript_);
     }
 
     for (const NewsMark& mark : NEWS_MARKS) {

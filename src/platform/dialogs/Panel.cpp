@@ -19,19 +19,26 @@ constexpr float PANEL_WIDTH = 21;
 constexpr float PANEL_MARGIN = 1;
 constexpr float BUTTON_HEIGHT = 2;
 
+int Length(std::string_view text, bool wideCountsTwo) {
+    return wideCountsTwo ? HalfWidthUnits(text) : static_cast<int>(SplitCharacters(text).size());
+}
+
 struct FieldLimit {
     int maxLength = 0;
+    bool wideCountsTwo = false;
     bool reached = false;  // a character was taken back
 };
 
-// Takes back what was just typed or pasted beyond the limit.
+// Takes back what was just typed or pasted beyond the limit, the last character first.
 int LimitLength(ImGuiInputTextCallbackData* field) {
     FieldLimit& limit = *static_cast<FieldLimit*>(field->UserData);
     const std::string_view text(field->Buf, field->BufTextLen);
     const auto beforeCursor = SplitCharacters(text.substr(0, field->CursorPos));
-    const auto excess = std::min(std::ssize(SplitCharacters(text)) - limit.maxLength, std::ssize(beforeCursor));
-    if (excess > 0) {
-        const int start = static_cast<int>(beforeCursor[beforeCursor.size() - excess].data() - field->Buf);
+    int excess = Length(text, limit.wideCountsTwo) - limit.maxLength;
+    size_t kept = beforeCursor.size();
+    while (excess > 0 && kept > 0) excess -= Length(beforeCursor[--kept], limit.wideCountsTwo);
+    if (kept < beforeCursor.size()) {
+        const int start = static_cast<int>(beforeCursor[kept].data() - field->Buf);
         field->DeleteChars(start, field->CursorPos - start);
         limit.reached = true;
     }
@@ -125,7 +132,11 @@ bool Panel::Button(const std::string& caption, float width) {
     return pressed;
 }
 
-bool Panel::TextField(std::string& text, int maxLength, bool focused, const char* hint) {
+int Panel::FieldLength(std::string_view text, bool wideCountsTwo) {
+    return Length(text, wideCountsTwo);
+}
+
+bool Panel::TextField(std::string& text, int maxLength, bool focused, const char* hint, bool wideCountsTwo) {
     constexpr const char* LABEL = "##field";
     ImGui::PushID(serial_);
     const bool active = ImGui::GetActiveID() == ImGui::GetID(LABEL);
@@ -134,11 +145,12 @@ bool Panel::TextField(std::string& text, int maxLength, bool focused, const char
 
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
     const ImGuiInputTextFlags flags = maxLength > 0 ? ImGuiInputTextFlags_CallbackEdit : 0;
-    FieldLimit limit{maxLength};
+    FieldLimit limit{maxLength, wideCountsTwo};
     ImGui::InputTextWithHint(LABEL, hint, &text, flags, LimitLength, &limit);
     ImGui::PopID();
+    // The note stays for as long as the widest character would not fit.
     if (limit.reached) limitReached_ = true;
-    else if (std::ssize(SplitCharacters(text)) < maxLength) limitReached_ = false;
+    else if (FieldLength(text, wideCountsTwo) + (wideCountsTwo ? 2 : 1) <= maxLength) limitReached_ = false;
 
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 size = ImGui::GetItemRectSize();

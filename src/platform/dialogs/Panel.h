@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -44,8 +45,10 @@ protected:
     static float ShareOfLine(int count);
     // True when pressed; pressing any button closes the panel.
     bool Button(const std::string& caption, float width);
-    // `maxLength` counts characters; 0 is no limit. Returns true when the player clicks into the field.
-    bool TextField(std::string& text, int maxLength, bool focused, const char* hint = "");
+    // `maxLength` counts characters, or half-width units where wide characters count two; 0 is no limit. Returns true
+    // when the player clicks into the field.
+    bool TextField(std::string& text, int maxLength, bool focused, const char* hint = "", bool wideCountsTwo = false);
+    static int FieldLength(std::string_view text, bool wideCountsTwo);
     // Whether the limit of the text field has turned away a typed or pasted character since the text last had room.
     bool IsLimitReached() const { return limitReached_; }
 

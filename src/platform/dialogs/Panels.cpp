@@ -49,7 +49,7 @@ TextPanel::TextPanel(const TextRequest& request, StandInText& standIns)
     : Panel(request.title), request_(request), standIns_(standIns) {
     request_.text = standIns.Hide(request.text);
     // A text that starts out too long can still be edited.
-    const int length = static_cast<int>(SplitCharacters(request_.text).size());
+    const int length = FieldLength(request_.text, request_.wideCountsTwo);
     if (request_.maxLength > 0) request_.maxLength = std::max(request_.maxLength, length);
 }
 
@@ -62,7 +62,7 @@ std::string TextPanel::Texts() const {
 }
 
 void TextPanel::DrawContent() {
-    TextField(request_.text, request_.maxLength, true);
+    TextField(request_.text, request_.maxLength, true, "", request_.wideCountsTwo);
     if (IsLimitReached() && !request_.fullNote.empty()) {
         ImGui::PushStyleColor(ImGuiCol_Text, theme::RUST);
         Paragraph(request_.fullNote);

@@ -247,6 +247,28 @@ TEST_F(SurfaceBaseTest, FingersActAboveWhereTheyTouchExceptAfterAScreenChange) {
     EXPECT_EQ(log, "");
 }
 
+// A finger that holds an area when the key buffer is cleared, as a screen change does, is heard no more until every
+// finger has lifted: the area lets go of it at once, and the next tap on it is a click.
+TEST_F(SurfaceBaseTest, AnAreaHeldAcrossAScreenChangeLetsGoAndTakesTheNextTap) {
+    Register([&] { Area(0, 0, 100); });
+    app.Step(10);
+    const auto finger = [&](TouchPhase phase) {
+        app.Input().ReportFinger(5, phase, {30, 50});
+        app.Step(2);
+    };
+    finger(TouchPhase::Began);
+    log.clear();
+    Canvas::GetInstance().ClearKeyBuffer();
+    app.Step();
+    EXPECT_EQ(std::exchange(log, ""), "leave lost");
+    finger(TouchPhase::Ended);
+    EXPECT_EQ(std::exchange(log, ""), "");
+
+    finger(TouchPhase::Began);
+    finger(TouchPhase::Ended);
+    EXPECT_EQ(log, "enter on down on click up leave lost");
+}
+
 TEST_F(SurfaceBaseTest, ShiftGivesTheMouseToTheMeasuringToolInADebugRun) {
     Config::DEBUG = true;
     Register([&] { Area(0, 0, 400); });

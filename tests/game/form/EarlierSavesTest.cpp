@@ -18,6 +18,7 @@
 #include "game/data/PopularBonus.h"
 #include "game/data/TenantData.h"
 #include "game/form/sub/SubForm.h"
+#include "game/village/RecordSearch.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
 #include "game/world/Tenant.h"
@@ -420,9 +421,10 @@ Ref<Record> Named(const Array<Ref<Record>>& records, const String& name) {
     return found == records.end() ? Ref<Record>() : *found;
 }
 
-// An earlier build brought Lucan at popularity 6,000, today's data brings him at 6,500: a village saved between the two
-// has met him and sees no second arrival when it passes 6,500.
-TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
+// An earlier build brought Lucan at popularity 6,000 and a medal at 6,500; today's data brings a medal at 6,000 and
+// Lucan at 6,500. A village saved between the two has met him, sees no second arrival when it passes 6,500, and is
+// given the medal there that its build would have given.
+TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTimeAndLeavesTheMedal) {
     PlayKeptSave("03d323b-seed1-year9", [](GameHarness& play) {
         AppData& game = play.App();
         const Ref<CharacterData> lucan = Named(game.characterData_, u"Lucan");
@@ -435,15 +437,63 @@ TEST(EarlierSaves, LucanWhoCameAtAnEarlierPopularityComesNoSecondTime) {
         ASSERT_TRUE(popularity >= 6000 && popularity < 6500) << popularity;
 
         std::set<int> arrivals;
+        std::set<const SubForm*> medals;  // each window is offered once a press
         play.onWindow = [&](SubForm& window) {
             if (window.type_ == SubForm::TYPE_MANYAPPEAHUMAN) arrivals.insert(window.value1_);
+            if (window.type_ == SubForm::TYPE_GET_OBJ_FROM_AWARD && window.getObjType_ == SubForm::ITEMGETTYPE_MEDAL)
+                medals.insert(&window);
             return false;
         };
+        // The bonuses come one a change: those below 6,500 first.
         play.Village().AddTownPopularPointNow(6500 - popularity, true);
+        const auto nextBonus = [&] {
+            return *std::ranges::find_if(game.popularBonus_, [](const Ref<PopularBonus>& b) { return !IsFound(*b); });
+        };
+        for (int earlier = 0; nextBonus() != *bonus && earlier < 5; ++earlier) {
+            play.DismissWindows();
+            play.Village().AddTownPopularPointNow(0, true);
+        }
+        play.DismissWindows();
+        ASSERT_EQ(nextBonus(), *bonus);
+        medals.clear();
+        const int medalsHeld = play.Village().medalNum_;
+        play.Village().AddTownPopularPointNow(0, true);
+        play.DismissWindows();
+        EXPECT_EQ(medals.size(), 1u);
+        EXPECT_EQ(play.Village().medalNum_, medalsHeld + 1);
         play.PlayWeeks(2);
         EXPECT_GE(play.Village().townPopuarPoint_, 6500);
         EXPECT_NE((*bonus)->state_, BaseData::STATE_UNFINDED);
         EXPECT_FALSE(arrivals.contains(lucan->id_));
+    });
+}
+
+// An earlier build brought the Market Hall at popularity 9,200, today's data brings it at 6,400: a village saved
+// between the two has passed today's place of it, and is given it at 9,200 as its build would have.
+TEST(EarlierSaves, TheMarketHallThatAnEarlierBuildBroughtLaterStillComes) {
+    PlayKeptSave("03d323b-seed1-year10", [](GameHarness& play) {
+        AppData& game = play.App();
+        const Ref<TenantData> market = Named(game.tenantData_, u"Market Hall");
+        ASSERT_TRUE(market);
+        ASSERT_FALSE(IsFound(*market));
+        const int popularity = play.Village().townPopuarPoint_;
+        ASSERT_TRUE(popularity > 6400 && popularity < 9200) << popularity;
+
+        // The bonuses come one a change.
+        play.Village().AddTownPopularPointNow(9200 - popularity, true);
+        const auto passed9200 = [&] {
+            return std::ranges::none_of(
+                game.popularBonus_, [](const Ref<PopularBonus>& b) { return b->termValue_ <= 9200 && !IsFound(*b); });
+        };
+        for (int bonus = 0; !passed9200() && bonus < 40; ++bonus) {
+            play.DismissWindows();
+            EXPECT_FALSE(IsFound(*market)) << "before 9,200";
+            play.Village().AddTownPopularPointNow(0, true);
+        }
+        play.DismissWindows();
+        ASSERT_TRUE(passed9200());
+        EXPECT_TRUE(IsFound(*market));
+        play.PlayWeeks(1);
     });
 }
 

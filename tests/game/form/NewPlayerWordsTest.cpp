@@ -12,6 +12,8 @@
 #include "framework/text/TextLayout.h"
 #include "framework/util/Property.h"
 #include "game/agent/Character2.h"
+#include "game/data/CharacterData.h"
+#include "game/data/JobData.h"
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/draw/CommonArt.h"
@@ -225,6 +227,42 @@ TEST(NewPlayerWords, TheTalksAboutTabsAndShelvesSayWhatToClick) {
         EXPECT_TRUE(line.Contains(u"lick")) << line.ToUtf8();
     }
     EXPECT_EQ(taught, 2) << "the talks about the tab and the shelf were not both read";
+}
+
+// A job that wants more medals than the hero has is refused in words that say what the medals are and where they come
+// from, so that a player who has never held one knows what to do.
+TEST(NewPlayerWords, AJobThatWantsMedalsSaysWhereTheyComeFrom) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    play.PlayUntil([] { return !GameHarness::App().humans_.IsEmpty(); }, 20 * GameHarness::TICKS_PER_WEEK);
+    play.DismissWindows();
+    const Ref<CharacterData> hero = GameHarness::App().humans_.FirstElement()->GetCharacterData();
+    Ref<JobData> wanted;
+    for (const Ref<JobData>& job : GameHarness::App().jobData_) {
+        if (!wanted && job->genderType_ == JobData::GENDER_TYPE_COMMON && job->id_ != hero->jobId_) wanted = job;
+    }
+    ASSERT_TRUE(wanted);
+    wanted->state_ = BaseData::STATE_FINDED;
+    wanted->jobChangeMedalNum_ = hero->medalNum_ + 3;
+    GameHarness::Village().townPoint_ = wanted->jobChangeCost_;
+
+    const Ref<SubForm> job = New<SubForm>(SubForm::TYPE_CHARA_JOBCHANGE_INFO);
+    job->charaData_ = hero;
+    job->jobData_ = wanted;
+    play.Open(job);
+    play.DismissTalks();  // a first visit's explanation
+    play.Step(REST);
+    play.PressSelect();
+    play.Step(REST);
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TALK)) << GameHarness::Screens().ToUtf8();
+    SaveShot(play, "medals_wanted");
+    const String said = Language::TranslateText(GameHarness::TopWindow()->textLay_->GetText());
+    EXPECT_TRUE(said.Contains(Concat(wanted->jobChangeMedalNum_, u" medals"))) << said.ToUtf8();
+    EXPECT_TRUE(said.Contains(u"own")) << said.ToUtf8();
+    EXPECT_TRUE(said.Contains(u"ceremony")) << said.ToUtf8();
+    play.DismissTalks();
+    EXPECT_NE(hero->jobId_, wanted->id_);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                                        TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
                                        TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
                                        u"クエストを選択してください"});
-            // In either language: Japanese keeps its letters' size, so its lines are short.
+            // In either language.
             for (const bool japanese : {false, true}) {
                 if (japanese) {
                     // The gauge's own words change with the language; an empty line stays clear of them.
@@ -187,8 +187,6 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                 }
                 ASSERT_EQ(Language::Japanese(), japanese);
                 for (const char16_t* said : lines) {
-                    // The quest board's Japanese line is the one line of the foot that is longer than a phone's room.
-                    if (japanese && size.width < WIDE.width && said == lines.back()) continue;
                     SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
                     TenantData::SetHelpMsg(said);
                     play.Step(2);

@@ -465,3 +465,55 @@ TEST(ADragAsTheFirstDungeonsTalkOpens, TurnsThePageOnlyWhenItBeganOnTheTalkAfter
 }
 
 }  // namespace
+
+namespace {
+
+// A finger holds the pad's select button while the first adventurer's talk opens, and a second finger may come down
+// on an arrow of the pad once the talk is up. Neither release is an answer to the talk, which keeps its first line;
+// the player's next tap on the select button is, and turns the page.
+TEST(FingersOnThePadAsATalkOpens, LeaveTheNextTapOnTheirKeyToThePlayer) {
+    for (const bool secondFinger : {false, true}) {
+        SCOPED_TRACE(secondFinger ? "two fingers" : "one finger");
+        InOwnProcess([&] {
+            constexpr int FIRST = 1, SECOND = 2;
+            GameHarness play;
+            StartUntouched(play);
+            play.Input().MoveMouse(PadKey(GamePad::ID_PAD_ON));
+            play.Input().SetMouseButton(MouseButton::Left, true);
+            play.Input().SetMouseButton(MouseButton::Left, false);
+            play.Step(3);
+            const platform::Point select = PadKey(GamePad::ID_SELECT);
+            const platform::Point left = PadKey(GamePad::ID_LEFT);
+
+            play.Input().ReportFinger(FIRST, TouchPhase::Began, select);
+            for (int frame = 0; frame < 60 * FRAMES_A_SECOND && !GameHarness::TopWindow(); ++frame) play.Step();
+            const Ref<SubForm> talk = GameHarness::TopWindow();
+            ASSERT_TRUE(talk && talk->type_ == SubForm::TYPE_TALK) << GameHarness::Screens().ToUtf8();
+            const String first = Shown(*talk);
+            play.Step(FRAMES_A_SECOND);
+            if (secondFinger) {
+                play.Input().ReportFinger(SECOND, TouchPhase::Began, left);
+                play.Step(FRAMES_A_SECOND / 2);
+            }
+            play.Input().ReportFinger(FIRST, TouchPhase::Ended, select);
+            play.Step(FRAMES_A_SECOND / 2);
+            if (secondFinger) {
+                play.Input().ReportFinger(SECOND, TouchPhase::Ended, left);
+                play.Step(FRAMES_A_SECOND / 2);
+            }
+            play.Step(FRAMES_A_SECOND);
+            ASSERT_EQ(GameHarness::TopWindow(), talk) << GameHarness::Screens().ToUtf8();
+            EXPECT_EQ(talk->textIdx_, 0);
+            EXPECT_EQ(Shown(*talk), first);
+            ASSERT_TRUE(talk->textLay_->IsEnd()) << "the first page is typed out by now";
+
+            play.Input().ReportFinger(FIRST, TouchPhase::Began, select);
+            play.Step(2);
+            play.Input().ReportFinger(FIRST, TouchPhase::Ended, select);
+            play.Step(3);
+            EXPECT_EQ(talk->textIdx_, 1);
+        });
+    }
+}
+
+}  // namespace

@@ -132,6 +132,32 @@ TEST_F(ScriptTest, WhatTheVillageHasHadComesNoSecondTime) {
     EXPECT_EQ(again->getObjValue_, 1);
 }
 
+// Today's table may bring an adventurer at another popularity than an earlier version's did, which brought him in the
+// place of a medal. A bonus that would bring only an adventurer whom the village has met gives that medal; one with a
+// reward besides gives only that reward, and one whose adventurer is new brings him.
+TEST_F(ScriptTest, ABonusOfAnAdventurerWhomTheVillageHasMetGivesAMedal) {
+    app.popularBonus_ = ParseAll<PopularBonus>(
+        {u"0|Ann|100|0|-1|21,0|0", u"1|Bo|200|0|-1|21,1|0", u"2|Ann and a job|300|0|-1|21,0&31,1|0"});
+    ASSERT_NE(ann->state_, CharacterData::STATE_UNFINDED);
+    ASSERT_EQ(bo->state_, CharacterData::STATE_UNFINDED);
+    // The windows that the next hundred opens: each one's type, and whom it brings or what it hands over.
+    const auto opened = [&] {
+        const int before = stack.GetFormsNum();
+        village.AddTownPopularPointNow(100, false);
+        std::vector<Int2> windows;
+        for (int i = before; i < stack.GetFormsNum(); ++i) {
+            const Ref<SubForm> window = RefCast<SubForm>(stack.GetForm(i));
+            const bool arrival = window->type_ == SubForm::TYPE_MANYAPPEAHUMAN;
+            windows.push_back({window->type_, arrival ? window->value1_ : window->getObjType_});
+        }
+        return windows;
+    };
+    EXPECT_THAT(opened(), ElementsAre(Int2{SubForm::TYPE_GET_OBJ_FROM_AWARD, SubForm::ITEMGETTYPE_MEDAL}));
+    EXPECT_THAT(opened(), ElementsAre(Int2{SubForm::TYPE_MANYAPPEAHUMAN, bo->id_}));
+    EXPECT_THAT(opened(), ElementsAre(Int2{SubForm::TYPE_GET_OBJ_FROM_AWARD, SubForm::ITEMGETTYPE_JOB}));
+    for (const Ref<PopularBonus>& bonus : app.popularBonus_) EXPECT_EQ(bonus->state_, PopularBonus::STATE_FINDED);
+}
+
 TEST_F(ScriptTest, WindowsComeUpInLineOrder) {
     Define(AppData::EVENT_SHOP_OPEN1, u"2,0");
     Define(AppData::EVENT_SHOP_OPEN2, u"7,5");

@@ -142,4 +142,47 @@ TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
     EXPECT_EQ(play.App().frmTitle_->newGameName_, u"Abcdefghijklmn\b");
 }
 
+// In Japanese the same box takes 7 full-width letters, each counted as two of the 14 that OK accepts: a full-width
+// letter with no room left is turned away as the player types it, with the note, while a half-width one still fits,
+// and OK takes the name at once.
+TEST(NewGameWindow, TheJapaneseNameBoxTakesNoMoreFullWidthLettersThanOkAccepts) {
+    GameHarness play({.rasterise = true});
+    const platform::WindowDialogs box(play.window);
+    play.OpenNewGameWindow();
+    Language::SetLanguagePack(String(Language::TAVRO_JAPANESE), {}, false);
+    ASSERT_TRUE(Language::Japanese());
+    play.Step(10);
+    play.PressSelect();  // on the village's name
+    play.Step(10);
+
+    const auto look = [&] {
+        const int height = play.window.Height();
+        std::vector<uint32_t> column(height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(play.window.Width() / 4, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+        return std::vector<uint32_t>(column.begin() + height / 4, column.end() - height / 4);
+    };
+    const auto type = [&](const char* letter) {
+        SDL_Event event{.type = SDL_TEXTINPUT};
+        SDL_strlcpy(event.text.text, letter, sizeof event.text.text);
+        SDL_PushEvent(&event);
+        play.Step(5);
+    };
+    for (const char* letter : {"木", "漏", "れ", "日", "の", "里", "A"}) type(letter);  // 13 of 14
+    const std::vector<uint32_t> room = look();
+    type("村");
+    // Stops here otherwise: the refusal that OK would bring waits for the player.
+    ASSERT_NE(look(), room) << "the note shows under the field";
+    type("B");
+
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{.type = type};
+        event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
+        SDL_PushEvent(&event);
+    }
+    play.Step(10);
+    EXPECT_EQ(play.App().frmTitle_->newGameName_, u"木漏れ日の里AB\b");
+    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_NEWGAME) << "no refusal over the window";
+}
+
 }  // namespace
