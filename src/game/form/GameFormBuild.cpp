@@ -1,5 +1,4 @@
 // Build mode: building, demolishing and moving facilities and roads at the cursor.
-#include <functional>
 #include <optional>
 
 #include "framework/app/Canvas.h"
@@ -39,21 +38,6 @@ Vector<Int2> Footprint(Int2 base, int inversion) {
 bool IsOccupied(const Mapchip& cell) {
     return cell.state_ == Mapchip::STATE_TENANT || cell.state_ == Mapchip::STATE_MAPCHIPOBJ ||
            cell.state_ == Mapchip::STATE_ITEMCOLLECT;
-}
-
-// The cell nearest to `here` at which `fits` holds, the first in row order among those as near.
-std::optional<Int2> NearestLot(Int2 here, const std::function<bool(Int2)>& fits) {
-    std::optional<Int2> nearest;
-    int nearestDistance = 0;
-    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
-        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
-            const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
-            if ((nearest && distance >= nearestDistance) || !fits({x, y})) continue;
-            nearest = Int2{x, y};
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
 }
 
 // What the player must have to confirm. For a road that is the price of one cell.
@@ -177,29 +161,26 @@ bool GameForm::PlanCoversABuilding(Int2 base, int inversion) {
 }
 
 // A new facility's plan first stands where it could be built, as near as can be to where the player was looking, so
-// that it never looks as though it stood already. A road passes the building check, but a plan put there cuts the way
-// to the shops beyond it: the plan stands on open ground where there is any, and over a road only where nothing else
-// is left. The view glides there.
+// that it never looks as though it stood already. The view glides there.
 void GameForm::StartCursorOnFreeLot() {
     const Int2 here = Camera::camera_address;
     const int inversion = TenantData::tenantBuildInversion;
-    const auto onOpenGround = [&](Int2 base) {
-        if (!PlanFits(base, inversion)) return false;
-        for (const Int2& cell : Footprint(base, inversion)) {
-            if (Map::CellAt(cell).state_ == Mapchip::STATE_ROAD) return false;
+    if (PlanFits(here, inversion)) return;
+    std::optional<Int2> nearest;
+    int nearestDistance = 0;
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
+            if ((nearest && distance >= nearestDistance) || !PlanFits({x, y}, inversion)) continue;
+            nearest = Int2{x, y};
+            nearestDistance = distance;
         }
-        return true;
-    };
-    const auto fits = [&](Int2 base) { return PlanFits(base, inversion); };
-    if (onOpenGround(here)) return;
-    std::optional<Int2> lot = NearestLot(here, onOpenGround);
-    if (!lot && fits(here)) return;
-    if (!lot) lot = NearestLot(here, fits);
-    if (!lot) return;
+    }
+    if (!nearest) return;
     Camera& camera = Camera::GetInstance();
     camera.state_ = Camera::STATE_MOVE;
     Camera::camera_gopos =
-        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * (*lot)[0] + 1, 2 * (*lot)[1] + 1));
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * (*nearest)[0] + 1, 2 * (*nearest)[1] + 1));
 }
 
 GameForm::TickEnd GameForm::TickBuild() {

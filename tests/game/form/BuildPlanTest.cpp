@@ -181,37 +181,6 @@ TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndShowsNoBuildingOverOneThatStands) {
     EXPECT_EQ(BlinkingPixels(play), 0);
 }
 
-// A road passes the building check, but a building put on it cuts the way to the shops beyond. A player who looks
-// at a road and then chooses a plan sees the plan start on open ground nearby, and building it there leaves the road
-// whole.
-TEST(BuildPlan, ANewPlanStartsBesideARoadThatThePlayerLooksAtAndLeavesItWhole) {
-    GameHarness play;
-    play.StartNewGame();
-    play.DismissWindows();
-    play.Step(REST);
-    const Int2 road =
-        NearestCell([](Int2 cell) { return Map::IsInTown(cell) && Map::CellAt(cell).state_ == Mapchip::STATE_ROAD; });
-    play.Tap(InView(Camera::ConvertAddressToScreen(road)));
-    AwaitViewAtRest(play);
-    play.DismissTalks();
-    play.Step(REST);
-    ASSERT_EQ(Camera::camera_address, road);
-
-    ChooseFromCatalogue(play, 2, Kind(u"Bakery")->id_);  // with the food
-    ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
-    AwaitViewAtRest(play);
-    SaveShot(play, "plan_beside_a_road");
-    const Int2 site = Camera::camera_address;
-    EXPECT_NE(site, road);
-    EXPECT_EQ(Map::CellAt(site).state_, Mapchip::STATE_PLAIN) << site[0] << ", " << site[1];
-    EXPECT_TRUE(PlanFitsUnderTheFrame());
-
-    play.PressSelect();
-    play.Step(REST);
-    EXPECT_TRUE(Map::CellAt(site).tenant_);
-    EXPECT_EQ(Map::CellAt(road).state_, Mapchip::STATE_ROAD);
-}
-
 // A plan of four cells takes the framed cell and the three behind it. Build mode says so, and a refusal for a cell
 // behind the frame says where the trouble is and stays long enough to be read.
 TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {

@@ -622,4 +622,36 @@ TEST_F(VillageActsTest, AtTheLastStarTheMinisterSaysWhatIsLeftToReach) {
     EXPECT_EQ(Runs(AppData::EVENT_RANKUP_MAX), 1);
 }
 
+// A star that asks for a building whose plans the village already holds: the secretary's hint of that term sends
+// the player to Build, where the building waits, and not only to the shop of plans.
+TEST_F(VillageActsTest, TheTermOfABuildingWhosePlansAreHeldSaysItWaitsUnderBuild) {
+    village.nowRank_ = 1;
+    village.OnEventFlg(UserData::EVENTFLG_RANKUP);
+    const RankUpTerm& terms = *play.App().rankUpTerm_[village.nowRank_];
+    const auto asked = std::ranges::find(terms.terms_, RankUpTerm::TERMTYPE_TENANT);
+    ASSERT_NE(asked, terms.terms_.end());
+    const int term = static_cast<int>(asked - terms.terms_.begin());
+    const Ref<TenantData> building =
+        FindRecord(play.App().tenantData_, [&](const TenantData& kind) { return kind.id_ == terms.termValues_[term]; });
+    building->state_ = TenantData::STATE_HAVE;
+
+    OpenMenus({SubForm::MENU_ACTION, SubForm::MENU_RANKUP_TOWN});
+    const Ref<SubForm> stars = play.AwaitWindow(SubForm::TYPE_AS_RANKUP_TOWN);
+    play.Step(30);  // the player reads the terms
+    play.TapArea(GameView::ID_SLIST, GameView::VALUE_SELECT | (term + 1));
+    play.Await("the secretary", [] { return GameHarness::IsOnTop(SubForm::TYPE_TALK); });
+    String hint;
+    while (GameHarness::IsOnTop(SubForm::TYPE_TALK)) {
+        const Ref<SubForm> talk = play.TopWindow();
+        play.Step(30);
+        hint = Concat(hint, TextLayout::RemoveColorTag(Language::TranslateText(talk->textLay_->GetText())), u" ");
+        play.PressSelect();
+        play.Step(10);
+    }
+    const String build = Language::TranslateText(u"建設");
+    EXPECT_TRUE(hint.Contains(build)) << build.ToUtf8() << " in " << hint.ToUtf8();
+    EXPECT_TRUE(stars->IsAlive());
+    EXPECT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_AS_RANKUP_TOWN));
+}
+
 }  // namespace
