@@ -101,6 +101,33 @@ TEST(NewGameWindow, EachNameBoxIsNamedAsItsRow) {
     }
 }
 
+// A column of the window's middle, across the name box, beside the letters typed.
+std::vector<uint32_t> ColumnAcrossTheBox(GameHarness& play) {
+    const int height = play.window.Height();
+    std::vector<uint32_t> column(height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(play.window.Width() / 4, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+    return {column.begin() + height / 4, column.end() - height / 4};
+}
+
+// Types one letter into the device's text box, as a keyboard does.
+void TypeLetter(GameHarness& play, const char* letter) {
+    SDL_Event event{.type = SDL_TEXTINPUT};
+    SDL_strlcpy(event.text.text, letter, sizeof event.text.text);
+    SDL_PushEvent(&event);
+    play.Step(5);
+}
+
+// Return on the keyboard, which the text box takes as OK.
+void PressReturn(GameHarness& play) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{.type = type};
+        event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
+        SDL_PushEvent(&event);
+    }
+    play.Step(10);
+}
+
 // The village's name box takes 14 letters. The 15th that the player types is turned away, and a note under the field
 // says why; the name kept is the 14 letters.
 TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
@@ -111,34 +138,16 @@ TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
     play.PressSelect();  // on the village's name
     play.Step(10);
 
-    // A column of the window's middle, across the box, beside the letters typed.
-    const auto look = [&] {
-        const int height = play.window.Height();
-        std::vector<uint32_t> column(height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(play.window.Width() / 4, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
-        return std::vector<uint32_t>(column.begin() + height / 4, column.end() - height / 4);
-    };
-    const auto type = [&](const char* letter) {
-        SDL_Event event{.type = SDL_TEXTINPUT};
-        SDL_strlcpy(event.text.text, letter, sizeof event.text.text);
-        SDL_PushEvent(&event);
-        play.Step(5);
-    };
-    for (const char* letter : {"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"}) type(letter);
-    const std::vector<uint32_t> thirteen = look();
-    type("n");
-    const std::vector<uint32_t> full = look();
+    for (const char* letter : {"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"})
+        TypeLetter(play, letter);
+    const std::vector<uint32_t> thirteen = ColumnAcrossTheBox(play);
+    TypeLetter(play, "n");
+    const std::vector<uint32_t> full = ColumnAcrossTheBox(play);
     EXPECT_EQ(full, thirteen) << "a box with room says nothing of its limit";
-    type("o");
-    EXPECT_NE(look(), full) << "the note shows under the field";
+    TypeLetter(play, "o");
+    EXPECT_NE(ColumnAcrossTheBox(play), full) << "the note shows under the field";
 
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{.type = type};
-        event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
-        SDL_PushEvent(&event);
-    }
-    play.Step(10);
+    PressReturn(play);
     EXPECT_EQ(play.App().frmTitle_->newGameName_, u"Abcdefghijklmn\b");
 }
 
@@ -155,32 +164,14 @@ TEST(NewGameWindow, TheJapaneseNameBoxTakesNoMoreFullWidthLettersThanOkAccepts) 
     play.PressSelect();  // on the village's name
     play.Step(10);
 
-    const auto look = [&] {
-        const int height = play.window.Height();
-        std::vector<uint32_t> column(height);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(play.window.Width() / 4, 0, 1, height, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
-        return std::vector<uint32_t>(column.begin() + height / 4, column.end() - height / 4);
-    };
-    const auto type = [&](const char* letter) {
-        SDL_Event event{.type = SDL_TEXTINPUT};
-        SDL_strlcpy(event.text.text, letter, sizeof event.text.text);
-        SDL_PushEvent(&event);
-        play.Step(5);
-    };
-    for (const char* letter : {"木", "漏", "れ", "日", "の", "里", "A"}) type(letter);  // 13 of 14
-    const std::vector<uint32_t> room = look();
-    type("村");
+    for (const char* letter : {"木", "漏", "れ", "日", "の", "里", "A"}) TypeLetter(play, letter);  // 13 of 14
+    const std::vector<uint32_t> room = ColumnAcrossTheBox(play);
+    TypeLetter(play, "村");
     // Stops here otherwise: the refusal that OK would bring waits for the player.
-    ASSERT_NE(look(), room) << "the note shows under the field";
-    type("B");
+    ASSERT_NE(ColumnAcrossTheBox(play), room) << "the note shows under the field";
+    TypeLetter(play, "B");
 
-    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{.type = type};
-        event.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, 0, 0};
-        SDL_PushEvent(&event);
-    }
-    play.Step(10);
+    PressReturn(play);
     EXPECT_EQ(play.App().frmTitle_->newGameName_, u"木漏れ日の里AB\b");
     EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_NEWGAME) << "no refusal over the window";
 }
