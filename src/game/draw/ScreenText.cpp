@@ -38,12 +38,6 @@ String InYen(const String& unit, int64_t value, bool comma) {
     return IsYen(unit) ? u"¥" + amount : amount + unit;
 }
 
-void SetFontSize(Graphics& g, int size) {
-    Font font = g.GetFont();
-    font.SetSize(size, true);
-    g.SetFont(font);
-}
-
 }  // namespace
 
 String ScreenText::LT(const String& text) {
@@ -127,9 +121,15 @@ String ScreenText::Format(int64_t v, int len, char16_t padding) {
 void ScreenText::PushFontSize(Graphics& g, int size) {
     if (!En()) return;
     fontSize_ = g.GetFont().GetSize();
-    SetFontSize(g, size);
+    SetGraphicsFontSize(g, size);
 }
 
 void ScreenText::BackFontSize(Graphics& g) {
-    if (En()) SetFontSize(g, fontSize_);
+    if (En()) SetGraphicsFontSize(g, fontSize_);
+}
+
+void ScreenText::SetGraphicsFontSize(Graphics& g, int size) {
+    Font font = g.GetFont();
+    font.SetSize(size, true);
+    g.SetFont(font);
 }

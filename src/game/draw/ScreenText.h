@@ -11,6 +11,8 @@ struct ScreenText {
     // These act in English only, and remember one size: they do not nest. See EnglishFontSize.
     static void PushFontSize(Graphics& g, int size);
     static void BackFontSize(Graphics& g);
+    // Sets the size in every language.
+    static void SetGraphicsFontSize(Graphics& g, int size);
 
     // Translation. The pieces of `arg` between tabs are translated too, and fill <0>, <1> and so on.
     static String LT(const String& text);

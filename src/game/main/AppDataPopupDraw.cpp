@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "framework/graphics/GraphicsScopes.h"
-#include "framework/text/Font.h"
 #include "framework/text/Language.h"
 #include "framework/text/TextLayout.h"
 #include "game/data/CharacterData.h"
 #include "game/draw/CommonArt.h"
 #include "game/draw/PanelKit.h"
+#include "game/draw/ScreenText.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/main/AppData.h"
@@ -46,12 +46,6 @@ int VisibleHeight(const PopupMessage& popup, int height) {
 
 int BarLeft() {
     return GameView::GetInstance().GetSideSoftWidth();
-}
-
-void SetFontSize(Graphics& g, int size) {
-    Font font = g.GetFont();
-    font.SetSize(size, true);
-    g.SetFont(font);
 }
 
 int PlainWidth(Graphics& g, const String& text) {
@@ -166,7 +160,7 @@ void AppData::Draw_helpMessage(Graphics& g, const String& text, int y, bool stan
     const FontScope font(g);
     if (overflows() || (!japanese && PlainWidth(g, text) + rightEndWidth >= WIDE_BAR)) {
         for (int size = SMALL_FONT_SIZE; size >= SMALLEST_FONT_SIZE; --size) {
-            SetFontSize(g, size);
+            ScreenText::SetGraphicsFontSize(g, size);
             if (!overflows()) break;
         }
     }

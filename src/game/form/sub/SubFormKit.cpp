@@ -29,12 +29,6 @@ void AddButtonTouch(Graphics& g, int id, ButtonSpan span, int top, int index, in
                        value, option);
 }
 
-void SetGraphicsFontSize(Graphics& g, int size) {
-    Font font = g.GetFont();
-    font.SetSize(size, true);
-    g.SetFont(font);
-}
-
 }  // namespace
 
 void SubForm::Draw_btmMsg(Graphics& g, const String& str, int dy, bool flgSelect, bool flgCursor) {
