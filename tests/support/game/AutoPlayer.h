@@ -62,13 +62,13 @@ public:
         int levels = 0;  // the levels of the shop kinds that stand, added up
         int bosses = 0;  // beaten
         int bossQuests = 0;
-        int large = 0;   // facilities of four cells that stand
-        int free = 0;    // cells of open ground inside the fence
-        int boxes = 0;   // closed in this year: GameHarness::boxesClosed
-        int medals = 0;  // ever won: those still to be given and those the adventurers hold
-        int masteries = 0;   // windows of a job mastered, closed in this year
-        int cards = 0;       // cards of what was handed over or unlocked, closed in this year
-        int64_t income = 0;  // all the money that came in this year
+        int large = 0;        // facilities of four cells that stand
+        int free = 0;         // cells of open ground inside the fence
+        int boxes = 0;        // closed in this year: GameHarness::boxesClosed
+        int medals = 0;       // ever won: those still to be given and those the adventurers hold
+        int masteries = 0;    // windows of a job mastered, closed in this year
+        int cards = 0;        // cards of what was handed over or unlocked, closed in this year
+        int64_t income = 0;   // all the money that came in this year
         int64_t highest = 0;  // the most money in any frame of this year
         // The large or rare things on offer at once, the fewest and the most in any week of this year: plans of four
         // cells or of a great price, on sale or held, of kinds that have yet to stand.
