@@ -163,10 +163,10 @@ void SubForm::Draw_menu(Graphics& g) {
 
 void SubForm::DrawMenu2(Graphics& g, int kind) {
     const int width = WIDTH_DATA[Jp() ? 0 : 1][kind];
-    // A menu that would leave the view, or reach the bar at its foot, moves back above it.
+    // A menu that would leave the view moves back into it, its last row ending this far above the foot.
+    constexpr int FOOT_GAP = 5;
     const int left = std::min(0, view_->GetGameWidth() - width - g.GetOriginX());
-    const int bottom = view_->GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 2;
-    const int top = std::min(0, bottom - MENU_ROW_HEIGHT * menus_.Size() - g.GetOriginY());
+    const int top = std::min(0, view_->GetGameHeight() - MENU_ROW_HEIGHT * menus_.Size() - FOOT_GAP - g.GetOriginY());
     const bool onTop = GetTopWindow() == this;
 
     for (int i = 0; i < menus_.Size(); ++i) {
