@@ -172,10 +172,9 @@ void SubForm::DrawMenu2(Graphics& g, int kind) {
     for (int i = 0; i < menus_.Size(); ++i) {
         const MenuRow row{menus_[i], kind, left, top + MENU_ROW_HEIGHT * i, width, i == select_};
         DrawPlate(g, row, frame_ * 1000 / MENU_OPEN_FRAMES);
-        if (kind == KIND_SUB || onTop) {
-            GameView::AddTouch(g, kind == KIND_MAIN ? GameView::ID_MAINMENU : GameView::ID_SUBMENU, row.left, row.top,
-                               width, MENU_ROW_HEIGHT, GameView::VALUE_SELECT | i);
-        }
+        // Under an open list the main menu's rows stay touchable: another entry closes the list and takes its place.
+        GameView::AddTouch(g, kind == KIND_MAIN ? GameView::ID_MAINMENU : GameView::ID_SUBMENU, row.left, row.top,
+                           width, MENU_ROW_HEIGHT, GameView::VALUE_SELECT | i);
         g.SetColor(row.selected ? SC_MAINMENU_SELECT : SC_MAINMENU_NOTSELECT);
         if (frame_ < MENU_OPEN_FRAMES) continue;
         DrawCaption(g, row);
