@@ -253,6 +253,11 @@ TEST(MenuFit, AMenuEndsFiveAboveTheFootAndAtTheRightEdgeAtEverySize) {
                 play.Step(20);
                 const Ref<SubForm> list = GameHarness::TopWindow();
                 ASSERT_TRUE(list && list != menu);
+                if (const char* folder = std::getenv("GLOAMVALE_SHOTS")) {
+                    platform::files::Write(std::string(folder) + "/menu_" + std::to_string(entry) + "_" +
+                                               std::to_string(c.size.width) + ".png",
+                                           play.Screenshot().EncodePng());
+                }
                 const int height = SubForm::MENU_ROW_HEIGHT * list->menus_.Size();
                 const int end = std::min(list->y_ + height, c.view[1] - 5);
                 EXPECT_EQ(rows(), column({list->x_, end - height}, list->menus_.Size()));
