@@ -228,6 +228,7 @@ TEST(MenuFit, AMenuEndsFiveAboveTheFootAndAtTheRightEdgeAtEverySize) {
             };
             const auto column = [](Int2 first, int count) {
                 std::vector<Int2> tops;
+                tops.reserve(count);
                 for (int k = 0; k < count; ++k) tops.push_back({first[0], first[1] + SubForm::MENU_ROW_HEIGHT * k});
                 return tops;
             };
