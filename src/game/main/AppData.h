@@ -494,8 +494,13 @@ public:
     // Saves
 
     Ref<Property> sysSave_;
-    // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
-    Vector<std::pair<String, String>> saveNotices_;
+    // What the title screen has to tell of the saves: a text, and the pieces for its placeholders as they are shown,
+    // kept apart so that a path is named whole whatever it holds.
+    struct SaveNotice {
+        String text;
+        Vector<String> pieces;
+    };
+    Vector<SaveNotice> saveNotices_;
     int heldRecords_ = 0;    // a bit for each damaged record of the system store that is still in its place
     int unreadRecords_ = 0;  // a bit for each record that the disk or its rights kept from being read at the start
     String holdReason_;      // why the last record to be held could not be kept aside
