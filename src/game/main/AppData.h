@@ -148,7 +148,7 @@ public:
     void NewGame(int slot, const String& name);
     void SaveGame(bool automatic = false);
     // Keeps a failed save in the error text of the system save, and returns what to tell the player: `message` with
-    // saveLine_ for its placeholder, and the error.
+    // saveLine_ for its placeholder, the slot that keeps its last save, and why, in the game's words.
     String NoteSaveFailure(const String& message, const std::exception& e);
     // A record that fails to load is kept aside, and saveNotices_ tells the player; the map is left as a fresh start
     // leaves it.
