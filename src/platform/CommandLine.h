@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace CLI {
+namespace CLI {  // NOLINT(readability-identifier-naming): the parser library names it so
 class App;
 class Option;
 }  // namespace CLI
