@@ -18,6 +18,9 @@ enum { BUTTON_CHANGE_JOB, BUTTON_STAY, BUTTON_COUNT };
 // A master bonus from this type on is a spell; those below are abilities.
 constexpr int FIRST_SPELL_BONUS = 10;
 
+// Frames, half a second, for which a page's whole text stands before a press turns it.
+constexpr int MASTERY_READ_FRAMES = 10;
+
 bool UpdateBattleGains(SubForm& form, int change) {
     const auto& timing = SubForm::CHARAPUTUP_ANIME_TIME;
     form.SkipIdleRows(timing[0], timing[1], CharacterData::charaEquipParam[change][UserData::CHANGE_GAIN]);
@@ -155,9 +158,12 @@ void SubForm::Draw_charaItemEffect(Graphics& g) {
     AddTouchAnywhere();
 }
 
+// The window comes up by itself in play, often under a player who is clicking about the village: a press first ends
+// the text, and one that follows it at once, as a double click does, leaves the page standing for the player to read.
 bool SubForm::Update_charaLvMax() {
     if (page_ == PAGE_CHOICE) StepByLeftRight(select_, BUTTON_COUNT);
-    if (!IsDecidedAfterReveal()) return true;
+    const bool standing = page_ != PAGE_CHOICE && frame_ >= REVEAL_END && frame_ < REVEAL_END + MASTERY_READ_FRAMES;
+    if (standing || !IsDecidedAfterReveal()) return true;
     if (page_ == PAGE_CHOICE) return FinishMastery(*this);
     ++page_;
     frame_ = 0;
