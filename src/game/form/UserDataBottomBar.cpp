@@ -176,8 +176,8 @@ void UserData::DrawEffectBtmBar(Graphics& g, int /*oy*/) {
     }
 }
 
-// Beside a wide view the plate stands against the soft key, whose frame reaches a little over its right end: the figures
-// keep clear of the frame.
+// Beside a wide view the plate stands against the soft key, whose frame reaches a little over its right end: the
+// figures keep clear of the frame.
 void UserData::Draw_townPopular(Graphics& g) const {
     GameView& view = GameView::GetInstance();
     const int x = ViewArea::VIEW_W - view.GetSideSoftWidth();

@@ -102,7 +102,8 @@ TEST(WideScreen, ThePopularityFiguresShowWholeBesideTheMenuKey) {
     GameView& view = GameView::GetInstance();
     const float scale = view.GetScaleRatio() / 100;
     const int plateRight = view.GetX() + ToInt(static_cast<float>(GameForm::VIEW_W - view.GetSideSoftWidth()) * scale);
-    const int plateTop = view.GetY() + ToInt(static_cast<float>(village.GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - 41) * scale);
+    const int plateTop =
+        view.GetY() + ToInt(static_cast<float>(village.GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - 41) * scale);
     const int plateLeft = plateRight - ToInt(64 * scale);
     const auto shot = [&](int value) {
         village.townPopuarPoint_ = value;
@@ -117,7 +118,8 @@ TEST(WideScreen, ThePopularityFiguresShowWholeBesideTheMenuKey) {
     for (const Case& c : {Case{"the change", 5, 18}, Case{"the popularity", 19, 33}}) {
         SCOPED_TRACE(c.what);
         std::vector<int> columns;
-        for (int y = plateTop + ToInt(static_cast<float>(c.top) * scale); y < plateTop + ToInt(static_cast<float>(c.bottom) * scale); ++y) {
+        for (int y = plateTop + ToInt(static_cast<float>(c.top) * scale);
+             y < plateTop + ToInt(static_cast<float>(c.bottom) * scale); ++y) {
             for (int x = plateLeft; x < plateRight + ToInt(10 * scale); ++x) {
                 if (first.RgbAt(x, y) != second.RgbAt(x, y)) columns.push_back(x);
             }

@@ -120,7 +120,8 @@ TEST(VillagePanels, TheMonthCardSaysWhatItCountsAndKeepsItsWordsClearOfTheAmount
             const auto line = [&](int y) { return view.GetY() + ToInt((static_cast<float>(y) + 0.5f) * scale); };
             const auto shot = [&](int amount) {
                 village.monthWindowStateCnt_ = UserData::MWANIME_INCOME[1] / 2;
-                for (const Row& row : rows) village.monthDispData_[row.figure] = row.figure == UserData::MDISP_SUM ? -amount : amount;
+                for (const Row& row : rows)
+                    village.monthDispData_[row.figure] = row.figure == UserData::MDISP_SUM ? -amount : amount;
                 return play.Screenshot();
             };
             const platform::Picture narrow = shot(0), wide = shot(99999);
