@@ -6,6 +6,7 @@
 #include "game/draw/CommonArt.h"
 #include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
+#include "game/surface/GameView.h"
 #include "game/world/WorldAccess.h"
 
 namespace {
@@ -18,7 +19,7 @@ enum { BUTTON_CHANGE_JOB, BUTTON_STAY, BUTTON_COUNT };
 // A master bonus from this type on is a spell; those below are abilities.
 constexpr int FIRST_SPELL_BONUS = 10;
 
-// Frames, half a second, for which a page's whole text stands before a press turns it.
+// Frames, half a second, for which a page's whole text stands before a tap turns it.
 constexpr int MASTERY_READ_FRAMES = 10;
 
 bool UpdateBattleGains(SubForm& form, int change) {
@@ -158,12 +159,9 @@ void SubForm::Draw_charaItemEffect(Graphics& g) {
     AddTouchAnywhere();
 }
 
-// The window comes up by itself in play, often under a player who is clicking about the village: a press first ends
-// the text, and one that follows it at once, as a double click does, leaves the page standing for the player to read.
 bool SubForm::Update_charaLvMax() {
     if (page_ == PAGE_CHOICE) StepByLeftRight(select_, BUTTON_COUNT);
-    const bool standing = page_ != PAGE_CHOICE && frame_ >= REVEAL_END && frame_ < REVEAL_END + MASTERY_READ_FRAMES;
-    if (standing || !IsDecidedAfterReveal()) return true;
+    if (!IsDecidedAfterReveal()) return true;
     if (page_ == PAGE_CHOICE) return FinishMastery(*this);
     ++page_;
     frame_ = 0;
@@ -181,5 +179,9 @@ void SubForm::Draw_charaLvMax(Graphics& g) {
     }
     DrawMasteryText(*this, g);
     if (frame_ >= REVEAL_END) Draw_btmCursor(g);
-    AddTouchAnywhere();
+    // The window comes up by itself, often under a player who is clicking about the village: a tap ends the text, and
+    // one that follows it at once, as a double click does, leaves the whole text standing for half a second.
+    const bool standing = frame_ >= REVEAL_END && frame_ < REVEAL_END + MASTERY_READ_FRAMES;
+    if (standing) GameView::GetInstance().ClearTouchComponent();
+    else AddTouchAnywhere();
 }
