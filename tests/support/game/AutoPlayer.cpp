@@ -65,6 +65,8 @@ constexpr int PIECES_A_TURN_AT_PEACE = 3;
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
 constexpr int MAX_STEER_STEPS = 2000;
+// The frames that a glide of the view from one end of the map to the other takes, and more.
+constexpr int MAX_GLIDE_FRAMES = 200;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
 constexpr int MAX_TURNS_WITHOUT_TIME = 3;
 
@@ -1880,10 +1882,14 @@ void AutoPlayer::PickRow(const SubForm& list, int row) {
     play_.PressSelect();
 }
 
-// Holds the arrow keys a frame at a time until the map cursor stands on the cell.
+// Holds the arrow keys a frame at a time until the map cursor stands on the cell. A gliding view takes no keys, and
+// the cursor that it carries over the cell does not stop there: the view is let come to rest first.
 void AutoPlayer::SteerTo(Int2 address) {
     const Int2 goal =
         Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
+    for (int frame = 0; frame < MAX_GLIDE_FRAMES && Camera::GetInstance().state_ == Camera::STATE_MOVE; ++frame) {
+        play_.Step();
+    }
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
         // Time runs in the village while the cursor moves, and what it brings stops the cursor.
         if (play_.Screen().state_ == GameForm::STATE_MAIN && GameHarness::TopWindow()) play_.DismissWindows();
