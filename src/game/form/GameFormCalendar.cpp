@@ -1,10 +1,8 @@
 // The game clock, and what falls due when a week, a month or a year turns.
 #include <system_error>
 
-#include "framework/app/Dialog.h"
 #include "framework/compat/Exception.h"
 #include "framework/compat/JSystem.h"
-#include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/BitUtil.h"
 #include "framework/util/NotPermitException.h"
@@ -15,6 +13,7 @@
 #include "game/data/MonsterData.h"
 #include "game/data/QuestData.h"
 #include "game/data/RankUpTerm.h"
+#include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/village/RecordSearch.h"
@@ -171,15 +170,12 @@ void HintAtBuilding() {
     apdat.ExecEvent(AppData::EVENT_LET_BUILDTENANT, Concat(apdat.save_->strs[AppData::SAVES_NAME], u'\t', shops));
 }
 
-// The device's own dialog has room for the record's path, which the player may want to look at.
+// The game's own message window, as for a save by hand, while the village waits. Its box holds two lines in letters of
+// the usual size, so what happens next follows in a window of its own.
 void TellOfFailedAutomaticSave(AppData& apdat, const std::exception& e) {
-    const String text = apdat.NoteSaveFailure(u"自動セーブに失敗しました【<0>】", e);
-    const int record = AppData::GameRecordOf(AppData::currentSaveSlot_, true);
-    Dialog dialog(Dialog::TYPE_INFO, Language::LT(u"セーブデータ"));
-    dialog.SetShownText(Concat(text, u"\n",
-                               RecordStore::GetLocation(RecordStore::GetFileName(AppData::RS_SYSTEM, record)), u"\n",
-                               Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")));
-    dialog.Show();
+    FormManager& stack = FormManager::GetInstance();
+    stack.Push(SubForm::MakeDialog(Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。"), u"了解"));
+    stack.Push(SubForm::MakeDialog(apdat.NoteSaveFailure(u"自動セーブに失敗しました【<0>】", e), u"了解"));
 }
 
 }  // namespace

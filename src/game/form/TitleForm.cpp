@@ -306,7 +306,9 @@ void TitleForm::DeleteSelectedRecord() {
         apdat_->unreadRecords_ &= ~(1 << record);
     } catch (const std::exception& e) {
         Log::Info(e);
-        ShowNotice(LT(u"セーブを消せませんでした（<0>）。次の起動でまた選べます。", ExceptionMessage(e)));
+        // The disk's message names the record's path, which may hold a tab or a "<1>" of its own.
+        ShowNotice(
+            StringUtil::Fill(LT(u"セーブを消せませんでした（<0>）。次の起動でまた選べます。"), {ExceptionMessage(e)}));
     }
 }
 

@@ -455,6 +455,22 @@ TEST(DamagedSaves, WhatStandsInAGamesPlaceIsNamedInOneBox) {
     }
 }
 
+// Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.
+void AsAnotherUser(const TempDir& data, const std::vector<std::string>& locked, const std::function<void()>& session) {
+    InOwnProcess([&] {
+        if (geteuid() == 0) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+                if (std::ranges::count(locked, entry.path().filename().string()) > 0) continue;
+                ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
+            }
+            ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
+            ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
+        }
+        session();
+    });
+}
+
 // Each box names every path whole, whatever its folder's name holds: a tab, or what looks like a placeholder.
 TEST(DamagedSaves, APathIsNamedWholeWhateverTheFolderIsCalled) {
     const TempDir parent;
@@ -480,6 +496,27 @@ TEST(DamagedSaves, APathIsNamedWholeWhateverTheFolderIsCalled) {
                       saves + "0003\nIt was kept beside it as 0003-damaged.");
         TakeSwallowedErrors();
     });
+    // A save that the folder keeps from being removed: the disk's reason names the path, in the game's own window.
+    std::filesystem::permissions(saves, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    AsAnotherUser(parent, {}, [&] {
+        GameHarness play({.dataFolder = folder});
+        play.OpenSlot(0, false);
+        play.AwaitWindow(SubForm::TYPE_SAVE_MENU);
+        play.PressKey(Key::DownArrow);
+        play.PressKey(Key::DownArrow);
+        play.PressSelect();
+        play.AwaitWindow(SubForm::TYPE_DIALOG);
+        play.PressKey(Key::LeftArrow);  // from No to Yes
+        play.PressSelect();
+        play.Await("the notice", [&] {
+            const Ref<SubForm> top = play.TopWindow();
+            return top && top->type_ == SubForm::TYPE_DIALOG && top->text_.StartsWith(u"The save could not");
+        });
+        EXPECT_EQ(play.TopWindow()->text_.ToUtf8(), "The save could not be removed (cannot remove " + saves +
+                                                        "0001: Permission denied); the next start offers it again.");
+        TakeSwallowedErrors();
+    });
+    std::filesystem::permissions(saves, std::filesystem::perms::owner_all);
     flip("0001");
     InOwnProcess([&] {
         GameHarness play({.dataFolder = folder});
@@ -490,22 +527,6 @@ TEST(DamagedSaves, APathIsNamedWholeWhateverTheFolderIsCalled) {
                   "The saved game of slot 1 could not be loaded. The save is damaged.\n" + saves +
                       "0001\nIt was kept beside it as 0001-damaged, so that no new game writes over it.");
         TakeSwallowedErrors();
-    });
-}
-
-// Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.
-void AsAnotherUser(const TempDir& data, const std::vector<std::string>& locked, const std::function<void()>& session) {
-    InOwnProcess([&] {
-        if (geteuid() == 0) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
-                if (std::ranges::count(locked, entry.path().filename().string()) > 0) continue;
-                ASSERT_EQ(lchown(entry.path().c_str(), 65534, 65534), 0);
-            }
-            ASSERT_EQ(chown(data.Path().c_str(), 65534, 65534), 0);
-            ASSERT_EQ(setresgid(65534, 65534, 65534), 0);
-            ASSERT_EQ(setresuid(65534, 65534, 65534), 0);
-        }
-        session();
     });
 }
 

@@ -218,23 +218,38 @@ TEST(DiskFaults, SettingsLeftOnABrokenDiskCloseAndReachTheDiskWithTheNextSave) {
     });
 }
 
-// The notice of a failed automatic save, in the device's dialog, which has room for the record's path: the record,
-// the reason in the game's words and what happens next, and no temporary file.
-std::string SaveNoticeFor(Fault fault, const TempDir& data) {
-    return "Couldn't save the game automatically. Slot 1 is as it was: " + ReasonFor(fault) + ".\n" +
-           data.Path("saves/0003") + "\nYou can play on; the game tries again next week.";
+// The notice of a failed automatic save: the slot and the reason in the game's words, and no temporary file.
+std::string SaveNoticeFor(Fault fault) {
+    return "Autosave failed. Slot 1 is as it was: " + ReasonFor(fault) + ".";
 }
 
-// Plays on, closing the village's own windows, until a notice shows in the device's dialog.
-std::string AwaitSaveNotice(GameHarness& play) {
-    for (int frame = 0; frame < 2 * GameHarness::TICKS_PER_WEEK && play.dialogs.messages.empty(); ++frame) {
-        if (play.TopWindow()) play.DismissWhile([&](const SubForm&) { return play.dialogs.messages.empty(); });
+// Plays on, closing the village's own windows, until the notice of a failed automatic save shows.
+Ref<SubForm> AwaitSaveNotice(GameHarness& play, Fault fault) {
+    const auto isNotice = [&](const SubForm& window) {
+        return window.type_ == SubForm::TYPE_DIALOG && window.text_.ToUtf8() == SaveNoticeFor(fault);
+    };
+    for (int frame = 0; frame < 2 * GameHarness::TICKS_PER_WEEK; ++frame) {
+        const Ref<SubForm> top = play.TopWindow();
+        if (top && isNotice(*top)) return top;
+        if (top) play.DismissWhile([&](const SubForm& window) { return !isNotice(window); });
         else play.Step();
     }
-    if (play.dialogs.messages.empty()) throw std::runtime_error("no notice of the failed automatic save");
-    const std::string notice = play.dialogs.messages.front().text;
-    play.dialogs.messages.erase(play.dialogs.messages.begin());
-    return notice;
+    throw std::runtime_error("no notice of the failed automatic save");
+}
+
+// The game's own message windows tell it, with the frames going on, in letters as large as any short message's: first
+// the notice, then what happens next.
+void ReadSaveNotice(GameHarness& play, const Ref<SubForm>& notice) {
+    EXPECT_EQ(LetterSizeInTheMessageBox(notice->text_), LetterSizeInTheMessageBox(u"OK"));
+    EXPECT_TRUE(play.dialogs.messages.empty()) << "no dialog of the device holds the village up";
+    play.PressSelect();
+    EXPECT_FALSE(notice->IsAlive());
+    const Ref<SubForm> next = play.TopWindow();
+    ASSERT_TRUE(next && next->type_ == SubForm::TYPE_DIALOG);
+    EXPECT_EQ(next->text_.ToUtf8(), "You can play on; the game tries again next week.");
+    EXPECT_EQ(LetterSizeInTheMessageBox(next->text_), LetterSizeInTheMessageBox(u"OK"));
+    play.PressSelect();
+    EXPECT_FALSE(next->IsAlive());
 }
 
 // Loading the automatic save saves again at once, so a refusal there must not end the game either.
@@ -256,7 +271,7 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsSaysSoAndTheGameGoesOnAndTriesAgainNext
                 if (!mended) disk.Mend();
             });
             for (int week = 0; week < 2; ++week) {
-                EXPECT_EQ(AwaitSaveNotice(play), SaveNoticeFor(fault, data));
+                ReadSaveNotice(play, AwaitSaveNotice(play, fault));
                 EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG));
                 EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], saved);
             }
@@ -297,8 +312,11 @@ TEST(DiskFaults, TheServiceSavingAllOnABrokenDiskSaysSoAndTheGameGoesOn) {
             disk.Break();
             const ScopeExit mend([&] { disk.Mend(); });
             EXPECT_NO_THROW(TavroService::GetInstance().SaveAll());
-            ASSERT_FALSE(play.dialogs.messages.empty());
-            EXPECT_EQ(play.dialogs.messages[0].text, SaveNoticeFor(fault, data));
+            play.Step(2);
+            const Ref<SubForm> notice = play.TopWindow();
+            ASSERT_TRUE(notice && notice->type_ == SubForm::TYPE_DIALOG);
+            EXPECT_EQ(notice->text_.ToUtf8(), SaveNoticeFor(fault));
+            ReadSaveNotice(play, notice);
             EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
             EXPECT_FALSE(play.game.HasFailed());
             EXPECT_TRUE(play.Screen().IsAlive());
