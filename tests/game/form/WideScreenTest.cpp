@@ -218,6 +218,9 @@ TEST(WideScreen, TheLowestSubmenusStayAboveTheBarAtTheFoot) {
         }
         play.PressSelect();
         play.Step(20);
+        const Ref<SubForm> list = GameHarness::TopWindow();
+        ASSERT_TRUE(list);
+        ASSERT_NE(list, menu);
         int rows = 0;
         for (int i = 0; i < view.GetComponentLength(); ++i) {
             const Ref<TouchComponent> row = view.GetComponent(i);
@@ -226,7 +229,8 @@ TEST(WideScreen, TheLowestSubmenusStayAboveTheBarAtTheFoot) {
             // The area of a row reaches past the row's plate at the ends of the list; the plate begins at its top.
             EXPECT_LE(row->y + SubForm::MENU_ROW_HEIGHT, view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR) << i;
         }
-        EXPECT_EQ(rows, 5);
+        // One row for each entry of the list, however many the game gives it.
+        EXPECT_EQ(rows, list->menus_.Size());
         play.DismissWindows();
     }
 }
