@@ -73,7 +73,7 @@ std::string Counted(size_t count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
-enum class Outcome { passed, skipped, failed };
+enum class Outcome { Passed, Skipped, Failed };
 
 // Runs one test in a child process that writes to the same output, and waits for it.
 Outcome RunChild(const std::vector<std::string>& passedOn, const std::string& test) {
@@ -82,6 +82,7 @@ Outcome RunChild(const std::vector<std::string>& passedOn, const std::string& te
     arguments.push_back("--gtest_filter=" + test);
     arguments.push_back("--gtest_repeat=1");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -89,7 +90,7 @@ Outcome RunChild(const std::vector<std::string>& passedOn, const std::string& te
     pid_t child = 0;
     if (const int error = posix_spawn(&child, SELF, nullptr, nullptr, argv.data(), environ); error != 0) {
         std::cout << "[  FAILED  ] " << test << ": cannot start its process: " << std::strerror(error) << std::endl;
-        return Outcome::failed;
+        return Outcome::Failed;
     }
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
@@ -97,13 +98,13 @@ Outcome RunChild(const std::vector<std::string>& passedOn, const std::string& te
     if (WIFSIGNALED(status)) {
         std::cout << "[  FAILED  ] " << test << ": its process ended by signal " << WTERMSIG(status) << " ("
                   << strsignal(WTERMSIG(status)) << ")" << std::endl;
-        return Outcome::failed;
+        return Outcome::Failed;
     }
     const int code = WEXITSTATUS(status);
-    if (code == EXIT_SUCCESS) return Outcome::passed;
-    if (code == SKIPPED) return Outcome::skipped;
+    if (code == EXIT_SUCCESS) return Outcome::Passed;
+    if (code == SKIPPED) return Outcome::Skipped;
     if (code != EXIT_FAILURE) std::cout << "[  FAILED  ] " << test << ": its process ended with " << code << std::endl;
-    return Outcome::failed;
+    return Outcome::Failed;
 }
 
 void ListTests(const char* mark, const std::vector<std::string>& tests, const char* what) {
@@ -125,9 +126,9 @@ bool RunIteration(const std::vector<std::string>& passedOn, const std::vector<st
     size_t passed = 0;
     for (const std::string& test : tests) {
         switch (RunChild(passedOn, test)) {
-            case Outcome::passed: ++passed; break;
-            case Outcome::skipped: skipped.push_back(test); break;
-            case Outcome::failed: failed.push_back(test); break;
+            case Outcome::Passed: ++passed; break;
+            case Outcome::Skipped: skipped.push_back(test); break;
+            case Outcome::Failed: failed.push_back(test); break;
         }
     }
     const auto elapsed =
