@@ -344,6 +344,38 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     EXPECT_EQ(data.Read("preferences.toml"), "key = \"new\"\n");
 }
 
+// A letter beyond ASCII where the parser looks for white space is damage, found before the parser sees it; the game
+// says where, keeps the file aside and saves afresh. In quotes, such letters are a name like any other.
+TEST(Preferences, ALetterBeyondAsciiOutsideQuotesIsDamageAndANameInQuotesReads) {
+    const std::pair<std::string, const char*> damaged[] = {
+        {"\xC3\x83", "line 1"},
+        {"village = \"Lindholm\"\nkey =\xC2\xA1 1\n", "line 2"},
+        {"key = 1 \xD2\x99\n", "line 1"},
+        {"[\xE3\x81\x82]\n", "line 1"},
+    };
+    for (const auto& [text, line] : damaged) {
+        SCOPED_TRACE(text);
+        const TempDataDir data;
+        data.Write("preferences.toml", text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(preferences::HasKey("village"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    AllOf(HasSubstr(std::string("the preferences are damaged (") + line + ": a letter beyond ASCII"),
+                          HasSubstr(data.Path("preferences.toml.damaged"))));
+        EXPECT_EQ(data.Read("preferences.toml.damaged"), text);
+        preferences::SetString("village", "\xC3\x83rvik");
+        preferences::Save();
+        EXPECT_EQ(data.Read("preferences.toml"), "village = \"\xC3\x83rvik\"\n");
+    }
+
+    const TempDataDir data;
+    data.Write("preferences.toml",
+               "# \xC3\x83rvik \xE3\x81\x82\nvillage = \"\xC3\x83rvik \xD2\x99\"\nplayer = '\xE3\x81\x82\xC2\xA1'\n");
+    EXPECT_EQ(preferences::GetString("village"), "\xC3\x83rvik \xD2\x99");
+    EXPECT_EQ(preferences::GetString("player"), "\xE3\x81\x82\xC2\xA1");
+    EXPECT_FALSE(std::filesystem::exists(data.Path("preferences.toml.damaged")));
+}
+
 // What bears the name and is no file, a folder or a link that leads nowhere, is read as nothing and never replaced:
 // the game starts on the defaults, says so once, and saves without a failure.
 TEST(Preferences, WhatIsNoFileInTheirPlaceIsNeitherAnEndNorReplaced) {
