@@ -307,6 +307,30 @@ TEST(Preferences, SavedValuesComeBackInTheNextRun) {
     EXPECT_FALSE(preferences::HasKey("gone"));
 }
 
+// A setting takes each new value, also one of the other type, and setting the value that it has writes nothing.
+TEST(Preferences, ASettingTakesEveryNewValueAndAnEqualOneWritesNothing) {
+    const TempDataDir data;
+    for (const char* value : {"one", "two", "two", ""}) {
+        preferences::SetString("word", value);
+        EXPECT_EQ(preferences::GetString("word", "unset"), value);
+    }
+    for (const int value : {0, 5, -5}) {
+        preferences::SetInt("number", value);
+        EXPECT_EQ(preferences::GetInt("number", 99), value);
+    }
+    preferences::SetString("number", "now a word");
+    EXPECT_EQ(preferences::GetString("number"), "now a word");
+    preferences::Save();
+    const std::string written = data.Read("preferences.toml");
+    EXPECT_NE(written.find("now a word"), std::string::npos) << written;
+
+    const TempDataDir again;
+    again.Write("preferences.toml", "word = \"kept as written\"   # by hand\n");
+    preferences::SetString("word", "kept as written");
+    preferences::Save();
+    EXPECT_EQ(again.Read("preferences.toml"), "word = \"kept as written\"   # by hand\n");
+}
+
 // Each damaged file stays beside it, the first as much as the next. One of gigabytes is damaged from its size alone,
 // and is not read.
 TEST(Preferences, ADamagedFileIsSetAside) {
