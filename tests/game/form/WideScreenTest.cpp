@@ -86,6 +86,53 @@ TEST(WideScreen, TheWidestWindowsLeaveTheWholePopularityWordInSight) {
     }
 }
 
+// The popularity plate stands against the Menu key, whose frame reaches a little further in than the key: the plate's
+// two figures, the popularity and its last change, show whole beside it. Each figure is drawn as 818 and as 881, so
+// that its last two digits differ alike; a digit that the frame covers differs in fewer pixels than its neighbour.
+TEST(WideScreen, ThePopularityFiguresShowWholeBesideTheMenuKey) {
+    GameHarness play({.size = WIDE});
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+    UserData& village = GameHarness::Village();
+    village.AddEffectBtmBar(0, 818);
+    play.Step(10);
+    play.Open(SubForm::MakeDialog(u"Quit?", SubForm::BUTTONSTR_HAI_IIE));  // holds the village still
+
+    GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const int plateRight = view.GetX() + ToInt(static_cast<float>(GameForm::VIEW_W - view.GetSideSoftWidth()) * scale);
+    const int plateTop =
+        view.GetY() + ToInt(static_cast<float>(village.GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - 41) * scale);
+    const int plateLeft = plateRight - ToInt(64 * scale);
+    const auto shot = [&](int value) {
+        village.townPopuarPoint_ = value;
+        village.effBtmBar[0][2] = value;
+        return play.Screenshot();
+    };
+    const platform::Picture first = shot(818), second = shot(881);
+    struct Case {
+        const char* what;
+        int top, bottom;  // rows of the plate
+    };
+    for (const Case& c : {Case{"the change", 5, 18}, Case{"the popularity", 19, 33}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> columns;
+        for (int y = plateTop + ToInt(static_cast<float>(c.top) * scale);
+             y < plateTop + ToInt(static_cast<float>(c.bottom) * scale); ++y) {
+            for (int x = plateLeft; x < plateRight + ToInt(10 * scale); ++x) {
+                if (first.RgbAt(x, y) != second.RgbAt(x, y)) columns.push_back(x);
+            }
+        }
+        ASSERT_FALSE(columns.empty());
+        // The two digits are alike, mirrored: the boundary between them lies half-way.
+        const auto [leftmost, rightmost] = std::minmax_element(columns.begin(), columns.end());
+        const int boundary = (*leftmost + *rightmost + 1) / 2;
+        const auto left = std::count_if(columns.begin(), columns.end(), [&](int x) { return x < boundary; });
+        EXPECT_EQ(left, static_cast<std::ptrdiff_t>(columns.size()) - left) << "the last digit is cut";
+    }
+}
+
 // The build mode's prompt lies at the foot of the view, with the secretary at its left end and the popularity gauge at
 // the right end of its rows: at a wide size the view reaches the window's lower edge, and at a phone's the gauge leaves
 // the line little room. The secretary shows whole, head to feet and inside the window, and the line ends before the
