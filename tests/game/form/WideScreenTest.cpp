@@ -13,6 +13,7 @@
 #include "framework/image/ResourceManager.h"
 #include "framework/text/Language.h"
 #include "game/data/TenantData.h"
+#include "game/form/BuildPlan.h"
 #include "game/surface/GameView.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
@@ -218,12 +219,25 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
             EXPECT_EQ(plateCovered(shot), 0);
 
             // Whatever else the line says in build mode and over the quest board.
-            std::vector<const char16_t*> lines(TenantData::TBMODE_HELPMSGS.begin(), TenantData::TBMODE_HELPMSGS.end());
-            lines.insert(lines.end(), {TenantData::TBMODE_HELPMSG_BUILD, TenantData::TBMODE_HELPMSG_BUILD_ROAD,
-                                       TenantData::TBMODE_HELPMSG_DESTRUCT, TenantData::TBMODE_HELPMSG_EXISTTENANT,
-                                       TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
-                                       TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
-                                       u"クエストを選択してください"});
+            std::vector<String> lines(TenantData::TBMODE_HELPMSGS.begin(), TenantData::TBMODE_HELPMSGS.end());
+            lines.insert(lines.end(),
+                         {TenantData::TBMODE_HELPMSG_BUILD, TenantData::TBMODE_HELPMSG_BUILD_ROAD,
+                          TenantData::TBMODE_HELPMSG_DESTRUCT, TenantData::TBMODE_HELPMSG_EXISTTENANT,
+                          TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
+                          TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
+                          u"ここには建設物があります", u"ここでは誰も入れません", u"クエストを選択してください"});
+            // What a plan says of a facility, named at its longest in the player's language and at the highest price.
+            const auto namingLines = [] {
+                Ref<TenantData> longest;
+                int64_t dearest = 0;
+                for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+                    const int length = Language::TranslateText(kind->name_).Length();
+                    if (!longest || length > Language::TranslateText(longest->name_).Length()) longest = kind;
+                    dearest = std::max<int64_t>(dearest, kind->GetBuildCost());
+                }
+                return std::vector<String>{BuildPlan::BuiltPrompt(*longest, dearest),
+                                           BuildPlan::CutOffPrompt(*longest, 0), BuildPlan::CutOffPrompt(*longest, 2)};
+            };
             // In either language.
             for (const bool japanese : {false, true}) {
                 if (japanese) {
@@ -234,7 +248,9 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                     bare = play.Screenshot();
                 }
                 ASSERT_EQ(Language::Japanese(), japanese);
-                for (const char16_t* said : lines) {
+                std::vector<String> everything = lines;
+                for (const String& named : namingLines()) everything.push_back(named);
+                for (const String& said : everything) {
                     SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
                     TenantData::SetHelpMsg(said);
                     play.Step(2);
