@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "framework/compat/Swallow.h"
+#include "support/EachTestAlone.h"
 #include "support/GraphicsDriver.h"
 #include "support/SharedState.h"
 
@@ -22,8 +26,12 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     PinGraphicsDriver();
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+#ifdef EACH_TEST_ALONE
+    if (const std::optional<int> status = RunEachTestAlone(arguments)) return *status;
+#endif
     testing::UnitTest::GetInstance()->listeners().Append(new SwallowedErrorCheck);
     testing::UnitTest::GetInstance()->listeners().Append(new SharedStateRestorer);
-    return RUN_ALL_TESTS();
+    return StatusOfOwnRun(RUN_ALL_TESTS());
 }

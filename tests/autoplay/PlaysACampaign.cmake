@@ -13,6 +13,7 @@
 # 13. The large plans must not cost the village its shops: it ends with its most shops less one at least. In no year may
 # more than ten turns keep an adventurer from a better job for want of medals. Years 10 to 15 must each bring two
 # adventurers at least.
+# Each failure names what its bar measures and which data moves it; docs/content.md says how to read a year's line.
 # A row's empty cells count when the facility table is read.
 cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
@@ -89,7 +90,10 @@ foreach(year ${years})
   endforeach()
   if(played GREATER_EQUAL 9)
     if(news LESS 4)
-      message(FATAL_ERROR "year ${played} brought only ${news} new things: '${year}'")
+      message(FATAL_ERROR "year ${played} brought only ${news} new things, where each year from the ninth brings four at "
+                          "least: the kinds of facility first built, plans on sale or bought, recipes, adventurers, jobs, "
+                          "bosses, ranks and events that the line lists after 'new'. A kind that comes earlier, such as a "
+                          "shop known from the start, is news of its own year and no longer of a late one: '${year}'")
     endif()
     math(EXPR lateNews "${lateNews} + ${news}")
     string(REGEX MATCHALL "[:,] recipe [^,]+" recipes "${year}")
@@ -98,11 +102,13 @@ foreach(year ${years})
     string(REGEX MATCHALL "[:,] built [^,]+" built "${year}")
     list(APPEND lateBuilt ${built})
     if(money GREATER_EQUAL 150000)
-      message(FATAL_ERROR "the village piled up ${money} by year ${played}")
+      message(FATAL_ERROR "the village piled up ${money} by year ${played}, where from the ninth year the late plans' "
+                          "prices (tenantData.txt) keep it under 150,000")
     endif()
   endif()
   if(lowest LESS 0)
-    message(FATAL_ERROR "the village's money fell to ${lowest} by year ${played}")
+    message(FATAL_ERROR "the village's money fell to ${lowest} by year ${played}: the costs and upkeep of what it built "
+                        "(tenantData.txt) and its adventurers' salaries (job.txt) outran its earnings")
   endif()
   if(played EQUAL 2 AND rank LESS 1)
     message(FATAL_ERROR "the village is still at rank 0 after two years")
@@ -119,7 +125,8 @@ foreach(year ${years})
   # The last two years each build a kind that the village had not had, and bring someone new or new plans.
   if(played GREATER_EQUAL 14)
     if(NOT year MATCHES "[:,] built ")
-      message(FATAL_ERROR "year ${played} built nothing new: '${year}'")
+      message(FATAL_ERROR "year ${played} built nothing new, where the last two years each build a kind that the story "
+                          "of those years brings (year_14, year_15): '${year}'")
     endif()
     if(NOT year MATCHES "[:,] (adventurer|plans|facility) ")
       message(FATAL_ERROR "year ${played} brought nobody new and no plans: '${year}'")
@@ -197,17 +204,20 @@ endforeach()
 # The village grows from the walls' move to the thirteenth year.
 math(EXPR grown "${shops_13} - ${shops_8}")
 if(grown LESS 4)
-  message(FATAL_ERROR "the village grew from ${shops_8} shops in year 8 to only ${shops_13} in year 13")
+  message(FATAL_ERROR "the village grew from ${shops_8} shops in year 8 to only ${shops_13} in year 13, where the full "
+                      "town (game.txt) holds four more by then")
 endif()
 if(lastBoss GREATER 14)
   message(FATAL_ERROR "the last boss fell only in year ${lastBoss}")
 endif()
 list(LENGTH lateBuilt count)
 if(count LESS 3)
-  message(FATAL_ERROR "years 9 to 15 built ${count} kinds of facility new: ${lateBuilt}")
+  message(FATAL_ERROR "years 9 to 15 built ${count} kinds of facility new, where the plans sold or given from rank 4 on "
+                      "(tenantData.txt sold, the story) bring three at least: ${lateBuilt}")
 endif()
 math(EXPR recipesTimesFive "5 * ${lateRecipes}")
 math(EXPR newsTimesTwo "2 * ${lateNews}")
 if(recipesTimesFive GREATER newsTimesTwo)
-  message(FATAL_ERROR "recipes were ${lateRecipes} of the ${lateNews} new things of years 9 to 15")
+  message(FATAL_ERROR "recipes (magicPot.txt) were ${lateRecipes} of the ${lateNews} new things of years 9 to 15, where "
+                      "no more than two in five may be")
 endif()

@@ -267,10 +267,10 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
 TEST(MenuFit, AMenuEndsFiveAboveTheFootAndAtTheRightEdgeAtEverySize) {
     struct Case {
         platform::WindowSize size;
-        Int2 view;      // the game view, in its units
-        Int2 pushedAt;  // where a System list pushed at (200, 300) draws its first row
+        Int2 view;    // the game view, in its units
+        int pushedX;  // where a System list pushed at (200, 300) draws its rows, which run past the foot
     };
-    for (const Case& c : {Case{TestHost::DEFAULT_SIZE, {240, 351}, {150, 206}}, Case{WIDE, {426, 240}, {200, 95}}}) {
+    for (const Case& c : {Case{TestHost::DEFAULT_SIZE, {240, 351}, 150}, Case{WIDE, {426, 240}, 200}}) {
         SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
         InOwnProcess([&] {
             GameHarness play({.size = c.size});
@@ -299,7 +299,9 @@ TEST(MenuFit, AMenuEndsFiveAboveTheFootAndAtTheRightEdgeAtEverySize) {
             const Ref<SubForm> pushed = New<SubForm>(SubForm::TYPE_SYSTEM_MENU, 200, 300);
             play.Open(pushed);
             play.Step(10);
-            EXPECT_EQ(rows(), column(c.pushedAt, pushed->menus_.Size()));
+            // However many entries the list has, its last row ends 5 above the foot.
+            const int count = pushed->menus_.Size();
+            EXPECT_EQ(rows(), column({c.pushedX, c.view[1] - 5 - SubForm::MENU_ROW_HEIGHT * count}, count));
             play.DismissWindows();
 
             // The lowest entries of the main menu open their lists beside them, low in the view.

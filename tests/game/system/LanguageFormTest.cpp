@@ -161,6 +161,29 @@ TEST(LanguageForm, AFilledInStarterPackComesFromAWebServerThroughTheTitlesButton
     });
 }
 
+// A pack that a translator made for an earlier version, which numbered the texts before some that came later, still
+// translates each text that it did then; a text that was reworded keeps its translation, and a new one is English.
+TEST(LanguageForm, AKeptPackOfAnEarlierVersionTranslatesTheSameTexts) {
+    std::ifstream file(KEPT_PACKS "/4149c34/french.csv", std::ios::binary);
+    const std::string pack{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(pack.empty());
+    LoopbackServer server;
+    server.UseForAllServices();
+    server.On("french.csv", LoopbackServer::Reply{pack});
+    GameHarness play;
+    play.BootToTitle();
+    ChooseOnThePanel(play,
+                     {.kind = platform::LanguageAnswer::Kind::Download, .index = 0, .text = server.Url("french.csv")});
+    play.Await("the pack", [] { return Language::GetLanguageCode() == u"fr-FR"; });
+    EXPECT_EQ(Language::TranslateText(u"確認"), u"fr:Confirm");
+    EXPECT_EQ(Language::TranslateSoftLabel(u"戻る"), u"fr:Back");
+    EXPECT_EQ(Language::TranslateText(u"こもれび谷の村"), u"fr:Fernwick");
+    EXPECT_EQ(Language::TranslateText(u"値段"), u"fr:Held/G");
+    EXPECT_EQ(Language::TranslateText(u"<0>文字まで入ります"), u"That is the longest it can be: <0> letters.");
+    play.OpenNewGameWindow();
+    EXPECT_EQ(GameHarness::App().frmTitle_->newGameName_, u"fr:Fernwick");
+}
+
 // A translation may be longer than a player could type, and the window's frame holds only what may be typed.
 TEST(LanguageForm, APacksVillageNameIsOfferedAndStartedWithAsLongAsATypedOneMayBe) {
     LoopbackServer server;

@@ -3,8 +3,14 @@
 A template line is "id,file,line-segment[&line-segment...],text". The game cuts each data file into lines and segments
 by the characters of language_pack_format.txt and puts a pack's translation where the template says, so a place that
 does not hold the text there would break that file for every player of the pack.
+
+A pack names each text by its record number, so a text keeps its number in every version: content/language/records.txt
+holds the number of every text that has had one, and a text that it lacks is numbered after the highest. A number
+whose text has gone is never given again, so an older pack's translation of it is dropped rather than put on another
+text. record_numbers.py writes the numbers of new texts into the file.
 """
 import re
+from collections import Counter
 from dataclasses import dataclass, field
 
 from packer import sources
@@ -15,6 +21,7 @@ from .code_texts import BUILT_IN_TABLES, built_in_rows
 from .game import Game
 
 CONFIG = sources.CONTENT / "language" / "config.inf"
+NUMBERS = sources.CONTENT / "language" / "records.txt"
 APPLICATION = 64  # the number that a pack's "@appli" line must hold
 VERSION = 206
 BUILT_IN = "lib.language"
@@ -71,7 +78,49 @@ class Templates:
             texts = [(line, segment, cells[segment]) for line, cells in enumerate(rows)
                      for segment in segments(len(cells)) if segment < len(cells) and cells[segment]]
             self._add_texts(file, line_code, segment_code, texts)
+        self.kept = read_numbers()
+        self.unnumbered = self._keep_numbers()
         self.check()
+
+    def _keep_numbers(self):
+        """Gives every record the number that its text has kept, and the others the numbers after the highest; returns
+        the latter. A text is known by its file and its source (the Japanese of the code's texts, which a new English
+        keeps), and by its English as well where one source has several."""
+        by_text = {(kept.file, kept.japanese, kept.english): kept.id for kept in self.kept}
+        kept_sources = Counter((kept.file, kept.japanese) for kept in self.kept)
+        by_source = {(kept.file, kept.japanese): kept.id for kept in self.kept}
+        sources_now = Counter((record.file, record.japanese) for record in self.records)
+        taken = set()
+        for record in self.records:
+            record.id = by_text.get((record.file, record.japanese, record.english))
+            taken.add(record.id)
+        unnumbered = []
+        for record in (record for record in self.records if record.id is None):
+            source = (record.file, record.japanese)
+            if kept_sources[source] == sources_now[source] == 1 and by_source[source] not in taken:
+                record.id = by_source[source]
+            else:
+                unnumbered.append(record)
+        following = max((kept.id for kept in self.kept), default=-1) + 1
+        for number, record in enumerate(unnumbered, following):
+            record.id = number
+        self.records.sort(key=lambda record: record.id)
+        # The game refuses a pack that names a number at or past the multiple of 512 above the template's highest.
+        highest = max((kept.id for kept in self.kept), default=0)
+        if self.records and highest // 512 > self.records[-1].id // 512:
+            raise ContentError(Place(NUMBERS, 1), f"the texts of the numbers from {self.records[-1].id + 1} to {highest} "
+                                                  "have all gone, and the packs that translate them would not load")
+        # The game gives a built-in row the last record of its Japanese whose first is still unused.
+        by_japanese = {}
+        for record in self.records:
+            if record.file == BUILT_IN:
+                by_japanese.setdefault(record.japanese, []).append(record)
+        for group in by_japanese.values():
+            if [record.positions[0] for record in group] != sorted((record.positions[0] for record in group),
+                                                                   reverse=True):
+                raise ContentError(Place(NUMBERS, 1), f'the records of "{group[0].japanese}" must be numbered '
+                                                      "the later rows first, as the game gives them out")
+        return unnumbered
 
     def _add_built_in_rows(self):
         """The framework's own rows, each place a row: a record serves as many rows as it has places."""
@@ -140,6 +189,43 @@ class Templates:
 
     def format_file(self):
         return "\n".join(f"{file},{line},{segment}" for file, (line, segment) in self.formats.items())
+
+
+@dataclass(frozen=True)
+class Kept:
+    """The number of a text, as content/language/records.txt keeps it."""
+    id: int
+    file: str
+    japanese: str
+    english: str
+
+    def line(self):
+        texts = [self.japanese] if self.english == self.japanese else [self.japanese, self.english]
+        return "\t".join([str(self.id), self.file, *texts])
+
+
+def read_numbers():
+    """The kept numbers: each line a number, the file, the source and, where it differs, the English, by tabs."""
+    kept = []
+    numbers = set()
+    for place, line in sources.read_lines(NUMBERS):
+        cells = line.split("\t")
+        if len(cells) not in (3, 4) or not cells[0].isdigit():
+            raise ContentError(place, "a kept number is a number, a file, a source and perhaps its English, by tabs")
+        id = int(cells[0])
+        if id in numbers:
+            raise ContentError(place, f"the number {id} is kept twice")
+        numbers.add(id)
+        kept.append(Kept(id, cells[1], cells[2], cells[-1]))
+    return kept
+
+
+def numbers_file(templates):
+    """records.txt with the numbers of every text now, the numbers of texts that have gone, and the new numbers."""
+    header = [line for line in sources.read_text(NUMBERS).split("\n") if line.startswith("#")]
+    now = {record.id: Kept(record.id, record.file, record.japanese, record.english) for record in templates.records}
+    kept = {kept.id: kept for kept in templates.kept} | now
+    return "\n".join(header + [kept[id].line() for id in sorted(kept)]) + "\n"
 
 
 def read_config():
