@@ -108,6 +108,9 @@ public:
     bool CheckKeyState(int key) const { return (keyState_ & key) != 0; }
     // A pulse is consumed by the first query that sees it.
     bool CheckKeyPulse(int key);
+    // True when the key's pulse of the last latch came from a click (a tap on a touch area made it) and not from a key
+    // that went down. It does not consume the pulse.
+    bool IsClickPulse(int key) const { return (keyClickPulse_ & key) != 0; }
     // True when the key goes down, and in every update once it has been held alone for more than `interval`.
     bool CheckKeyRepeat(int key, int interval) const;
     bool CheckKeyRepeat(int key) const { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
@@ -188,6 +191,7 @@ private:
     int keyEventState_ = 0;  // pressed since the last latch, even if released again
     int keyState_ = 0;
     int keyPulse_ = 0;
+    int keyClickPulse_ = 0;  // the part of keyPulse_ that clicks made
     int keyPulseInvalid_ = 0;
     int disableKeyBits_ = 0;
     int defaultKeyRepeatInterval_ = 10;
