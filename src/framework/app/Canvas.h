@@ -21,6 +21,10 @@ class SurfaceManagerBase;
 // phone keypad, and turns touches and the mouse into motion events for the surfaces.
 class Canvas : public KeyIds {
 public:
+    // The pixels that the wheel's pinch moves its second finger for each unit that the wheel turns, and for a notch.
+    static constexpr float WHEEL_FINGER_SPEED = 200;
+    static constexpr float WHEEL_FINGER_PER_NOTCH = WHEEL_FINGER_SPEED * platform::Input::WHEEL_PER_NOTCH;
+
     static constexpr int SOFT_KEY_1 = 0;
     static constexpr int SOFT_KEY_2 = 1;
     static constexpr int SOFT_KEY_3 = 2;

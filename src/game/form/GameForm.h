@@ -281,5 +281,5 @@ private:
     void EndTouch(const MapTouch& touch);
     void Tap(const MapTouch& touch);
     void Drag(const MapTouch& touch);
-    void Pinch(int change);
+    void Pinch(int change, bool byWheel);
 };
