@@ -13,9 +13,7 @@ TEST(WholeGame, AMonthPassesAndItsLastWeekCanBeContinuedAfterARestart) {
     InOwnProcess([&] {
         GameHarness play({.dataFolder = saves.Path()});
         play.StartNewGame();
-        // On to just past the next month's start, at which the game saves itself.
-        constexpr int MONTH = 4 * GameHarness::TICKS_PER_WEEK;
-        play.PlayTicks(MONTH - GameHarness::TicksSinceYearZero() % MONTH + 1);
+        play.PlayWeeks(4);
         EXPECT_FALSE(play.App().humans_.IsEmpty());
         saves.Write("ticks", std::to_string(play.TicksSinceYearZero()));
         play.Quit();

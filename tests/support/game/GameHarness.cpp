@@ -153,9 +153,7 @@ void GameHarness::StartNewGame(int slot) {
     PressSelect();
     Await("the village", [] { return Screen().IsAlive(); });
     // The secretary's welcome follows a moment after.
-    Await("the welcome", [] {
-        return App().CheckAlreadyEvent(AppData::EVENT_NEWGAME) && App().delayEvents_.IsEmpty() && TopWindow();
-    });
+    Await("the welcome", [] { return App().CheckAlreadyEvent(AppData::EVENT_NEWGAME) && !IsOnTop(SubForm::TYPE_WAIT); });
 }
 
 void GameHarness::ContinueGame(int slot, bool automatic) {
