@@ -1,7 +1,5 @@
 #include "platform/Preferences.h"
 
-#include <toml++/toml.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "platform/Files.h"
+#include "platform/TomlText.h"
 
 namespace platform::preferences {
 namespace {
@@ -39,12 +38,13 @@ void SayUnread(const std::string& why) {
 
 // "preferences.toml.damaged", then "-2" and on: each damaged file stays, since every one may be a look at choices
 // that the player made. One that cannot be kept aside stays where it is, and is not written over either.
-void KeepDamaged(const std::string& path, bool& unread) {
+void KeepDamaged(const std::string& path, const std::string& fault, bool& unread) {
     try {
         for (int number = 1; number <= MAX_ASIDE_TRIES; ++number) {
             const std::string kept = path + ".damaged" + (number == 1 ? "" : "-" + std::to_string(number));
             if (!files::Rename(path, kept)) continue;
-            std::fprintf(stderr, "gloamvale: the preferences are damaged and start afresh; see %s\n", kept.c_str());
+            std::fprintf(stderr, "gloamvale: the preferences are damaged (%s) and start afresh; see %s\n",
+                         fault.c_str(), kept.c_str());
             return;
         }
         SayUnread(path + " is damaged, and no name beside it was free to keep it under");
@@ -61,7 +61,7 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, bool& unre
     if (lstat(path.c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;
     try {
         if (files::Size(path) > MAX_FILE_SIZE) {
-            KeepDamaged(path, unread);
+            KeepDamaged(path, "far too large for a few choices", unread);
             return std::nullopt;
         }
         if (files::IsFile(path)) return files::Read(path);
@@ -79,9 +79,10 @@ toml::table Load(const std::string& path, bool& unread) {
     const std::optional<std::vector<uint8_t>> content = ReadFile(path, unread);
     if (!content) return {};
     try {
-        return toml::parse(std::string(content->begin(), content->end()));
-    } catch (const toml::parse_error&) {
-        KeepDamaged(path, unread);
+        return ParseToml(std::string(content->begin(), content->end()));
+    } catch (const toml::parse_error& error) {
+        KeepDamaged(path, "line " + std::to_string(error.source().begin.line) + ": " + std::string(error.description()),
+                    unread);
         return {};
     }
 }

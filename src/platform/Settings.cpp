@@ -1,7 +1,5 @@
 #include "platform/Settings.h"
 
-#include <toml++/toml.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Files.h"
+#include "platform/TomlText.h"
 #include "platform/WebAddress.h"
 
 namespace platform {
@@ -109,7 +108,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 toml::table Parse(const std::string& content, const std::string& path) {
     try {
-        return toml::parse(content, path);
+        return ParseToml(content, path);
     } catch (const toml::parse_error& e) {
         Refuse(path, e.source(), std::string(e.description()));
     }

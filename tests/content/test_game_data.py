@@ -55,6 +55,21 @@ def substitute(pattern, replacement):
     return edit
 
 
+def copy_row(key, new_key):
+    """Adds a row at the end that is the row of that key under another key."""
+    def edit(lines):
+        row = next(line for line in lines if line.split("|")[0].strip() == key)
+        lines.append(row.replace(key, new_key, 1))
+        return len(lines)
+    return edit
+
+
+def line_of(name, pattern):
+    """The number of the first line of a source under content/ that matches."""
+    lines = (ROOT / "content" / name).read_text(encoding="utf-8").split("\n")
+    return next(number for number, line in enumerate(lines, 1) if re.search(pattern, line))
+
+
 def prepend(text):
     def edit(lines):
         lines[0] = text + lines[0]
@@ -90,10 +105,14 @@ NO_CHIP_IMAGE, NO_CHIP_IMAGE_SAID = past("image")
 NO_WEAPON, NO_WEAPON_SAID = past("weapon")
 NO_FIGURE, NO_FIGURE_SAID = past("human")
 
+FIRST_FRIEND_IMAGE = line_of("art/friend/manifest.toml", r"^\[\[image\]\]")
+FIRST_FRIEND_ANIMATION = line_of("art/friend/manifest.toml", r"^\[\[animation\]\]")
+
 # The file, an edit that returns the line to blame, and the reason.
 MISTAKES_ON_A_LINE = [
     ("tables/item.txt", append("pear | Pear"), "has 2 columns, but the header has 14"),
-    ("tables/item.txt", set_cell("loaf", "key", "apple"), 'the key "apple" is used twice'),
+    ("tables/item.txt", set_cell("loaf", "key", "apple"),
+     f'the key "apple" is used twice: first at line {line_of("tables/item.txt", r"^apple ")}'),
     ("tables/item.txt", set_cell("apple", "icon", "89"),
      'the row "apple", column "icon": icon must be from 0 to 88, not 89'),
     ("tables/popularBonus.txt", set_cell("15500", "script", "money lots"),
@@ -224,7 +243,21 @@ BROKEN_PACKS = [
     ("friend", "art/friend/manifest.toml", in_entry(r"^frames = .*$", 'frames = ["one"]'), "a frame is a cell number"),
     ("friend", "art/friend/manifest.toml", in_entry(r"^origin = .*$", "origin = [40000, 0]"),
      "origin must be [x, y]: whole numbers, each from -32767 to 32767"),
-    ("friend", "art/friend/manifest.toml", in_entry(r"^index = 1$", "index = 0"), "another image has this index or name"),
+    # A field that nothing reads, as a misspelt one would be, in an image, an animation or a frame.
+    ("connect", "art/connect/manifest.toml", in_entry_named("envelope", "colour", "3"),
+     '"envelope" has no field \'colour\': it is read by nothing here'),
+    ("friend", "art/friend/manifest.toml", in_entry(r'^name = "card_figures"$', 'name = "card_figures"\nmirorr = true'),
+     '"card_figures" has no field \'mirorr\''),
+    ("friend", "art/friend/manifest.toml", in_entry(r"origin = \[11, 25\]}", "origin = [11, 25], mirorr = true}"),
+     "frame 1 has no field 'mirorr'"),
+    # What is taken twice names the entry that took it first.
+    ("friend", "art/friend/manifest.toml", in_entry(r"^index = 1$", "index = 0"),
+     f'the index 0 is taken by the image "couriers" at line {FIRST_FRIEND_IMAGE}'),
+    ("friend", "art/friend/manifest.toml", in_entry(r'^name = "card_figures"$', 'name = "invitation"'),
+     "the name 'invitation' is taken by the animation \"invitation\" at line "
+     f"{FIRST_FRIEND_ANIMATION}"),
+    # An item, a weapon, an armour or an accessory without a picture of its icon is the fault of its row.
+    ("common", "tables/item.txt", copy_row("apple", "quince"), 'the row "quince": there is no icon "quince"'),
     ("friend", "art/friend/manifest.toml", in_entry(r'^image = "invitation"$', 'image = "none"'), 'no image "none"'),
     ("image", "art/image/food.iso", substitute(r"^drum 0 0 0..17 17 cream.bricks$", "turret 0 0 0..17 17 cream.bricks"),
      'no command "turret"'),

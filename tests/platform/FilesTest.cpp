@@ -307,6 +307,30 @@ TEST(Preferences, SavedValuesComeBackInTheNextRun) {
     EXPECT_FALSE(preferences::HasKey("gone"));
 }
 
+// A setting takes each new value, also one of the other type, and setting the value that it has writes nothing.
+TEST(Preferences, ASettingTakesEveryNewValueAndAnEqualOneWritesNothing) {
+    const TempDataDir data;
+    for (const char* value : {"one", "two", "two", ""}) {
+        preferences::SetString("word", value);
+        EXPECT_EQ(preferences::GetString("word", "unset"), value);
+    }
+    for (const int value : {0, 5, -5}) {
+        preferences::SetInt("number", value);
+        EXPECT_EQ(preferences::GetInt("number", 99), value);
+    }
+    preferences::SetString("number", "now a word");
+    EXPECT_EQ(preferences::GetString("number"), "now a word");
+    preferences::Save();
+    const std::string written = data.Read("preferences.toml");
+    EXPECT_NE(written.find("now a word"), std::string::npos) << written;
+
+    const TempDataDir again;
+    again.Write("preferences.toml", "word = \"kept as written\"   # by hand\n");
+    preferences::SetString("word", "kept as written");
+    preferences::Save();
+    EXPECT_EQ(again.Read("preferences.toml"), "word = \"kept as written\"   # by hand\n");
+}
+
 // Each damaged file stays beside it, the first as much as the next. One of gigabytes is damaged from its size alone,
 // and is not read.
 TEST(Preferences, ADamagedFileIsSetAside) {
@@ -342,6 +366,38 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     preferences::SetString("key", "new");
     preferences::Save();
     EXPECT_EQ(data.Read("preferences.toml"), "key = \"new\"\n");
+}
+
+// A letter beyond ASCII where the parser looks for white space is damage, found before the parser sees it; the game
+// says where, keeps the file aside and saves afresh. In quotes, such letters are a name like any other.
+TEST(Preferences, ALetterBeyondAsciiOutsideQuotesIsDamageAndANameInQuotesReads) {
+    const std::pair<std::string, const char*> damaged[] = {
+        {"\xC3\x83", "line 1"},
+        {"village = \"Lindholm\"\nkey =\xC2\xA1 1\n", "line 2"},
+        {"key = 1 \xD2\x99\n", "line 1"},
+        {"[\xE3\x81\x82]\n", "line 1"},
+    };
+    for (const auto& [text, line] : damaged) {
+        SCOPED_TRACE(text);
+        const TempDataDir data;
+        data.Write("preferences.toml", text);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(preferences::HasKey("village"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    AllOf(HasSubstr(std::string("the preferences are damaged (") + line + ": a letter beyond ASCII"),
+                          HasSubstr(data.Path("preferences.toml.damaged"))));
+        EXPECT_EQ(data.Read("preferences.toml.damaged"), text);
+        preferences::SetString("village", "\xC3\x83rvik");
+        preferences::Save();
+        EXPECT_EQ(data.Read("preferences.toml"), "village = \"\xC3\x83rvik\"\n");
+    }
+
+    const TempDataDir data;
+    data.Write("preferences.toml",
+               "# \xC3\x83rvik \xE3\x81\x82\nvillage = \"\xC3\x83rvik \xD2\x99\"\nplayer = '\xE3\x81\x82\xC2\xA1'\n");
+    EXPECT_EQ(preferences::GetString("village"), "\xC3\x83rvik \xD2\x99");
+    EXPECT_EQ(preferences::GetString("player"), "\xE3\x81\x82\xC2\xA1");
+    EXPECT_FALSE(std::filesystem::exists(data.Path("preferences.toml.damaged")));
 }
 
 // What bears the name and is no file, a folder or a link that leads nowhere, is read as nothing and never replaced:

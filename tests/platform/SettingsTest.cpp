@@ -26,14 +26,16 @@ TEST(Settings, ReadsAddressesAndGivesEachItsEnding) {
         common = "https://example.org/common/"
         package_base = "http://example.org/abc/gm"
         analytics = "https://example.org/"
-        portal = ""
-        query_key = "xyz")");
+        portal = ""  # Ärvik
+        query_key = "xyz"
+        common_debug = "https://example.org/Ärvik/村")");
     const Settings settings = Settings::Load(dir.Path("settings.toml"));
     EXPECT_EQ(settings.serviceHost, "https://example.org/service/");
     EXPECT_EQ(settings.commonServer, "https://example.org/common/");
     EXPECT_EQ(settings.packageBase, "http://example.org/abc/gm");
     EXPECT_EQ(settings.analyticsHost, "https://example.org");
     EXPECT_EQ(settings.portal, "");
+    EXPECT_EQ(settings.debugCommonServer, "https://example.org/Ärvik/村/");
     EXPECT_EQ(settings.queryKey, "xyz");
 }
 
@@ -45,6 +47,9 @@ TEST(Settings, AWrongFileGivesOneLineThatNamesPlaceAndFault) {
         {"[services]\nquery_key = \"long\"", "3 bytes"},
         {"\nhost = \"\"", "under [services]"},
         {"[services]\nhost = \"open", "correct the file"},
+        {"[services]\n\xC3\x83", "a letter beyond ASCII"},
+        {"[services]\nhost =\xC2\xA1\"\"", "a letter beyond ASCII"},
+        {"[services] # \xE3\x81\x82\nportal = \"\" \xD2\x99", "a letter beyond ASCII"},
     };
     const TempDir dir;
     for (const auto& [text, fault] : cases) {

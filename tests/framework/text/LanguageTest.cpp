@@ -72,6 +72,10 @@ TEST(Language, FallsBackOnTheBuiltInTables) {
         {u"\\100 = $1というレートです", u"Note that ￥100 = ＄1."},
         {u"<0>さん\nを削除しますか?", u"Delete<br><0>?"},
         {u"<co=0070FF><0>さん</co><br>を承認しました。", u"<co=0070FF><0></co><br>added."},
+        {u"春", u"Spr"},
+        {u"夏", u"Sum"},
+        {u"秋", u"Aut"},
+        {u"冬", u"Wnt"},
     });
     EXPECT_EQ(Language::TranslateSoftLabel(u"決定"), u"Confirm");
     EXPECT_EQ(Language::TranslateSoftLabel(u"設定"), u"Setting");

@@ -100,6 +100,18 @@ TEST_F(TextLayoutTest, WrapsAtSpacesWhereTheTranslationHasThem) {
     EXPECT_THAT(Texts(), ElementsAre(u"\U00020B9F", u"\U00020B9F"));
 }
 
+// A first word wider than the box is broken where the box ends, and begins on the first line: in a box of one line,
+// what fits of it is drawn there.
+TEST_F(TextLayoutTest, AFirstWordWiderThanTheBoxBeginsOnTheFirstLine) {
+    Lay(u"山山山山 川川", 36);
+    EXPECT_THAT(Positions(), ElementsAre(At(0, 0), At(0, 12), At(0, 24)));
+    EXPECT_EQ(layout_.GetHeight(), 36);
+
+    Lay(u"山山山山", 36, 12);
+    EXPECT_THAT(Texts(), ElementsAre(u"山山山", u"山"));
+    EXPECT_THAT(Positions(), ElementsAre(At(0, 0), At(0, 12)));
+}
+
 TEST_F(TextLayoutTest, JapaneseWrapsAtAnyCharacter) {
     Config::LANGUAGE = Language::JAPANESE;
     Lay(u"山 川川川", 45);

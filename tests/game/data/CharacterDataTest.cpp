@@ -90,6 +90,16 @@ TEST_F(CharacterDataTest, ExperienceBuysSeveralLevelsButNotBeyondTen) {
     EXPECT_EQ(ann->exp_, 1007 - 345);
 }
 
+// Experience that lands exactly on the next level's need buys the level and leaves an empty bar.
+TEST_F(CharacterDataTest, ExperienceExactlyAtTheNeedBuysTheLevel) {
+    EXPECT_TRUE(ann->AddExp(12, false));
+    EXPECT_EQ(ann->GetLv(), 2);
+    EXPECT_EQ(ann->exp_, 0);
+    EXPECT_TRUE(ann->AddExp(25 + 44, false));
+    EXPECT_EQ(ann->GetLv(), 4);
+    EXPECT_EQ(ann->exp_, 0);
+}
+
 TEST_F(CharacterDataTest, StockedExperienceIsCountedInAfterTheWait) {
     const auto tick = [&](int ticks) {
         for (int i = 0; i < ticks; ++i) ann->UpdateStockExp(nullptr);

@@ -90,6 +90,30 @@ TEST_F(CalendarTest, ResidentsPayTaxOnceAYear) {
     EXPECT_EQ(Runs(AppData::EVENT_NEWS_ALL_MYHOME), 0);
 }
 
+// The home tax is the sum of what the adventurers who live in homes of their own pay; the others pay none.
+TEST_F(CalendarTest, TheHomeTaxIsAskedOnlyOfThoseWhoOwnAHome) {
+    const Ref<CharacterData> trader = app.characterData_[2];
+    trader->ChangeState(CharacterData::STATE_FINDED);
+    ann->ChangeMyHomeState(CharacterData::MYHOME_STATE_HAVE);
+    for (const auto& adventurer : {ann, trader}) {
+        adventurer->monsterMoney_ = 1999;
+        adventurer->taxMoney_ = 0;
+    }
+    TurnInto(0, 3);
+    TurnInto(1, 3);
+    EXPECT_EQ(ann->taxMoney_, 1190);
+    EXPECT_EQ(trader->taxMoney_, 0);
+    EXPECT_EQ(UserData::GetMyHomeTax(), 1190);
+}
+
+// The medals are awarded in the last month of each year, and in no other.
+TEST_F(CalendarTest, TheMedalCeremonyComesInTheTwelfthMonthOnly) {
+    for (int month = 0; month < 12; ++month) {
+        TurnInto(1, month);
+        EXPECT_EQ(Runs(AppData::EVENT_MEDAL_CENEMONY), month == 11 ? 1 : 0) << "month " << month;
+    }
+}
+
 TEST_F(CalendarTest, TheEndingComesAfterFifteenYears) {
     TurnInto(14, 3);
     TurnInto(15, 2);
@@ -98,6 +122,20 @@ TEST_F(CalendarTest, TheEndingComesAfterFifteenYears) {
     EXPECT_EQ(SaveInt(AppData::SAVEI_ENDING), 1);
     EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_OPEN_HIGHSPEED], 1);
     EXPECT_THAT(WindowTypes(), Contains(SubForm::TYPE_CLEARPOINT));
+}
+
+// The final score counts the homes that stand in the village, each worth 1,000, apart from the kinds of shop and
+// sight found, each worth 500.
+TEST_F(CalendarTest, TheFinalScoreCountsTheHomesApartFromTheKindsFound) {
+    for (const Ref<TenantData>& kind : app.tenantData_) {
+        const bool found = kind->id_ == SHOP || kind->id_ == FLOWERS || kind->id_ == ARMOURY;
+        kind->state_ = found ? BaseData::STATE_FINDED : BaseData::STATE_UNFINDED;
+    }
+    for (const Int2 address : {Int2{4, 4}, Int2{8, 4}}) ASSERT_TRUE(Build(HOUSE, address));
+    ASSERT_TRUE(Build(SHOP, {4, 8}));
+    village.SetClearPoint();
+    EXPECT_THAT(village.clear_point[UserData::CP_MYHOME_NUM], ElementsAre(2, 2000));
+    EXPECT_THAT(village.clear_point[UserData::CP_TENANTDISCOVER_NUM], ElementsAre(3, 1500));
 }
 
 TEST_F(CalendarTest, AfterTwelveWeeksAPartyAsksForItsFeeAgain) {

@@ -107,6 +107,60 @@ TEST_F(VillageWindows, TheCataloguesFirstRowIsMarkedByAClickAndChosenByTheNext) 
     EXPECT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
 }
 
+// With one list of the menu open, a press on another entry of the main menu closes that list and moves the cursor to
+// the entry; a press on the entry whose list is open leaves it open. The mouse's release then opens the entry's list.
+// A finger's release does not: a screen that closes under a finger takes the rest of its touch away, so the next tap
+// opens the list.
+TEST_F(VillageWindows, AnotherMainMenuEntryClosesTheOpenListAndTakesTheCursor) {
+    constexpr int REST = 20;  // frames between two moves of the player
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "a finger" : "the mouse");
+        play.PressRightSoftKey();
+        play.Step(REST);
+        const Ref<SubForm> menu = GameHarness::TopWindow();
+        ASSERT_TRUE(menu && menu->type_ == SubForm::TYPE_MAIN_MENU) << GameHarness::Screens();
+        const auto rowOf = [&](int entry) {
+            for (int row = 0; row < menu->menus_.Size(); ++row) {
+                if (menu->menus_[row] == entry) return row;
+            }
+            ADD_FAILURE() << "no entry " << entry;
+            return 0;
+        };
+        // Where the player sees the entry's caption.
+        const auto onEntry = [&](int entry) {
+            return Int2{menu->x_ + 40, menu->y_ + SubForm::MENU_ROW_HEIGHT * rowOf(entry) + 14};
+        };
+        const auto tap = [&](int entry) {
+            const Int2 at = onEntry(entry);
+            if (finger) play.TouchDown(at);
+            else play.PressAt(at);
+            play.Step(REST);
+            if (finger) play.TouchUp(at);
+            else play.ReleaseAt(at);
+            play.Step(REST);
+        };
+        const auto expectOpen = [&](int entry, int list) {
+            EXPECT_EQ(menu->select_, rowOf(entry));
+            if (finger) {
+                EXPECT_EQ(GameHarness::TopWindow(), menu) << GameHarness::Screens();
+                tap(entry);
+            }
+            EXPECT_TRUE(GameHarness::IsOnTop(list)) << GameHarness::Screens();
+        };
+
+        tap(SubForm::MENU_SYSTEM);
+        ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_SYSTEM_MENU)) << GameHarness::Screens();
+        tap(SubForm::MENU_INFO);
+        expectOpen(SubForm::MENU_INFO, SubForm::TYPE_INFO_MENU);
+        const Ref<SubForm> info = GameHarness::TopWindow();
+        tap(SubForm::MENU_INFO);
+        EXPECT_EQ(GameHarness::TopWindow(), info) << GameHarness::Screens();
+        tap(SubForm::MENU_ADVENTURE);
+        expectOpen(SubForm::MENU_ADVENTURE, SubForm::TYPE_ADVENTURE_MENU);
+        play.DismissWindows();
+    }
+}
+
 // Over a list the wheel moves it as a drag of its bar would, and the cursor goes along; it zooms only over the map.
 TEST_F(VillageWindows, TheWheelOverAListScrollsItInsteadOfZooming) {
     const Ref<SubForm> catalogue = OpenLongCatalogue();

@@ -2,6 +2,7 @@
 // panels must stay in sight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -197,37 +198,73 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
     }
 }
 
-// At 16:9 the lowest entries of the menu open their lists low in the view: every row of the System and the Info list
-// stays above the bar at the foot of the view, where the soft key and the popularity plate lie.
-TEST(WideScreen, TheLowestSubmenusStayAboveTheBarAtTheFoot) {
-    GameHarness play({.size = WIDE});
-    play.StartNewGame();
-    play.PlayTicks(5);
-    play.DismissWindows();
-    const GameView& view = GameView::GetInstance();
-    for (const auto& [name, entry] :
-         {std::pair{"System", SubForm::MENU_SYSTEM}, std::pair{"Info", SubForm::MENU_INFO}}) {
-        SCOPED_TRACE(name);
-        play.PressRightSoftKey();
-        play.Step(10);
-        const Ref<SubForm> menu = GameHarness::TopWindow();
-        ASSERT_TRUE(menu);
-        for (int i = 0; i < menu->menus_.Size() && menu->menus_[menu->select_] != entry; ++i) {
-            play.PressKey(platform::Key::UpArrow);
+// A menu whose rows would run past the foot of the view is lifted until its last row ends 5 above the foot, and one
+// that would run past the right edge moves left to end at it, by the same numbers at every size of the window. At 16:9
+// the lowest rows of the System and the Info list then lie over the strip at the foot, as the rule lays them down.
+TEST(MenuFit, AMenuEndsFiveAboveTheFootAndAtTheRightEdgeAtEverySize) {
+    struct Case {
+        platform::WindowSize size;
+        Int2 view;      // the game view, in its units
+        Int2 pushedAt;  // where a System list pushed at (200, 300) draws its first row
+    };
+    for (const Case& c : {Case{TestHost::DEFAULT_SIZE, {240, 351}, {150, 206}}, Case{WIDE, {426, 240}, {200, 95}}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
+        InOwnProcess([&] {
+            GameHarness play({.size = c.size});
+            play.StartNewGame();
+            play.PlayTicks(5);
+            play.DismissWindows();
+            const GameView& view = GameView::GetInstance();
+            ASSERT_EQ((Int2{view.GetGameWidth(), view.GetGameHeight()}), c.view);
+            // Where the list's rows are drawn, top down.
+            const auto rows = [&] {
+                std::vector<Int2> drawn;
+                for (int i = 0; i < view.GetComponentLength(); ++i) {
+                    const Ref<TouchComponent> row = view.GetComponent(i);
+                    if (row->id == GameView::ID_SUBMENU) drawn.push_back({row->paintX, row->paintY});
+                }
+                std::ranges::sort(drawn, [](Int2 a, Int2 b) { return a[1] < b[1]; });
+                return drawn;
+            };
+            const auto column = [](Int2 first, int count) {
+                std::vector<Int2> tops;
+                tops.reserve(count);
+                for (int k = 0; k < count; ++k) tops.push_back({first[0], first[1] + SubForm::MENU_ROW_HEIGHT * k});
+                return tops;
+            };
+
+            const Ref<SubForm> pushed = New<SubForm>(SubForm::TYPE_SYSTEM_MENU, 200, 300);
+            play.Open(pushed);
             play.Step(10);
-        }
-        play.PressSelect();
-        play.Step(20);
-        int rows = 0;
-        for (int i = 0; i < view.GetComponentLength(); ++i) {
-            const Ref<TouchComponent> row = view.GetComponent(i);
-            if (row->id != GameView::ID_SUBMENU) continue;
-            ++rows;
-            // The area of a row reaches past the row's plate at the ends of the list; the plate begins at its top.
-            EXPECT_LE(row->y + SubForm::MENU_ROW_HEIGHT, view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR) << i;
-        }
-        EXPECT_EQ(rows, 5);
-        play.DismissWindows();
+            EXPECT_EQ(rows(), column(c.pushedAt, pushed->menus_.Size()));
+            play.DismissWindows();
+
+            // The lowest entries of the main menu open their lists beside them, low in the view.
+            for (const int entry : {SubForm::MENU_SYSTEM, SubForm::MENU_INFO}) {
+                SCOPED_TRACE(entry);
+                play.PressRightSoftKey();
+                play.Step(10);
+                const Ref<SubForm> menu = GameHarness::TopWindow();
+                ASSERT_TRUE(menu);
+                while (menu->menus_[menu->select_] != entry) {
+                    play.PressKey(platform::Key::UpArrow);
+                    play.Step(10);
+                }
+                play.PressSelect();
+                play.Step(20);
+                const Ref<SubForm> list = GameHarness::TopWindow();
+                ASSERT_TRUE(list && list != menu);
+                if (const char* folder = std::getenv("GLOAMVALE_SHOTS")) {
+                    platform::files::Write(std::string(folder) + "/menu_" + std::to_string(entry) + "_" +
+                                               std::to_string(c.size.width) + ".png",
+                                           play.Screenshot().EncodePng());
+                }
+                const int height = SubForm::MENU_ROW_HEIGHT * list->menus_.Size();
+                const int end = std::min(list->y_ + height, c.view[1] - 5);
+                EXPECT_EQ(rows(), column({list->x_, end - height}, list->menus_.Size()));
+                play.DismissWindows();
+            }
+        });
     }
 }
 

@@ -63,6 +63,22 @@ TEST_F(VillageWorld, NestsAppearAtRandomOnlyFromTheSixthMonthOfTheFirstYear) {
     }
 }
 
+// Past the first half year a tick opens a nest with a chance of one in a hundred: about 40 in 4,000 ticks.
+TEST_F(VillageWorld, ANestOpensInAboutOneTickOfAHundred) {
+    SaveInt(AppData::SAVEI_YEAR) = 1;
+    const Array<Map::Rect> areas = Map::MONSTERAPPEAR_ADDRESS;
+    Map::MONSTERAPPEAR_ADDRESS = {Map::Rect{{{1, 13}, {15, 12}}}};  // the row below the fence
+    int opened = 0;
+    for (int tick = 0; tick < 4000; ++tick) {
+        opened += DrawsOf([&] { village.Update(); }) != 1;
+        app.monsterAppearAreas_.RemoveAllElements();  // so that no nest's monsters draw in the next ticks
+        app.monsters_.RemoveAllElements();
+    }
+    Map::MONSTERAPPEAR_ADDRESS = areas;
+    EXPECT_GE(opened, 20);
+    EXPECT_LE(opened, 70);
+}
+
 TEST_F(VillageWorld, TheMonthIsSettledOnceAndItsPointsComeWhenTheWindowCloses) {
     const Ref<MonsterData> grub = app.monsterData_[GRUB];
     const Ref<MonsterData> warden = app.monsterData_[WARDEN];

@@ -142,7 +142,7 @@ class Table:
         if not re.fullmatch(r"[a-z0-9_]+", row.key):
             raise ContentError(line, f'"{row.key}" is no key: use a-z, 0-9 and _')
         if row.key in self.by_key:
-            raise ContentError(line, f'the key "{row.key}" is used twice')
+            raise ContentError(line, f'the key "{row.key}" is used twice: first at line {self.by_key[row.key].place.line}')
         self.rows.append(row)
         self.by_key[row.key] = row
 

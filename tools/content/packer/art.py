@@ -1,4 +1,5 @@
 """Turns the manifest of a picture pack into its archive. docs/content.md describes the manifest."""
+import functools
 import importlib
 import re
 import struct
@@ -15,6 +16,36 @@ NAME = re.compile(r"[A-Za-z0-9_-]+")
 # The settings of a manifest, with what each holds.
 SETTINGS = {"image": list, "animation": list, "image_defaults": dict, "animation_defaults": dict, "texts": dict,
             "scrambled": bool, "image_options": str}
+# The fields of an animation, and those of a frame that is a table. An image has these and what its painter reads;
+# the tables read "table", to know which sheet holds their icons.
+ANIMATION_FIELDS = {"index", "name", "place", "frames", "layers", "hold", "image", "rect", "cell", "origin", "mirror",
+                    "empty"}
+FRAME_FIELDS = {"image", "rect", "cell", "origin", "mirror", "empty"}
+IMAGE_FIELDS = {"index", "name", "place", "size", "cell", "table"}
+
+
+class Fields(dict):
+    """An entry of a manifest, which notes each field that is looked at, so that a field that nothing reads, such as a
+    misspelt one, shows as a mistake."""
+
+    def __init__(self, fields):
+        super().__init__(fields)
+        self.read = set()
+
+    def __getitem__(self, key):
+        self.read.add(key)
+        return super().__getitem__(key)
+
+    def __contains__(self, key):
+        self.read.add(key)
+        return super().__contains__(key)
+
+    def get(self, key, default=None):
+        self.read.add(key)
+        return super().get(key, default)
+
+    def unread(self, known):
+        return sorted(set(self) - self.read - known)
 
 
 class Pack:
@@ -58,7 +89,7 @@ class Pack:
             raise ContentError(Place(path, 1), f"write each {kind} as a table of its own, headed [[{kind}]]")
         by_index = {}
         for entry, line in zip(written, lines):
-            entry = self.settings.get(f"{kind}_defaults", {}) | entry | {"place": Place(path, line)}
+            entry = Fields(self.settings.get(f"{kind}_defaults", {}) | entry | {"place": Place(path, line)})
             if "index" not in entry or "name" not in entry:
                 raise ContentError(entry["place"], f"an {kind} needs an index and a name")
             index, name = entry["index"], entry["name"]
@@ -66,11 +97,16 @@ class Pack:
                 raise ContentError(entry["place"], f"the index must be a whole number from 0 to {LAST_INDEX}, not {index!r}")
             if not isinstance(name, str) or not NAME.fullmatch(name):
                 raise ContentError(entry["place"], f'the name must be of letters, digits, "_" and "-", not {name!r}')
-            if any(index == other["index"] or name == other["name"] for other in by_index.values()):
-                raise ContentError(entry["place"], f"another {kind} has this index or name")
+            for other in by_index.values():
+                for field in ("index", "name"):
+                    if entry[field] == other[field]:
+                        raise ContentError(entry["place"], f'the {field} {entry[field]!r} is taken by the {kind} '
+                                                           f'"{other["name"]}" at line {other["place"].line}')
             if kind == "image":
                 with blame(entry):
                     check_image(entry)
+            elif unknown := sorted(set(entry) - ANIMATION_FIELDS):
+                raise ContentError(entry["place"], unknown_fields(entry, unknown, ANIMATION_FIELDS))
             by_index[index] = entry
         return dict(sorted(by_index.items()))
 
@@ -89,6 +125,12 @@ class Pack:
             if [picture.width, picture.height] != image["size"]:
                 raise ValueError(f"it is {picture.width} x {picture.height}, not {image['size']}")
             return picture
+
+    def check_fields_read(self):
+        """After painting: a field of an image that neither its painter nor another read is a mistake."""
+        for image in self.images.values():
+            if unknown := image.unread(IMAGE_FIELDS):
+                raise ContentError(image["place"], unknown_fields(image, unknown, image.read | IMAGE_FIELDS))
 
     def picture_of(self, image):
         if "paint" in image:
@@ -123,6 +165,11 @@ class Pack:
             if not is_number(hold, 1) or hold * max(map(len, layers)) > SHORT_MAX:
                 raise ValueError(f"hold must be a whole number from 1 on that keeps the frames within {SHORT_MAX}, "
                                  f"not {hold!r}")
+            for frames in layers:
+                for position, frame in enumerate(frames):
+                    if isinstance(frame, dict) and (unknown := sorted(set(frame) - FRAME_FIELDS)):
+                        raise ValueError(f"frame {position} has no field {unknown[0]!r}: a frame has "
+                                         f"{', '.join(sorted(FRAME_FIELDS))}")
             data = struct.pack(">Bhh", 0xFF, len(layers), hold * max(map(len, layers)))
             for frames in layers:
                 data += struct.pack(">h", hold * len(frames))
@@ -162,6 +209,11 @@ class blame:
         if isinstance(error, (LookupError, ValueError, TypeError, struct.error)):
             reason = f"{error} is missing" if isinstance(error, KeyError) else error
             raise ContentError(self.entry["place"], f'"{self.entry["name"]}": {reason}') from error
+
+
+def unknown_fields(entry, unknown, known):
+    fields = ", ".join(sorted(known - {"place"}))
+    return f'"{entry["name"]}" has no field {unknown[0]!r}: it is read by nothing here, which reads {fields}'
 
 
 def is_number(value, low=-SHORT_MAX, high=SHORT_MAX):
@@ -236,9 +288,16 @@ def index_file(entries, extension, options=""):
     return "\n".join(f"{index}\t{entry['name']}.{extension}{options}" for index, entry in entries.items())
 
 
+@functools.cache
+def loaded(name):
+    """The pack of that name, read once a run: what a painter reads of another entry, such as a look, counts for it."""
+    return Pack(name)
+
+
 def build(name, output):
-    pack = Pack(name)
+    pack = loaded(name)
     files = {f"{image['name']}.png": pack.paint(image).to_png() for image in pack.images.values()}
+    pack.check_fields_read()
     files |= {f"{animation['name']}.seb": pack.encode(animation) for animation in pack.animations.values()}
     options = pack.settings.get("image_options")
     if pack.images:

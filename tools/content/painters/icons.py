@@ -1,7 +1,7 @@
 """Sheets of icons. Their grids, in content/art/icons/, are drawn without outlines, which are added here."""
 from gamedata.table import Table
 from packer.art import cell_rectangle, paste_in_cell
-from packer.pictures import CLEAR, Picture, grid, ramps
+from packer.pictures import ART, CLEAR, Picture, grid, grids_of, ramps
 
 from .craft import plate, sheet_of
 from .lettering import padded, text
@@ -51,7 +51,11 @@ def sheet(image):
 
 def table_sheet(image):
     """For each row of the entry's `table`, the icon named by its key, in the cell that its "icon" column gives."""
-    rows = [(row.number("icon"), row["key"]) for row in Table(image["table"])]
+    rows = []
+    for row in Table(image["table"]):
+        row.require(row.key in grids_of("icons"), f'there is no icon "{row.key}": draw it in a grid "= {row.key}" of a '
+                                                  f'.px file in {ART / "icons"}')
+        rows.append((row.number("icon"), row.key))
     return filled(image, rows + image.get("others", []))
 
 

@@ -7,7 +7,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from packer.art import Pack
+from packer.art import loaded
 from packer.pictures import CLEAR, Picture, grid, grids_of
 
 from .craft import sheet_of, turned
@@ -117,7 +117,7 @@ def lying(picture):
 
 
 def look_of(name, pack="human"):
-    return Pack(pack).image_named(name)
+    return loaded(pack).image_named(name)
 
 
 def adventurer(image):

@@ -163,19 +163,18 @@ void SubForm::Draw_menu(Graphics& g) {
 
 void SubForm::DrawMenu2(Graphics& g, int kind) {
     const int width = WIDTH_DATA[Jp() ? 0 : 1][kind];
-    // A menu that would leave the view, or reach the bar at its foot, moves back above it.
+    // A menu that would leave the view moves back into it, its last row ending this far above the foot.
+    constexpr int FOOT_GAP = 5;
     const int left = std::min(0, view_->GetGameWidth() - width - g.GetOriginX());
-    const int bottom = view_->GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 2;
-    const int top = std::min(0, bottom - MENU_ROW_HEIGHT * menus_.Size() - g.GetOriginY());
+    const int top = std::min(0, view_->GetGameHeight() - MENU_ROW_HEIGHT * menus_.Size() - FOOT_GAP - g.GetOriginY());
     const bool onTop = GetTopWindow() == this;
 
     for (int i = 0; i < menus_.Size(); ++i) {
         const MenuRow row{menus_[i], kind, left, top + MENU_ROW_HEIGHT * i, width, i == select_};
         DrawPlate(g, row, frame_ * 1000 / MENU_OPEN_FRAMES);
-        if (kind == KIND_SUB || onTop) {
-            GameView::AddTouch(g, kind == KIND_MAIN ? GameView::ID_MAINMENU : GameView::ID_SUBMENU, row.left, row.top,
-                               width, MENU_ROW_HEIGHT, GameView::VALUE_SELECT | i);
-        }
+        // Under an open list the main menu's rows stay touchable: another entry closes the list and takes its place.
+        GameView::AddTouch(g, kind == KIND_MAIN ? GameView::ID_MAINMENU : GameView::ID_SUBMENU, row.left, row.top,
+                           width, MENU_ROW_HEIGHT, GameView::VALUE_SELECT | i);
         g.SetColor(row.selected ? SC_MAINMENU_SELECT : SC_MAINMENU_NOTSELECT);
         if (frame_ < MENU_OPEN_FRAMES) continue;
         DrawCaption(g, row);

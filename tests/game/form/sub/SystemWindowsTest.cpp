@@ -76,18 +76,20 @@ TEST_F(SystemWindows, TheMainMenuOffersDevelopmentOnlyOnceTheMagicPotIsOpen) {
     }
 }
 
-TEST_F(SystemWindows, ATapOnTheMainMenuUnderASubMenuGoesBack) {
+// Under an open list a tap on the main menu's entry of that list leaves it open, and one on another entry closes it
+// and takes the cursor there.
+TEST_F(SystemWindows, ATapOnTheMainMenuUnderASubMenuChoosesThatEntry) {
     const Ref<SubForm> menu = Open(SubForm::TYPE_MAIN_MENU, 0, 25);
     play.PressKey(Key::DownArrow);
     play.PressKey(Key::RightArrow);
     const Ref<SubForm> guild = play.TopWindow();
     ASSERT_EQ(guild->type_, SubForm::TYPE_ADVENTURE_MENU);
+    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 1 + 14});
+    EXPECT_EQ(play.TopWindow(), guild);
     play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});
     EXPECT_FALSE(guild->IsAlive());
     EXPECT_TRUE(menu->IsAlive());
-    EXPECT_EQ(menu->select_, 1);
-    play.Tap({40, 25 + SubForm::MENU_ROW_HEIGHT * 4 + 14});  // now a row of the menu on top
-    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_SYSTEM_MENU);
+    EXPECT_EQ(menu->select_, 4);
 }
 
 // Escape is the back key: it closes one menu at a time. A window that an entry opens closes the menus as it opens, so
