@@ -1839,8 +1839,8 @@ void AutoPlayer::SteerTo(Int2 address) {
     const Int2 goal =
         Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
-        // Time runs in the village while the cursor moves, and what it brings stops the cursor. A talk may come with the
-        // view following an adventurer, which the cursor waits out.
+        // Time runs in the village while the cursor moves, and what it brings stops the cursor. A talk may come with
+        // the view following an adventurer, which the cursor waits out.
         const int state = play_.Screen().state_;
         const bool village = state == GameForm::STATE_MAIN || state == GameForm::STATE_CHASE_CHARA;
         if (village && GameHarness::TopWindow()) play_.DismissWindows();

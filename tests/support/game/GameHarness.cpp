@@ -153,7 +153,8 @@ void GameHarness::StartNewGame(int slot) {
     PressSelect();
     Await("the village", [] { return Screen().IsAlive(); });
     // The secretary's welcome follows a moment after.
-    Await("the welcome", [] { return App().CheckAlreadyEvent(AppData::EVENT_NEWGAME) && !IsOnTop(SubForm::TYPE_WAIT); });
+    Await("the welcome",
+          [] { return App().CheckAlreadyEvent(AppData::EVENT_NEWGAME) && !IsOnTop(SubForm::TYPE_WAIT); });
 }
 
 void GameHarness::ContinueGame(int slot, bool automatic) {
