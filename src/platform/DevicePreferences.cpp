@@ -50,16 +50,18 @@ std::string PathOf(const std::string& key) {
     return Folder() + "/" + FileName(key);
 }
 
-// The game writes no links, so one in the folder would only lead the game to read a file outside it. A named pipe or
-// a device holds no value either, and is no missing one: its name is taken.
+// The game writes no links, so one in the folder would only lead the game to read a file outside it. A folder, a named
+// pipe or a device holds no value either, and is no missing one: its name is taken.
 void RefuseAllButFiles(const std::string& path) {
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
     if (S_ISLNK(status.st_mode))
         throw std::system_error(ELOOP, std::generic_category(), "cannot read the link " + path);
-    if (!S_ISDIR(status.st_mode)) {
-        throw std::system_error(EINVAL, std::generic_category(), "cannot read " + path + ", which is no plain file");
+    if (S_ISDIR(status.st_mode)) {
+        throw std::system_error(EISDIR, std::generic_category(),
+                                "a folder stands where the save " + path + " should be");
     }
+    throw std::system_error(EINVAL, std::generic_category(), "cannot read " + path + ", which is no plain file");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ struct TextRequest {
     std::string cancel;
     int maxLength = 0;     // in characters; 0 for no limit
     std::string fullNote;  // shown under the field from when the limit turns a character away until there is room
-    // maxLength counts half-width units instead, as Japanese names are counted: see HalfWidthUnits.
-    bool wideCountsTwo = false;
+    // When given, the limit in place of maxLength: the field turns away what would leave its text not fitting, so
+    // that it stops just where whoever asked stops accepting.
+    std::function<bool(const std::string&)> fits;
 };
 
 struct TextAnswer {

@@ -167,8 +167,7 @@ fs::path CreatePartial(const fs::path& folder, const std::string& target, std::o
         file.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, std::nothrow);
         if (file->IsOpen()) return path;
         if (errno != EEXIST) {
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot create " + path.string() + " to write " + target);
+            throw std::system_error(errno, std::generic_category(), "cannot write " + target);
         }
     }
 }
@@ -334,7 +333,7 @@ void Write(const std::string& path, std::span<const uint8_t> content) {
         partial->Sync();
     } catch (const std::system_error& error) {
         unlink(partialPath.c_str());
-        throw std::system_error(error.code(), "cannot write " + path + " through " + partialPath.string());
+        throw std::system_error(error.code(), "cannot write " + path);
     }
     if (rename(partialPath.c_str(), path.c_str()) != 0) {
         const int code = errno;

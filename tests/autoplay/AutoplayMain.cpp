@@ -5,15 +5,18 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "framework/compat/Swallow.h"
+#include "platform/CommandLine.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Files.h"
 #include "support/GraphicsDriver.h"
@@ -21,6 +24,8 @@
 #include "support/game/SaveSummary.h"
 
 namespace {
+
+constexpr int MAX_YEARS = 100;
 
 struct Options {
     int64_t seed = 1;
@@ -112,30 +117,77 @@ bool PlayCampaign(const Options& options) {
 
 bool Describe(const Options& options) {
     return Run(options, [](GameHarness& play, AutoPlayer&) {
-        // What the load itself makes of the save, before the village plays a tick.
         play.BootToTitle();
+        // A damaged record that the start has told of in its box was set aside as the game does; the box is shown,
+        // and what the start swallowed is accounted for by it.
+        for (const platform::MessageRequest& notice : play.dialogs.messages) {
+            std::printf("the start told: %s\n", notice.text.c_str());
+        }
+        if (!play.dialogs.messages.empty()) TakeSwallowedErrors();
+        // What the load itself makes of the save, before the village plays a tick.
         play.App().LoadGame(0, true);
         std::fputs(savesummary::Join(savesummary::Describe()).c_str(), stdout);
         play.Quit();
     });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
+// The line is checked whole before --help is answered, as the game checks its own, and each fault is told in plain
+// words with the usage line. Nothing when --help has been answered.
+std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     CLI::App app("Plays a new game of Gloamvale by keys and taps alone.", "autoplay");
-    app.add_option("--seed", options.seed, "the game's random seed")->required();
-    app.add_option("--years", options.years, "how many years to play; with --campaign, of the second game")
-        ->check(CLI::Range(1, 100));
+    app.set_help_flag();
+    platform::CommandLine line(app, "autoplay");
+    Options options;
+    std::vector<std::string> seeds;
+    std::vector<std::string> years;
+    std::vector<std::string> folders;
+    std::vector<std::string> shots;
+    bool help = false;
+    line.AddValued("--seed", seeds, "the game's random seed, a whole number", "N");
+    line.AddValued("--years", years, "how many years to play, from 1 to 100; with --campaign, of the second game", "N");
     app.add_flag("--campaign", options.campaign,
                  "play through the ending, then a new game with what the first one hands on");
     app.add_flag("--idle", options.idle, "only let time pass: build, buy and send out nothing");
     app.add_flag("--describe", options.describe,
                  "load the automatic save of the first slot and print what it holds, instead of playing");
-    app.add_option("--data-dir", options.dataDir, "where the game keeps its saves and settings")->required();
-    app.add_option("--shots", options.shotsDir, "a folder for a screenshot at the end of each year");
-    CLI11_PARSE(app, argc, argv);
+    line.AddValued("--data-dir", folders, "where the game keeps its saves and settings", "DIR");
+    line.AddValued("--shots", shots, "a folder for a screenshot at the end of each year", "DIR");
+    app.add_flag("-h,--help", help, "print this help and exit");
+    line.Parse(argc, argv);
+
+    const auto number = [](const std::string& text, auto& value) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size();
+    };
+    if (!seeds.empty() && !number(seeds[0], options.seed)) line.Refuse("--seed needs a whole number, such as 7");
+    if (!years.empty() && (!number(years[0], options.years) || options.years < 1 || options.years > MAX_YEARS)) {
+        line.Refuse("--years needs a number from 1 to " + std::to_string(MAX_YEARS));
+    }
+    if (!folders.empty() && folders[0].empty()) line.Refuse("--data-dir needs the name of a folder");
+    if (!shots.empty() && shots[0].empty()) line.Refuse("--shots needs the name of a folder");
+    if (help) {
+        std::fputs(app.help().c_str(), stdout);
+        return std::nullopt;
+    }
+    if (seeds.empty()) line.Refuse("autoplay needs --seed, the game's random seed");
+    if (folders.empty()) line.Refuse("autoplay needs --data-dir, the folder for the game's saves");
+    options.dataDir = folders[0];
+    if (!shots.empty()) options.shotsDir = shots[0];
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        const std::optional<Options> parsed = ParseOptions(argc, argv);
+        if (!parsed) return EXIT_SUCCESS;
+        options = *parsed;
+    } catch (const std::runtime_error& fault) {
+        std::fprintf(stderr, "autoplay: %s\n", fault.what());
+        return EXIT_FAILURE;
+    }
     // The game runs off screen at the pace of a virtual clock, and silent.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

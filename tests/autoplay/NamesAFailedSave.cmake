@@ -21,7 +21,7 @@ file(CHMOD ${DATA}/saves DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXEC
 if(result EQUAL 0)
   message(FATAL_ERROR "autoplay ended well though its saves failed")
 endif()
-if(NOT err MATCHES "autoplay: a save failed: Couldn't save the game automatically [^\n]*${DATA}/saves/0003: Permission denied")
+if(NOT err MATCHES "autoplay: a save failed: Couldn.t save the game automatically\\. Slot 1 is as it was: the folder takes no writes\\. \\(cannot write ${DATA}/saves/0003: Permission denied\\)")
   message(FATAL_ERROR "autoplay did not name the save that failed")
 endif()
 if(out MATCHES "year 1 ")

@@ -11,7 +11,8 @@
 # village had not had; no item may go to a shop that it would not raise. Years 14 and 15 must each build a kind of facility
 # that the village had not had and bring someone new or new plans, and the shops must grow by four from year 8 to year
 # 13. The large plans must not cost the village its shops: it ends with its most shops less one at least. In no year may
-# more than ten turns keep an adventurer from a better job for want of medals.
+# more than ten turns keep an adventurer from a better job for want of medals. Years 10 to 15 must each bring two
+# adventurers at least.
 # A row's empty cells count when the facility table is read.
 cmake_policy(SET CMP0007 NEW)
 if(NOT DEFINED SEED)
@@ -122,6 +123,14 @@ foreach(year ${years})
     endif()
     if(NOT year MATCHES "[:,] (adventurer|plans|facility) ")
       message(FATAL_ERROR "year ${played} brought nobody new and no plans: '${year}'")
+    endif()
+  endif()
+  # Each year from the tenth brings two people at least, whatever the village's popularity.
+  if(played GREATER_EQUAL 10)
+    string(REGEX MATCHALL "[:,] adventurer [^,]+" newcomers "${year}")
+    list(LENGTH newcomers count)
+    if(count LESS 2)
+      message(FATAL_ERROR "year ${played} brought ${count} adventurers: '${year}'")
     endif()
   endif()
   # The shops of each year.

@@ -557,7 +557,7 @@ TEST(Files, WhatLiesUnderThePartialNameIsNeitherInTheWayNorWrittenThrough) {
     }
 }
 
-// A write that fails names the file that it failed on.
+// A write that fails names the file that it failed on, and not the one that it writes through.
 TEST(Files, AFailedWriteNamesTheFileThatFailed) {
     const TempDataDir data;
     blocks::Put("0003", Content{1});
@@ -566,8 +566,7 @@ TEST(Files, AFailedWriteNamesTheFileThatFailed) {
     EXPECT_TRUE(AsAnotherUser(data, [&] {
         EXPECT_THAT([] { blocks::Put("0003", Content{2}); },
                     ThrowsMessage<std::system_error>(
-                        AllOf(HasSubstr("cannot create " + data.Path("saves/.partial~")),
-                              HasSubstr("to write " + data.Path("saves/0003") + ": Permission denied"))));
+                        testing::StrEq("cannot write " + data.Path("saves/0003") + ": Permission denied")));
     }));
     EXPECT_EQ(blocks::Get("0003"), Content{1});
 }

@@ -57,6 +57,7 @@ TEST(Options, RefusesEveryBadCommandLineInItsOwnWords) {
         {{"--fullscreen"}, "there is no option --fullscreen"},
         {{"--data-dir", "a", "b"}, "unexpected \"b\": the game takes only the options below"},
         {{"--", "--help"}, "unexpected \"--help\": the game takes only the options below"},
+        {{"--data-dir", "a", "--", "--help"}, "unexpected \"--help\": the game takes only the options below"},
         {{"one", "--", "two", "--"}, "unexpected \"one\", \"two\", \"--\": the game takes only the options below"},
         {{"--version", "extra"}, "unexpected \"extra\": the game takes only the options below"},
         {{"--help", "--data-dir"}, "--data-dir needs the name of a folder"},

@@ -53,8 +53,19 @@ protected:
         return answer;
     }
 
+    static platform::TextRequest Box(const std::string& text) {
+        platform::TextRequest box;
+        box.title = "Name";
+        box.text = text;
+        box.accept = "OK";
+        box.cancel = "Back";
+        return box;
+    }
+
     platform::TextAnswer Edit(const std::string& text, int maxLength = 0) {
-        dialogs_.StartTextBox({"Name", text, "OK", "Back", maxLength, ""});
+        platform::TextRequest box = Box(text);
+        box.maxLength = maxLength;
+        dialogs_.StartTextBox(box);
         EXPECT_FALSE(dialogs_.TextBoxAnswer());
         window_.PumpEvents();
         return dialogs_.TextBoxAnswer().value();
@@ -197,20 +208,24 @@ TEST_F(WindowDialogs, TheTextBoxKeepsItsLimitAndItsTextWhenCancelled) {
     EXPECT_EQ(untouched.text, "much too long");
 }
 
-// Counted as Japanese names are, a wide letter takes two of the limit, and what passes it is taken back from the end.
-TEST_F(WindowDialogs, TheTextBoxCanCountWideLettersAsTwo) {
+// The box stops where its asker's own test of the text does, which sees every character as it is, one beyond the
+// editor's reach included, and what passes it is taken back from the end.
+TEST_F(WindowDialogs, TheTextBoxStopsWhereTheTextStopsFitting) {
     struct Case {
         const char* shown;
         const char* typed;
         const char* kept;
     };
-    for (const Case& c :
-         {Case{"ab", "あい", "abあ"}, Case{"", "ｱｲｳｴｵ", "ｱｲｳｴ"}, Case{"", "あいa", "あい"}, Case{"村", "xy", "村xy"}}) {
+    const auto eightBytes = [](const std::string& text) { return text.size() <= 8; };
+    for (const Case& c : {Case{"ab", "あいう", "abあい"}, Case{"", "\U0002000B\U0002000Ba", "\U0002000B\U0002000B"},
+                          Case{"\U0002000B", "xyzwv", "\U0002000Bxyzw"}, Case{"much too long", "x", "much too long"}}) {
         SCOPED_TRACE(c.typed);
         Press(SDLK_END);
         Type(c.typed);
         Press(SDLK_RETURN);
-        dialogs_.StartTextBox({"Name", c.shown, "OK", "Back", 4, "", true});
+        platform::TextRequest box = Box(c.shown);
+        box.fits = eightBytes;
+        dialogs_.StartTextBox(box);
         window_.PumpEvents();
         EXPECT_EQ(dialogs_.TextBoxAnswer().value().text, c.kept);
     }
@@ -218,7 +233,10 @@ TEST_F(WindowDialogs, TheTextBoxCanCountWideLettersAsTwo) {
 
 // A letter that the limit turns away brings a note under the field that says why, until there is room again.
 TEST_F(WindowDialogs, TheTextBoxSaysWhyItTakesNoMoreLetters) {
-    dialogs_.StartTextBox({"Name", "", "OK", "Back", 3, "Three letters at most."});
+    platform::TextRequest box = Box("");
+    box.maxLength = 3;
+    box.fullNote = "Three letters at most.";
+    dialogs_.StartTextBox(box);
     const auto typeAndLook = [&](const char* text) {
         Type(text);
         window_.PumpEvents();

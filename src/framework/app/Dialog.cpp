@@ -24,6 +24,11 @@ void Dialog::SetText(const String& msg) {
     url_ = pieces.Length() > 1 ? std::optional(pieces[1]) : std::nullopt;
 }
 
+void Dialog::SetShownText(const String& msg) {
+    msg_ = msg;
+    url_ = std::nullopt;
+}
+
 int Dialog::Show() {
     const int answer = TavroPlugin::ShowDialog(type_, title_, msg_, JoinCaptions(cmds_), preselected_);
     if (url_ && (answer == BUTTON_OK || answer == BUTTON_YES)) Canvas::OpenBrowser(*url_);

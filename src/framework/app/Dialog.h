@@ -19,6 +19,8 @@ public:
 
     // What follows a tab is an address, which OK and Yes open in the browser.
     void SetText(const String& msg);
+    // A text already in the player's language, shown as it stands: a path in it may hold a tab.
+    void SetShownText(const String& msg);
     void SetButtons(Array<String> buttons) { cmds_ = std::move(buttons); }
     // The button that the device marks first, counted from 0; the first unless set.
     void SetPreselected(int button) { preselected_ = button; }

@@ -35,14 +35,16 @@ std::vector<std::string> Captions(bool question, const std::optional<String>& bu
 
 platform::TextRequest MakeTextRequest(const String& title, const String& text, const String& positive,
                                       const String& negative, int maxLength, const String& fullNote = u"",
-                                      bool wideCountsTwo = false) {
+                                      const std::function<bool(const String&)>& fits = {}) {
     return {.title = title.ToUtf8(),
             .text = text.ToUtf8(),
             .accept = positive.ToUtf8(),
             .cancel = negative.ToUtf8(),
             .maxLength = maxLength,
             .fullNote = fullNote.ToUtf8(),
-            .wideCountsTwo = wideCountsTwo};
+            .fits = fits ? std::function<bool(const std::string&)>(
+                               [fits](const std::string& typed) { return fits(String::FromUtf8(typed)); })
+                         : nullptr};
 }
 
 String Encode(const platform::TextAnswer& answer) {
@@ -136,15 +138,16 @@ String DeviceBridge::ImeOnBlock(const String& text, int /*displayMode*/, int /*i
 }
 
 String DeviceBridge::ShowInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                    const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
-    return Encode(Dialogs::Current().AskText(
-        MakeTextRequest(title, text, positive, negative, maxLength, fullNote, wideCountsTwo)));
+                                    const String& negative, int maxLength, const String& fullNote,
+                                    const std::function<bool(const String&)>& fits) {
+    return Encode(
+        Dialogs::Current().AskText(MakeTextRequest(title, text, positive, negative, maxLength, fullNote, fits)));
 }
 
 void DeviceBridge::StartInputPanel(const String& title, const String& text, int /*mode*/, const String& positive,
-                                   const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
-    Dialogs::Current().StartTextBox(
-        MakeTextRequest(title, text, positive, negative, maxLength, fullNote, wideCountsTwo));
+                                   const String& negative, int maxLength, const String& fullNote,
+                                   const std::function<bool(const String&)>& fits) {
+    Dialogs::Current().StartTextBox(MakeTextRequest(title, text, positive, negative, maxLength, fullNote, fits));
 }
 
 bool DeviceBridge::IsInputPanelFinish() {

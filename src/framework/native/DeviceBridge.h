@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/compat/Types.h"
 
 class AdBanner;
@@ -46,9 +48,11 @@ public:
                            int preselected);
     virtual String ImeOnBlock(const String& text, int displayMode, int inputMode);
     virtual String ShowInputPanel(const String& title, const String& text, int mode, const String& positive,
-                                  const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo);
+                                  const String& negative, int maxLength, const String& fullNote,
+                                  const std::function<bool(const String&)>& fits);
     virtual void StartInputPanel(const String& title, const String& text, int mode, const String& positive,
-                                 const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo);
+                                 const String& negative, int maxLength, const String& fullNote,
+                                 const std::function<bool(const String&)>& fits);
     virtual bool IsInputPanelFinish();
     virtual String GetInputPanelResult();
     virtual void StartLanguagePanel(const Array<String>& languages, int index,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/compat/Types.h"
 #include "framework/native/util/StringUtil.h"
 
@@ -7,6 +9,9 @@
 // the work is done on the UI thread while the caller waits. Off the device each call has a fixed fallback.
 class TavroPlugin {
 public:
+    // Whether a text is within a text box's limit.
+    using TextFits = std::function<bool(const String&)>;
+
     // The answers of ShowDialog. A question has two buttons; every other type has one.
     static constexpr int DIALOG_TYPE_QUESTION = 3;
     static constexpr int ANSWER_OK = 1;
@@ -62,14 +67,14 @@ public:
     static int ShowDialog(int type, const String& title, const String& msg, const std::optional<String>& buttons,
                           int preselected = 0);
     static String ImeOnBlock(const String& text, int displayMode, int inputMode);
-    // `fullNote` says why the text can grow no longer, once the player has met the limit; with `wideCountsTwo` the
-    // limit counts a character other than printable ASCII and half-width katakana as two.
+    // `fullNote` says why the text can grow no longer, once the player has met the limit; `fits`, when given, is the
+    // limit in place of `maxLength`, so that the box stops where the caller stops accepting.
     static StringList ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
                                    const String& negative, int maxLength, const String& fullNote = u"",
-                                   bool wideCountsTwo = false);
+                                   const TextFits& fits = {});
     static void StartFepPanel(const String& title, const String& text, int mode, const String& positive,
                               const String& negative, int maxLength, const String& fullNote = u"",
-                              bool wideCountsTwo = false);
+                              const TextFits& fits = {});
     static bool IsFepPanelFinish();
     static StringList GetFepPanelResult();
     static void ShowToast(const String& text, int duration);

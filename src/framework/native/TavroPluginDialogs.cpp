@@ -80,21 +80,20 @@ String TavroPlugin::ImeOnBlock(const String& text, int displayMode, int inputMod
 
 StringList TavroPlugin::ShowFepPanel(const String& title, const String& text, int mode, const String& positive,
                                      const String& negative, int maxLength, const String& fullNote,
-                                     bool wideCountsTwo) {
+                                     const TextFits& fits) {
     return Interactively([&]() -> StringList {
         if (HasNoPanels()) return {text, text};
         if (!IsOnDevice()) return native::Dialog::ShowMobileDialog({u"input", title, text, positive, negative});
-        return native::StringUtil::GetStrArray(DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative,
-                                                                                  maxLength, fullNote, wideCountsTwo));
+        return native::StringUtil::GetStrArray(
+            DeviceBridge::Get().ShowInputPanel(title, text, mode, positive, negative, maxLength, fullNote, fits));
     });
 }
 
 void TavroPlugin::StartFepPanel(const String& title, const String& text, int mode, const String& positive,
-                                const String& negative, int maxLength, const String& fullNote, bool wideCountsTwo) {
+                                const String& negative, int maxLength, const String& fullNote, const TextFits& fits) {
     OnUiThread([&] {
         fepArguments_ = {u"input", title, text, positive, negative};
-        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength, fullNote,
-                   wideCountsTwo);
+        TellDevice(&DeviceBridge::StartInputPanel, title, text, mode, positive, negative, maxLength, fullNote, fits);
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/compat/Types.h"
+#include "framework/native/TavroPlugin.h"
 
 class Component {
 public:
@@ -30,7 +31,7 @@ public:
     void SetInputMode(int mode) { mode_ = mode; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
     void SetFullNote(const String& note) { fullNote_ = note; }
-    void SetWideCountsTwo(bool wideCountsTwo) { wideCountsTwo_ = wideCountsTwo; }
+    void SetFits(TavroPlugin::TextFits fits) { fits_ = std::move(fits); }
     int GetWidth() const { return 240; }
     int GetHeight() const { return 12; }
 
@@ -39,8 +40,8 @@ public:
     int mode_ = MODE_FULL_WIDTH;
     int maxLength_ = 0;
     String fullNote_;  // why the box takes no more, once the player has met its limit
-    // The limit counts half-width units: a character other than printable ASCII and half-width katakana takes two.
-    bool wideCountsTwo_ = false;
+    // When given, the limit in place of maxLength_: the box takes no text that it turns down.
+    TavroPlugin::TextFits fits_;
 };
 
 class Button : public Component {

@@ -39,7 +39,7 @@ void FepPanel::Show() {
     }
     const StringList answer =
         TavroPlugin::ShowFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_, btn2_->label_,
-                                  text_->maxLength_, text_->fullNote_, text_->wideCountsTwo_);
+                                  text_->maxLength_, text_->fullNote_, text_->fits_);
     TakeAnswer(answer[0].has_value(), answer[1].value_or(u""));
 }
 
@@ -47,7 +47,7 @@ void FepPanel::Start() {
     SetCurrent(RefOf(*this));
     delay_ = EDITOR_DELAY_POLLS;
     TavroPlugin::StartFepPanel(label_->text_, text_->text_, text_->mode_, btn1_->label_, btn2_->label_,
-                               text_->maxLength_, text_->fullNote_, text_->wideCountsTwo_);
+                               text_->maxLength_, text_->fullNote_, text_->fits_);
 }
 
 bool FepPanel::Update() {

@@ -69,11 +69,8 @@ void MainPanel::Init(const String& label, const String& defaultText, int maxLeng
     txtBox->SetInputMode(inputMode);
     txtBox->SetMaxLength(maxLength);
     // The box takes no more than OK accepts.
-    txtBox->SetWideCountsTwo(Language::Japanese());
-    // In the words of the label and of the refusal: Japanese full-width text counts two to a letter.
-    txtBox->SetFullNote(Language::Japanese() && inputMode == TextBox::MODE_FULL_WIDTH
-                            ? Message(u"全角<0>文字まで入ります", Concat(maxLength / 2))
-                            : Message(u"<0>文字まで入ります", Concat(maxLength)));
+    txtBox->SetFits([maxLength](const String& text) { return Fits(text, maxLength); });
+    txtBox->SetFullNote(FullNote(maxLength, inputMode));
     btn = New<Button>(u"決定");
     btn2 = New<Button>(u"戻る");
     defaultText_ = txtBox->text_;
@@ -81,6 +78,14 @@ void MainPanel::Init(const String& label, const String& defaultText, int maxLeng
     Add(txtBox);
     Add(btn);
     Add(btn2);
+}
+
+// In the words of the label and of the refusal: Japanese full-width text counts two to a letter. Elsewhere the limit is
+// a width, which no count of letters says.
+String MainPanel::FullNote(int maxLength, int inputMode) {
+    if (!Language::Japanese()) return Language::TranslateText(u"これ以上は入りません", true);
+    if (inputMode == TextBox::MODE_FULL_WIDTH) return Message(u"全角<0>文字まで入ります", Concat(maxLength / 2));
+    return Message(u"<0>文字まで入ります", Concat(maxLength));
 }
 
 // In Japanese a full-width character counts two; in other languages the text may be as wide as `maxLength` letters w.

@@ -32,6 +32,8 @@ public:
     // Whether the panel takes `text` as no longer than `maxLength`, and the longest start of `text` that it takes so.
     static bool Fits(const String& text, int maxLength);
     static String Fit(const String& text, int maxLength);
+    // What the box says once the player has met its limit.
+    static String FullNote(int maxLength, int inputMode);
 
     Ref<Label> lbl1;
     Ref<TextBox> txtBox;

@@ -104,6 +104,35 @@ String StringUtil::Replace(const String& value, const String& args) {
     return result;
 }
 
+String StringUtil::Fill(const String& value, const Vector<String>& pieces) {
+    const std::u16string_view text = value.View();
+    std::u16string filled;
+    for (size_t at = 0; at < text.size();) {
+        const size_t open = text.find(u'<', at);
+        const size_t close = open == std::u16string_view::npos ? open : text.find(u'>', open);
+        if (close == std::u16string_view::npos) {
+            filled += text.substr(at);
+            break;
+        }
+        filled += text.substr(at, open - at);
+        const std::u16string_view marker = text.substr(open + 1, close - open - 1);
+        int index = 0;
+        bool number = !marker.empty() && marker.size() <= 2;
+        for (const char16_t c : marker) {
+            number = number && c >= u'0' && c <= u'9';
+            index = index * 10 + (c - u'0');
+        }
+        if (number && index < pieces.Size()) {
+            filled += pieces[index].View();
+            at = close + 1;
+        } else {
+            filled += u'<';
+            at = open + 1;
+        }
+    }
+    return filled;
+}
+
 String StringUtil::FormatString(const String& value, int len, char16_t padding, bool left) {
     const int step = Utf8Length(String(1, padding));
     String filler;

@@ -20,6 +20,9 @@ public:
     static String Replace(const String& value, const String& oldStr, const String& newStr);
     // Fills "<0>", "<1>" and so on with the translations of the tab-separated `args`.
     static String Replace(const String& value, const String& args);
+    // Fills "<0>", "<1>" and so on with `pieces` as they stand, in one pass: what a piece brings, a tab or a "<1>" in a
+    // path, is never searched again.
+    static String Fill(const String& value, const Vector<String>& pieces);
 
     // Pads to `len` UTF-8 bytes, and never cuts. `left` puts the value first.
     static String FormatString(const String& value, int len, char16_t padding = u' ', bool left = false);

@@ -237,6 +237,8 @@ public:
     static void ChangeTBMode(int nextMode);
     static bool IsDemolishing() { return tenantBuildMode >= TBMODE_D_TENANT && tenantBuildMode <= TBMODE_D_ROAD2; }
     static void SetHelpMsgInit();
+    // The mode's own prompt, which says how many cells a facility being placed takes.
+    static String ModePrompt();
     static void SetHelpMsg(const String& helpMsg);
     // A refusal stays longer than a report, for the player to read why nothing happened.
     static void SetRefusalMsg(const String& helpMsg);

@@ -67,12 +67,18 @@ void TenantData::ChangeTBMode(int nextMode) {
 }
 
 void TenantData::SetHelpMsgInit() {
-    tbmode_helpMsg = TBMODE_HELPMSGS[tenantBuildMode];
+    tbmode_helpMsg = ModePrompt();
     tbmode_helpMsgCnt = 0;
+}
+
+String TenantData::ModePrompt() {
     const bool placing = tenantBuildMode == TBMODE_B_TENANT || tenantBuildMode == TBMODE_M_TENANT2;
-    if (!placing || tenantBuildId < 0 || tenantBuildId >= apdat_->tenantData_.Length()) return;
+    if (!placing || tenantBuildId < 0 || tenantBuildId >= apdat_->tenantData_.Length()) {
+        return TBMODE_HELPMSGS[tenantBuildMode];
+    }
     const int pattern = apdat_->tenantData_[tenantBuildId]->mapchipPattern_;
-    if (pattern > 0 && pattern < TBMODE_HELPMSG_CELLS.Length()) tbmode_helpMsg = TBMODE_HELPMSG_CELLS[pattern];
+    return pattern > 0 && pattern < TBMODE_HELPMSG_CELLS.Length() ? TBMODE_HELPMSG_CELLS[pattern]
+                                                                  : TBMODE_HELPMSGS[tenantBuildMode];
 }
 
 void TenantData::SetHelpMsg(const String& helpMsg) {

@@ -174,6 +174,7 @@ void GameForm::ChangeState(int state) {
     state_ = state;
     stateCnt_ = 0;
     Camera::GetInstance().subTenant_ = nullptr;
+    lastBuilt_ = nullptr;
     if (state == STATE_USER) UserData::Set_userPlayerMode();
     if (state == STATE_BUILD) {
         SetBuildBtmMessage(TenantData::TBMODE_HELPMSGS[TenantData::TBMODE_B_TENANT], 0);

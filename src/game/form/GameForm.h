@@ -148,6 +148,8 @@ public:
     bool PlanFits(Int2 base, int inversion);
     // Whether a cell that it would take holds a building already.
     bool PlanCoversABuilding(Int2 base, int inversion);
+    // Whether a cell of the plan under the frame, for a new facility or one being moved, would refuse it.
+    bool RefusesPlanCell(Int2 cell);
     void ProcBuild(Int2 address, int inversion);
     void Draw_buildObj(Graphics& g);
     void Draw_buildSelectEffect(Graphics& g, int xi, int yi);
@@ -272,6 +274,9 @@ private:
     bool CanMoveTo(const Tenant& tenant, Int2 address);
     bool PlaceOnCell(Int2 address);  // sets buildTenant_cpos; false off the map
     void StartCursorOnFreeLot();
+    void AdviseOnPlan();
+    String AdviceOnPlanAt(Int2 frame, int inversion);
+    void DrawPlanCells(Graphics& g);
     void DrawRoadPlan(Graphics& g);
 
     struct MapTouch;
@@ -282,4 +287,15 @@ private:
     void Tap(const MapTouch& touch);
     void Drag(const MapTouch& touch);
     void Pinch(int change, bool byWheel);
+
+    // What the prompt says of a new facility's plan at a place, kept while the place, the plan and the number of
+    // facilities stay the same.
+    struct PlanAdvice {
+        using Key = FixedArray<int, 5>;
+        Key key = {-1, -1, -1, -1, -1};
+        String text;
+    };
+    PlanAdvice planAdvice_;
+    Ref<Tenant> lastBuilt_;  // the facility that build mode last put up, and its price
+    int64_t lastBuildCost_ = 0;
 };

@@ -1,9 +1,11 @@
 // Build mode: building, demolishing and moving facilities and roads at the cursor.
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 #include "framework/app/Canvas.h"
 #include "framework/util/BitUtil.h"
 #include "game/data/CharacterData.h"
+#include "game/form/BuildPlan.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/surface/GameView.h"
@@ -28,11 +30,7 @@ TenantData& ChosenKind() {
 
 // The cells that the chosen facility covers when it stands at `base`.
 Vector<Int2> Footprint(Int2 base, int inversion) {
-    Vector<Int2> cells;
-    for (const Int2& offset : TenantData::SETMAPCHIP_ADDRESS[ChosenKind().mapchipPattern_][inversion]) {
-        cells.AddElement({base[0] + offset[0], base[1] + offset[1]});
-    }
-    return cells;
+    return BuildPlan(base, inversion).Cells();
 }
 
 bool IsOccupied(const Mapchip& cell) {
@@ -153,6 +151,13 @@ bool GameForm::PlanFits(Int2 base, int inversion) {
     return true;
 }
 
+bool GameForm::RefusesPlanCell(Int2 cell) {
+    if (!ChBuild(cell, TenantData::TBMODE_B_TENANT, false)) return true;
+    if (TenantData::tenantBuildMode != TenantData::TBMODE_M_TENANT2) return false;
+    const Ref<Tenant> moving = Map::CellAt(TenantData::firstSelectAddress).tenant_;
+    return moving && Footprint(moving->baseAddress_, moving->inversion_).Contains(cell);
+}
+
 bool GameForm::PlanCoversABuilding(Int2 base, int inversion) {
     for (const Int2& cell : Footprint(base, inversion)) {
         if (Map::InMap(cell) && IsOccupied(Map::CellAt(cell))) return true;
@@ -160,31 +165,66 @@ bool GameForm::PlanCoversABuilding(Int2 base, int inversion) {
     return false;
 }
 
-// A new facility's plan first stands where it could be built, as near as can be to where the player was looking, so
-// that it never looks as though it stood already. The view glides there.
+// A new facility's plan first stands where it could be built and would close no one's way in, as near as can be to
+// where the player was looking, so that it never looks as though it stood already. Where every such place would cut a
+// building off, the nearest place where it could be built is taken all the same. The view glides there.
 void GameForm::StartCursorOnFreeLot() {
     const Int2 here = Camera::camera_address;
     const int inversion = TenantData::tenantBuildInversion;
-    if (PlanFits(here, inversion)) return;
-    std::optional<Int2> nearest;
-    int nearestDistance = 0;
+    struct Lot {
+        int distance;
+        Int2 address;
+    };
+    std::vector<Lot> lots;
     for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
         for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
             const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
-            if ((nearest && distance >= nearestDistance) || !PlanFits({x, y}, inversion)) continue;
-            nearest = Int2{x, y};
-            nearestDistance = distance;
+            if (PlanFits({x, y}, inversion)) lots.push_back({distance, {x, y}});
         }
     }
-    if (!nearest) return;
+    if (lots.empty()) return;
+    std::ranges::stable_sort(lots, {}, &Lot::distance);
+    const auto open = std::ranges::find_if(
+        lots, [inversion](const Lot& lot) { return !BuildPlan(lot.address, inversion).TryRoutes().CutsOff(); });
+    const Int2 lot = open != lots.end() ? open->address : lots.front().address;
+    if (lot == here) return;
     Camera& camera = Camera::GetInstance();
     camera.state_ = Camera::STATE_MOVE;
     Camera::camera_gopos =
-        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * (*nearest)[0] + 1, 2 * (*nearest)[1] + 1));
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * lot[0] + 1, 2 * lot[1] + 1));
+}
+
+// Our prompt for a new facility follows the frame, so that what a confirm would meet is said before it: the facility
+// just put up under the frame, a building in the way, or a way in that the plan would close. A passing message of the
+// mode is left to run out first.
+void GameForm::AdviseOnPlan() {
+    if (TenantData::tenantBuildMode != TenantData::TBMODE_B_TENANT || TenantData::tbmode_helpMsgCnt > 0) return;
+    const Int2 frame = Camera::camera_address;
+    if (lastBuilt_ && Map::InMap(frame) && Map::CellAt(frame).tenant_ == lastBuilt_) {
+        TenantData::tbmode_helpMsg = BuildPlan::BuiltPrompt(*lastBuilt_->GetTenantData(), lastBuildCost_);
+        return;
+    }
+    const PlanAdvice::Key key = {frame[0], frame[1], TenantData::tenantBuildInversion, TenantData::tenantBuildId,
+                                 udat_->tenantList_.Size()};
+    if (key != planAdvice_.key) planAdvice_ = {key, AdviceOnPlanAt(frame, TenantData::tenantBuildInversion)};
+    TenantData::tbmode_helpMsg = planAdvice_.text.IsEmpty() ? TenantData::ModePrompt() : planAdvice_.text;
+}
+
+// Empty where the mode's own prompt holds; outside the town the cursor's mark says it.
+String GameForm::AdviceOnPlanAt(Int2 frame, int inversion) {
+    if (!Map::InMap(frame)) return {};
+    if (PlanCoversABuilding(frame, inversion)) return u"ここには建設物があります";
+    if (!PlanFits(frame, inversion)) return {};
+    const BuildPlan::Reach reach = BuildPlan(frame, inversion).TryRoutes();
+    if (!reach.cutOff.IsEmpty()) {
+        return BuildPlan::CutOffPrompt(*reach.cutOff[0]->GetTenantData(), reach.cutOff.Size() - 1);
+    }
+    return reach.reachesNew ? String() : String(u"ここでは誰も入れません");
 }
 
 GameForm::TickEnd GameForm::TickBuild() {
     TenantData::UpdateHelpMsg();
+    AdviseOnPlan();
     for (const Ref<Tenant>& tenant : udat_->tenantList_) tenant->Update_fukidashi();
 
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) return ConfirmBuild();
@@ -249,7 +289,9 @@ void GameForm::BuildFacility(Int2 address, int inversion) {
     TenantData& kind = ChosenKind();
     const Ref<Tenant> tenant = TenantData::Build(address, TenantData::tenantBuildId, inversion, true, true);
     Report(TenantData::TBMODE_HELPMSG_BUILD, SE_BUILD);
-    Pay(kind.GetBuildCost());
+    lastBuilt_ = tenant;
+    lastBuildCost_ = kind.GetBuildCost();
+    Pay(lastBuildCost_);
     if (kind.type_ == TenantData::TYPE_MYHOME) {
         HouseTheHomeless(tenant, kind);
         if (kind.haveNum_ <= 0) {

@@ -7,6 +7,7 @@
 #include "game/data/MapchipData.h"
 #include "game/data/TenantData.h"
 #include "game/draw/CommonArt.h"
+#include "game/form/BuildPlan.h"
 #include "game/form/GameForm.h"
 #include "game/world/Camera.h"
 #include "game/world/Map.h"
@@ -16,6 +17,8 @@ namespace {
 
 // Frames of the sheet of cell markers.
 constexpr int MARKER_DEMOLISH = 0;
+constexpr int MARKER_PLAN = 1;
+constexpr int MARKER_PLAN_REFUSED = 2;
 constexpr int MARKER_ROAD = 7;
 constexpr int MARKER_DEMOLISH_GLOW = 8;
 
@@ -53,13 +56,10 @@ void GameForm::Draw_buildObj(Graphics& g) {
         case TenantData::TBMODE_B_TENANT:
         case TenantData::TBMODE_M_TENANT2:
             if (!PlaceOnCell(cursor)) break;
+            DrawPlanCells(g);
             DrawCursor(g, buildTenant_cpos);
             Draw_buildSelectEffect(g, cursor[0], cursor[1]);
-            // A plan over a building shows none of its own, so that it never looks built.
-            if (stateCnt_ % BLINK_TICKS >= BLINK_TICKS / 2 ||
-                PlanCoversABuilding(cursor, TenantData::tenantBuildInversion)) {
-                break;
-            }
+            if (stateCnt_ % BLINK_TICKS >= BLINK_TICKS / 2) break;
             MapchipData::DrawMapchip(g, buildTenant_cpos[0], buildTenant_cpos[1],
                                      apdat_->tenantData_[TenantData::tenantBuildId]->mapchipDataId_,
                                      TenantData::tenantBuildInversion);
@@ -83,6 +83,16 @@ void GameForm::Draw_buildObj(Graphics& g) {
         default: break;
     }
     TenantData::effect_pos = buildTenant_cpos;
+}
+
+// Every cell that a facility's plan takes is marked on the ground, also while its picture blinks off, and a cell that
+// would refuse it is marked so.
+void GameForm::DrawPlanCells(Graphics& g) {
+    const BuildPlan plan(Camera::camera_address, TenantData::tenantBuildInversion);
+    for (const Int2& cell : plan.Cells()) {
+        if (!Map::InMap(cell)) continue;
+        DrawMarker(g, ViewPosition(cell), RefusesPlanCell(cell) ? MARKER_PLAN_REFUSED : MARKER_PLAN);
+    }
 }
 
 // A road runs straight from its first cell, along the axis on which the cursor is further away.

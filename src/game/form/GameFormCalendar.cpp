@@ -1,8 +1,10 @@
 // The game clock, and what falls due when a week, a month or a year turns.
 #include <system_error>
 
+#include "framework/app/Dialog.h"
 #include "framework/compat/Exception.h"
 #include "framework/compat/JSystem.h"
+#include "framework/io/RecordStore.h"
 #include "framework/text/Language.h"
 #include "framework/util/BitUtil.h"
 #include "framework/util/NotPermitException.h"
@@ -169,10 +171,15 @@ void HintAtBuilding() {
     apdat.ExecEvent(AppData::EVENT_LET_BUILDTENANT, Concat(apdat.save_->strs[AppData::SAVES_NAME], u'\t', shops));
 }
 
+// The device's own dialog has room for the record's path, which the player may want to look at.
 void TellOfFailedAutomaticSave(AppData& apdat, const std::exception& e) {
     const String text = apdat.NoteSaveFailure(u"自動セーブに失敗しました【<0>】", e);
-    apdat.Push(SubForm::MakeDialog(
-        Concat(text, u"\n", Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")), u"了解"));
+    const int record = AppData::GameRecordOf(AppData::currentSaveSlot_, true);
+    Dialog dialog(Dialog::TYPE_INFO, Language::LT(u"セーブデータ"));
+    dialog.SetShownText(Concat(text, u"\n",
+                               RecordStore::GetLocation(RecordStore::GetFileName(AppData::RS_SYSTEM, record)), u"\n",
+                               Language::LT(u"ゲームは続きます。次の週にもう一度セーブします。")));
+    dialog.Show();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/util/Log.h"
 #include "framework/util/NotPermitException.h"
 #include "framework/util/Property.h"
+#include "framework/util/StringUtil.h"
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/draw/CommonArt.h"
@@ -75,6 +76,7 @@ String UnloadableReason(const std::exception& e, int record) {
         if (error->code() == std::errc::too_many_symbolic_link_levels) {
             return u"セーブの場所にリンクがあります。ゲームはリンクをたどりません。";
         }
+        if (error->code() == std::errc::is_a_directory) return u"セーブの場所にフォルダがあります。";
         if (error->code() == std::errc::invalid_argument) return u"セーブの場所にあるのはファイルではありません。";
         return ExceptionMessage(e);  // the disk's own reason
     }
@@ -317,11 +319,14 @@ void TitleForm::NewGame(bool agreed) {
 // Says what the start found damaged in the saves and where it was kept. The device's dialog has room for the paths.
 void TitleForm::ShowSaveNotices() {
     String text;
-    for (const auto& [notice, args] : apdat_->saveNotices_) {
-        text = text.IsEmpty() ? LT(notice, args) : Concat(text, u"\n\n", LT(notice, args));
+    for (const auto& [notice, pieces] : apdat_->saveNotices_) {
+        const String told = StringUtil::Fill(LT(notice), pieces);
+        text = text.IsEmpty() ? told : Concat(text, u"\n\n", told);
     }
     apdat_->saveNotices_.Clear();
-    ShowDeviceDialog(Dialog::TYPE_INFO, LT(u"セーブデータ"), text);
+    Dialog dialog(Dialog::TYPE_INFO, LT(u"セーブデータ"));
+    dialog.SetShownText(text);
+    dialog.Show();
 }
 
 void TitleForm::ContinueGame() {
@@ -346,9 +351,8 @@ void TitleForm::ContinueGame() {
         const int record = AppData::GameRecordOf(selectSave_, automatic);
         apdat_->saveNotices_.Add(
             {u"スロット<0>の<1>を読めませんでした。<2>\n<3>",
-             Concat(selectSave_ + 1, u'\t', (automatic ? u"自動セーブ" : u"手動セーブ"), u'\t',
-                    UnloadableReason(e, record), u'\t',
-                    RecordStore::GetLocation(RecordStore::GetFileName(AppData::RS_SYSTEM, record)))});
+             {Concat(selectSave_ + 1), LT(automatic ? u"自動セーブ" : u"手動セーブ"), LT(UnloadableReason(e, record)),
+              RecordStore::GetLocation(RecordStore::GetFileName(AppData::RS_SYSTEM, record))}});
         ShowSaveNotices();
     }
 }

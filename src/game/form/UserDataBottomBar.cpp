@@ -176,12 +176,16 @@ void UserData::DrawEffectBtmBar(Graphics& g, int /*oy*/) {
     }
 }
 
+// Beside a wide view the plate stands against the soft key, whose frame reaches a little over its right end: the
+// figures keep clear of the frame.
 void UserData::Draw_townPopular(Graphics& g) const {
-    const int x = ViewArea::VIEW_W - GameView::GetInstance().GetSideSoftWidth();
+    GameView& view = GameView::GetInstance();
+    const int x = ViewArea::VIEW_W - view.GetSideSoftWidth();
+    const int figures = std::min(x, ViewArea::VIEW_W - view.GetSideFrameWidth()) - 1;
     const int y = GetOyBtmBar(BTMBAR_TYPE_BAR);
     g.DrawImage(CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR00), x - 64, y - 41);
     DrawPopularityLabel(g, x - 52, y - 33);
-    panel::DrawNumber(g, x - 1, y - 18, townPopuarPoint_, AppData::RESCOM_SEB_NUMBER11);
+    panel::DrawNumber(g, figures, y - 18, townPopuarPoint_, AppData::RESCOM_SEB_NUMBER11);
 
     // The gauge fills anew with every hundred.
     const Ref<Image> gauge = CommonImage(AppData::RESCOM_IMG_BTMBAR_POPULAR01);
@@ -191,7 +195,7 @@ void UserData::Draw_townPopular(Graphics& g) const {
     g.DrawImage(gauge, x - 51, y - 7, 26, townPopularBarLock_ ? 11 : 1, filled / 2, 3);
 
     for (const auto& effect : effBtmBar) {
-        if (effect[EFFECT_KIND] == KIND_POPULARITY) panel::DrawChange(g, x - 1, y - 31, effect[EFFECT_VALUE]);
+        if (effect[EFFECT_KIND] == KIND_POPULARITY) panel::DrawChange(g, figures, y - 31, effect[EFFECT_VALUE]);
     }
 }
 

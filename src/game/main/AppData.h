@@ -148,7 +148,7 @@ public:
     void NewGame(int slot, const String& name);
     void SaveGame(bool automatic = false);
     // Keeps a failed save in the error text of the system save, and returns what to tell the player: `message` with
-    // saveLine_ for its placeholder, and the error.
+    // saveLine_ for its placeholder, the slot that keeps its last save, and why, in the game's words.
     String NoteSaveFailure(const String& message, const std::exception& e);
     // A record that fails to load is kept aside, and saveNotices_ tells the player; the map is left as a fresh start
     // leaves it.
@@ -494,8 +494,13 @@ public:
     // Saves
 
     Ref<Property> sysSave_;
-    // What the title screen has to tell of the saves: a text and the TAB-separated pieces for its placeholders.
-    Vector<std::pair<String, String>> saveNotices_;
+    // What the title screen has to tell of the saves: a text, and the pieces for its placeholders as they are shown,
+    // kept apart so that a path is named whole whatever it holds.
+    struct SaveNotice {
+        String text;
+        Vector<String> pieces;
+    };
+    Vector<SaveNotice> saveNotices_;
     int heldRecords_ = 0;    // a bit for each damaged record of the system store that is still in its place
     int unreadRecords_ = 0;  // a bit for each record that the disk or its rights kept from being read at the start
     String holdReason_;      // why the last record to be held could not be kept aside

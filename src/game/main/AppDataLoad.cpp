@@ -5,6 +5,7 @@
 #include "framework/compat/JSystem.h"
 #include "framework/io/RecordStore.h"
 #include "framework/system/TavroBase.h"
+#include "framework/text/Language.h"
 #include "framework/util/Log.h"
 #include "framework/util/Property.h"
 #include "framework/util/StreamUtil.h"
@@ -330,15 +331,16 @@ void AppData::KeepUnloadableGame(int slot, bool automatic, const std::exception&
     const String reason = refusal   ? refusal->reason_
                           : outside ? String(UnplayableSave::OUT_OF_RANGE)
                                     : String(u"セーブが壊れています。");
-    const String which = Concat(slot + 1, u'\t', (automatic ? u"自動セーブ" : u"手動セーブ"), u'\t', reason, u'\t',
-                                RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record)));
+    const String location = RecordStore::GetLocation(RecordStore::GetFileName(RS_SYSTEM, record));
     // A disk that refuses the rename and a lack of free names both leave it held, and the player is told which.
     const String aside = SetAsideOrHold(store, record);
+    const Vector<String> pieces = {Concat(slot + 1), Language::LT(automatic ? u"自動セーブ" : u"手動セーブ"),
+                                   Language::LT(reason), location, aside.IsEmpty() ? holdReason_ : aside};
     if (aside.IsEmpty()) {
-        saveNotices_.Add({UNLOADABLE_HELD, Concat(which, u'\t', holdReason_)});
+        saveNotices_.Add({UNLOADABLE_HELD, pieces});
         return;
     }
-    saveNotices_.Add({UNLOADABLE_ASIDE, Concat(which, u'\t', aside)});
+    saveNotices_.Add({UNLOADABLE_ASIDE, pieces});
     sysSave_->ints[(automatic ? SYSSAVEI_AUTO1_DATE : SYSSAVEI_SAVE1_DATE) + slot] = -1;  // the slot has it no more
     SaveSystem();
 }

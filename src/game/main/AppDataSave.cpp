@@ -178,18 +178,31 @@ void LogSaved(const Property& system, int slot, int size) {
     Log::Info(Concat(u"save:", size, u"byte (", size / 1024, u".", size % 1024 * 100 / 1024, u"kb)"));
 }
 
-// What the player is told of a refused write: the disk's own reason, without the name of the error's type.
+// Why a write failed, in the words of the game: the disk's own message names files that the player never sees.
 String ReasonOf(const std::exception& e) {
-    return dynamic_cast<const std::system_error*>(&e) ? ExceptionMessage(e) : ExceptionText(e);
+    const auto* error = dynamic_cast<const std::system_error*>(&e);
+    if (!error) return u"セーブのデータを作れませんでした";
+    switch (error->code().value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return u"ディスクがいっぱいです";
+        case EACCES:
+        case EPERM:
+        case EROFS: return u"フォルダに書き込めません";
+        case EWOULDBLOCK: return u"ほかのプログラムがフォルダを使っています";
+        default: return String::FromUtf8(error->code().message());
+    }
 }
 
 }  // namespace
 
 String AppData::NoteSaveFailure(const String& message, const std::exception& e) {
     Log::Info(e);
-    const String text = Language::LT(message, Concat(saveLine_)) + ReasonOf(e);
+    const String text =
+        Concat(Language::LT(message, Concat(saveLine_)), u" ",
+               Language::LT(u"スロット<0>は前のままです：<1>", Concat(currentSaveSlot_ + 1, u'\t', ReasonOf(e))));
     ++saveFailures_;
-    lastSaveFailure_ = text;
+    lastSaveFailure_ = Concat(text, u" (", ExceptionMessage(e), u")");
     String& log = sysSave_->strs[SYSSAVES_ERROR];
     log = Concat(log, ExceptionText(e), u':', text);
     log = log.Substring(std::max(0, log.Length() - MAX_ERROR_LOG_LENGTH));

@@ -117,7 +117,7 @@ void AppData::KeepUnusableSystemSave(const RecordStore& store, const std::except
         saveNotices_.Add(
             {u"システムセーブを読めませんでした：\n<0>\n<1>\n壊れてはいないので、そのまま置いてあります。"
              u"\nセーブの一覧は読めたゲームから作りました。",
-             Concat(location, u'\t', ExceptionMessage(e))});
+             {location, ExceptionMessage(e)}});
         return;
     }
     Swallow(e);
@@ -125,11 +125,11 @@ void AppData::KeepUnusableSystemSave(const RecordStore& store, const std::except
         saveNotices_.Add(
             {u"システムセーブが壊れていました：\n<0>\nそばに残せませんでした（<1>）。そのまま置いてあります。"
              u"\nセーブの一覧は読めたゲームから作りました。",
-             Concat(location, u'\t', holdReason_)});
+             {location, holdReason_}});
     } else {
         saveNotices_.Add(
             {u"システムセーブが壊れていました：\n<0>\nそばに<1>として残し、\nセーブの一覧を作り直しました。",
-             Concat(location, u'\t', aside)});
+             {location, aside}});
     }
 }
 
@@ -204,16 +204,16 @@ void AppData::RebuildSummary(const RecordStore& store, int slot, bool automatic)
                 {u"読めないセーブ：\n<0>\n<1>\n壊れてはいないので、そのまま置いてあります。"
                  u"読めるようになれば、また選べます。\n"
                  u"このスロットで新しいゲームを始めると、先に<2>としてそばに移します。",
-                 Concat(location, u'\t', ExceptionMessage(e), u'\t', RecordStore::GetFileName(RS_SYSTEM, record), u'-',
-                        UNREAD_LABEL)});
+                 {location, ExceptionMessage(e),
+                  Concat(RecordStore::GetFileName(RS_SYSTEM, record), u'-', UNREAD_LABEL)}});
             return;
         }
         Swallow(e);
         if (const String aside = SetAsideOrHold(store, record); aside.IsEmpty()) {
             saveNotices_.Add({u"壊れたセーブ：\n<0>\nそばに残せませんでした（<1>）。そのまま置いてあります。",
-                              Concat(location, u'\t', holdReason_)});
+                              {location, holdReason_}});
         } else {
-            saveNotices_.Add({u"壊れたセーブ：\n<0>\nそばに<1>として残しました。", Concat(location, u'\t', aside)});
+            saveNotices_.Add({u"壊れたセーブ：\n<0>\nそばに<1>として残しました。", {location, aside}});
         }
     }
 }
@@ -265,12 +265,12 @@ bool AppData::LoadServiceBlocks(const RecordStore& store) {
             saveNotices_.Add(
                 {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに残せませんでした"
                  u"（<2>）。\n読めなかったデータは新しく始めます。",
-                 Concat(location, u'\t', ExceptionMessage(e), u'\t', holdReason_)});
+                 {location, ExceptionMessage(e), holdReason_}});
         } else {
             saveNotices_.Add(
                 {u"フレンドのデータが壊れていました：\n<0>\n<1>\nシステムセーブをそばに<2>として残し、"
                  u"\n読めなかったデータを新しく始めました。",
-                 Concat(location, u'\t', ExceptionMessage(e), u'\t', aside)});
+                 {location, ExceptionMessage(e), aside}});
         }
         return false;
     }

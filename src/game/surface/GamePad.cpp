@@ -98,6 +98,10 @@ int GamePad::GetSideSize() const {
     return IsSmallSideView() ? ToInt(GetSideViewRatio() * SOFT_W) : SOFT_W;
 }
 
+int GamePad::GetSideFrameSize() const {
+    return IsSmallSideView() ? GetSideSize() : TEXTURES[TEX_SOFT2_FRAME][T_W];
+}
+
 FixedArray<float, 3> GamePad::GetDivisionArea(float left, float right, float padding, int index, int max) {
     float start = left;
     float end = right;

@@ -50,6 +50,8 @@ public:
     float GetSideViewRatio() const;
     bool IsSmallSideView() const;
     int GetSideSize() const;
+    // Beside a full-sized view the keys' frames reach a little further in than the keys.
+    int GetSideFrameSize() const;
 
     // Start, end and centre of slot `index` when the span is cut into `max` equal slots with gaps between them.
     static FixedArray<float, 3> GetDivisionArea(float left, float right, float padding, int index, int max);

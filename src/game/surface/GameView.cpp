@@ -105,3 +105,9 @@ int GameView::GetSideSoftWidth() {
     if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
     return ToInt(pad.GetSideSize() * pad.GetScaleRatio() / GetScaleRatio() + 0.01f);
 }
+
+int GameView::GetSideFrameWidth() {
+    const GamePad& pad = GamePad::GetInstance();
+    if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
+    return ToInt(pad.GetSideFrameSize() * pad.GetScaleRatio() / GetScaleRatio() + 0.99f);
+}

@@ -77,6 +77,8 @@ public:
 
     // The width of the soft keys that lie over each lower corner of the view; 0 when the pad has a band of its own.
     int GetSideSoftWidth();
+    // How far their frames reach in from each side, a little further than the keys.
+    int GetSideFrameWidth();
 
     // Drawing aids. `row` is a TEX_ piece. The scroll bar returns the top and height of its knob, if it has one.
     static std::optional<Int2> DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value, int maximum,

@@ -18,6 +18,11 @@ constexpr int ICON_RECORD = 2;
 constexpr int ICON_TOWNPOINT = 4;
 
 constexpr int HIDDEN_X = -104;
+
+// The card counts only the money of the facilities, the monsters and the adventurers, so that its words for the income
+// and the total are keys of its own: other languages say there what is counted, and Japanese does not show the blank.
+constexpr const char16_t* TAKINGS = u"収入 ";
+constexpr const char16_t* NET_TAKINGS = u"合計 ";
 constexpr int SLIDE_TIME = 6;
 
 void DrawResultIcon(Graphics& g, int x, int y, int icon) {
@@ -102,9 +107,9 @@ void DrawMoneyPage(Graphics& g, const UserData& village) {
                                      loss ? panel::DIGITS_LOSS : panel::DIGITS_GAIN);
     };
     const auto& figures = village.monthDispData_;
-    drawRow(u"収入", 32, figures[UserData::MDISP_ADD], false);
+    drawRow(TAKINGS, 32, figures[UserData::MDISP_ADD], false);
     drawRow(u"経費", 49, figures[UserData::MDISP_SUB], true);
-    drawRow(u"合計", 66, figures[UserData::MDISP_SUM], figures[UserData::MDISP_SUM] < 0);
+    drawRow(NET_TAKINGS, 66, figures[UserData::MDISP_SUM], figures[UserData::MDISP_SUM] < 0);
     if (village.monthDispDataHighFlg_[UserData::MDISP_SUM]) DrawResultIcon(g, x + 102, 64, ICON_RECORD);
 }
 

@@ -19,24 +19,23 @@ constexpr float PANEL_WIDTH = 21;
 constexpr float PANEL_MARGIN = 1;
 constexpr float BUTTON_HEIGHT = 2;
 
-int Length(std::string_view text, bool wideCountsTwo) {
-    return wideCountsTwo ? HalfWidthUnits(text) : static_cast<int>(SplitCharacters(text).size());
-}
-
 struct FieldLimit {
-    int maxLength = 0;
-    bool wideCountsTwo = false;
+    const Panel::Fits& fits;
     bool reached = false;  // a character was taken back
 };
 
-// Takes back what was just typed or pasted beyond the limit, the last character first.
+// Takes back what was just typed or pasted beyond the limit, the last character before the cursor first.
 int LimitLength(ImGuiInputTextCallbackData* field) {
     FieldLimit& limit = *static_cast<FieldLimit*>(field->UserData);
     const std::string_view text(field->Buf, field->BufTextLen);
     const auto beforeCursor = SplitCharacters(text.substr(0, field->CursorPos));
-    int excess = Length(text, limit.wideCountsTwo) - limit.maxLength;
+    const std::string_view afterCursor = text.substr(field->CursorPos);
     size_t kept = beforeCursor.size();
-    while (excess > 0 && kept > 0) excess -= Length(beforeCursor[--kept], limit.wideCountsTwo);
+    const auto keptText = [&] {
+        const size_t end = kept == beforeCursor.size() ? field->CursorPos : beforeCursor[kept].data() - field->Buf;
+        return std::string(text.substr(0, end)) + std::string(afterCursor);
+    };
+    while (kept > 0 && !limit.fits(keptText())) --kept;
     if (kept < beforeCursor.size()) {
         const int start = static_cast<int>(beforeCursor[kept].data() - field->Buf);
         field->DeleteChars(start, field->CursorPos - start);
@@ -132,11 +131,7 @@ bool Panel::Button(const std::string& caption, float width) {
     return pressed;
 }
 
-int Panel::FieldLength(std::string_view text, bool wideCountsTwo) {
-    return Length(text, wideCountsTwo);
-}
-
-bool Panel::TextField(std::string& text, int maxLength, bool focused, const char* hint, bool wideCountsTwo) {
+bool Panel::TextField(std::string& text, const Fits& fits, bool focused, const char* hint) {
     constexpr const char* LABEL = "##field";
     ImGui::PushID(serial_);
     const bool active = ImGui::GetActiveID() == ImGui::GetID(LABEL);
@@ -144,13 +139,18 @@ bool Panel::TextField(std::string& text, int maxLength, bool focused, const char
     if (!focused && active && !ImGui::IsAnyMouseDown()) ImGui::ClearActiveID();
 
     ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x);
-    const ImGuiInputTextFlags flags = maxLength > 0 ? ImGuiInputTextFlags_CallbackEdit : 0;
-    FieldLimit limit{maxLength, wideCountsTwo};
+    const ImGuiInputTextFlags flags = fits ? ImGuiInputTextFlags_CallbackEdit : 0;
+    FieldLimit limit{fits};
     ImGui::InputTextWithHint(LABEL, hint, &text, flags, LimitLength, &limit);
     ImGui::PopID();
-    // The note stays for as long as the widest character would not fit.
-    if (limit.reached) limitReached_ = true;
-    else if (FieldLength(text, wideCountsTwo) + (wideCountsTwo ? 2 : 1) <= maxLength) limitReached_ = false;
+    // The note stays until a character has been taken out, which makes room.
+    const size_t characters = SplitCharacters(text).size();
+    if (limit.reached) {
+        limitReached_ = true;
+        charactersAtLimit_ = characters;
+    } else if (characters < charactersAtLimit_) {
+        limitReached_ = false;
+    }
 
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 size = ImGui::GetItemRectSize();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,8 @@ namespace platform {
 class Panel {
 public:
     enum class Key { Previous, Next, Confirm, Dismiss };
+    // Whether a text is within a field's limit; an empty one is no limit.
+    using Fits = std::function<bool(std::string_view)>;
 
     explicit Panel(std::string title) : title_(std::move(title)), serial_(++opened_) {}
     virtual ~Panel() = default;
@@ -45,10 +49,8 @@ protected:
     static float ShareOfLine(int count);
     // True when pressed; pressing any button closes the panel.
     bool Button(const std::string& caption, float width);
-    // `maxLength` counts characters, or half-width units where wide characters count two; 0 is no limit. Returns true
-    // when the player clicks into the field.
-    bool TextField(std::string& text, int maxLength, bool focused, const char* hint = "", bool wideCountsTwo = false);
-    static int FieldLength(std::string_view text, bool wideCountsTwo);
+    // Returns true when the player clicks into the field.
+    bool TextField(std::string& text, const Fits& fits, bool focused, const char* hint = "");
     // Whether the limit of the text field has turned away a typed or pasted character since the text last had room.
     bool IsLimitReached() const { return limitReached_; }
 
@@ -69,6 +71,7 @@ private:
     bool focusMoved_ = true;
     bool closed_ = false;
     bool limitReached_ = false;
+    size_t charactersAtLimit_ = 0;  // the note goes once the text has fewer
     Area fieldArea_;
 };
 

@@ -48,9 +48,20 @@ void MessagePanel::Dismiss() {
 TextPanel::TextPanel(const TextRequest& request, StandInText& standIns)
     : Panel(request.title), request_(request), standIns_(standIns) {
     request_.text = standIns.Hide(request.text);
-    // A text that starts out too long can still be edited.
-    const int length = FieldLength(request_.text, request_.wideCountsTwo);
-    if (request_.maxLength > 0) request_.maxLength = std::max(request_.maxLength, length);
+    // A text that starts out too long can still be edited, as long as it grows no longer.
+    const int length = static_cast<int>(SplitCharacters(request_.text).size());
+    if (request_.fits && !request_.fits(request.text)) {
+        request_.fits = nullptr;
+        request_.maxLength = length;
+    } else if (request_.maxLength > 0) {
+        request_.maxLength = std::max(request_.maxLength, length);
+    }
+}
+
+// The text that the field holds has stand-ins, and the limit is asked of the characters behind them.
+bool TextPanel::WithinLimit(std::string_view text) const {
+    if (request_.fits) return request_.fits(standIns_.Reveal(text));
+    return static_cast<int>(SplitCharacters(text).size()) <= request_.maxLength;
 }
 
 TextAnswer TextPanel::Answer() const {
@@ -62,7 +73,9 @@ std::string TextPanel::Texts() const {
 }
 
 void TextPanel::DrawContent() {
-    TextField(request_.text, request_.maxLength, true, "", request_.wideCountsTwo);
+    const bool limited = request_.fits || request_.maxLength > 0;
+    TextField(request_.text, limited ? Fits([this](std::string_view text) { return WithinLimit(text); }) : Fits(),
+              true);
     if (IsLimitReached() && !request_.fullNote.empty()) {
         ImGui::PushStyleColor(ImGuiCol_Text, theme::RUST);
         Paragraph(request_.fullNote);
@@ -104,7 +117,7 @@ void LanguagePanel::DrawContent() {
 void LanguagePanel::DrawDownload() {
     ImGui::Separator();
     Paragraph("Another language pack:");
-    if (TextField(request_.packAddress, 0, IsEditing(), "https://")) focus_ = DownloadButton();
+    if (TextField(request_.packAddress, {}, IsEditing(), "https://")) focus_ = DownloadButton();
     if (Button("Download", ShareOfLine(1))) answer_ = {Kind::Download, 0, standIns_.Reveal(request_.packAddress)};
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     void DrawContent() override;
     void Dismiss() override { accepted_ = false; }
+    bool WithinLimit(std::string_view text) const;
 
     TextRequest request_;
     const StandInText& standIns_;

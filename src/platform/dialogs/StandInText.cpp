@@ -38,19 +38,6 @@ std::vector<std::string_view> SplitCharacters(std::string_view text) {
     return characters;
 }
 
-int HalfWidthUnits(std::string_view text) {
-    // Half-width katakana, U+FF61 to U+FF9F, are EF BD A1 to EF BD BF and EF BE 80 to EF BE 9F in UTF-8.
-    const auto narrow = [](std::string_view c) {
-        const auto byte = [&](size_t i) { return static_cast<unsigned char>(c[i]); };
-        if (c.size() == 1) return byte(0) >= 0x20 && byte(0) <= 0x7E;
-        if (c.size() != 3 || byte(0) != 0xEF) return false;
-        return (byte(1) == 0xBD && byte(2) >= 0xA1) || (byte(1) == 0xBE && byte(2) <= 0x9F);
-    };
-    int units = 0;
-    for (const std::string_view character : SplitCharacters(text)) units += narrow(character) ? 1 : 2;
-    return units;
-}
-
 std::string StandInText::Hide(std::string_view text) {
     std::string result;
     for (const std::string_view character : SplitCharacters(text)) {

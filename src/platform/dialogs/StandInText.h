@@ -20,8 +20,4 @@ private:
 // The characters of a UTF-8 text.
 std::vector<std::string_view> SplitCharacters(std::string_view text);
 
-// The length of a UTF-8 text as a Japanese name's limit counts it: one for each printable ASCII character and
-// half-width katakana, two for any other.
-int HalfWidthUnits(std::string_view text);
-
 }  // namespace platform

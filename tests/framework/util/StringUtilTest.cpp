@@ -37,6 +37,15 @@ TEST(StringUtil, ReplacementsCascadeButAlwaysEnd) {
     EXPECT_EQ(StringUtil::Replace(u"<0> <1> <2>", u"(<0>)\tB"), u"(<0>) B <2>");
 }
 
+// What a piece brings is shown as it is; markers without a piece, and what only looks like one, stay.
+TEST(StringUtil, FillsEachMarkerOnceWithItsPieceAsItStands) {
+    const Vector<String> pieces = {u"/a\tb/<1>", u"x"};
+    EXPECT_EQ(StringUtil::Fill(u"<0>: <1>", pieces), u"/a\tb/<1>: x");
+    EXPECT_EQ(StringUtil::Fill(u"<1><0><1>", pieces), u"x/a\tb/<1>x");
+    EXPECT_EQ(StringUtil::Fill(u"<2> <a> <> <<0> 1<", pieces), u"<2> <a> <> </a\tb/<1> 1<");
+    EXPECT_EQ(StringUtil::Fill(u"<0>", {}), u"<0>");
+}
+
 TEST(StringUtil, PadsByUtf8Bytes) {
     EXPECT_EQ(StringUtil::FormatString(u"5", 3, u'0'), u"005");
     EXPECT_EQ(StringUtil::FormatString(u"1234", 3), u"1234");

@@ -3,19 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/text/Language.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GameView.h"
 #include "game/village/RecordSearch.h"
 #include "game/world/Camera.h"
+#include "game/world/GameUtil.h"
 #include "game/world/Map.h"
 #include "game/world/Mapchip.h"
+#include "game/world/RouteSearch.h"
 #include "game/world/Tenant.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
@@ -23,6 +28,11 @@
 namespace {
 
 constexpr int REST = 10;  // frames, half a second, that a player takes between two presses
+// The hatching of a cell that a plan takes, and of one that refuses it.
+constexpr uint32_t PALE_MARK = 0xcfeeff;
+constexpr uint32_t RED_MARK = 0xe65a4b;
+// Fewer pixels than a cell's mark shows at the smallest view, and more than half of them.
+constexpr int CELL_MARK = 800;
 
 void SaveShot(GameHarness& play, const std::string& name) {
     if (const char* folder = std::getenv("GLOAMVALE_SHOTS")) {
@@ -99,6 +109,50 @@ int BlinkingPixels(GameHarness& play) {
     return changed;
 }
 
+bool Near(uint32_t rgb, uint32_t wanted) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>((rgb >> shift) & 0xff) - static_cast<int>((wanted >> shift) & 0xff)) > 40) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pixels that the marks on the plan's cells add to the view while its picture blinks off: pale over the cells
+// that it may take, red over those that refuse it. The same frame with a road's first cell to choose, which marks no
+// cell, shows what lies beneath.
+struct PlanMarks {
+    int free = 0;
+    int refused = 0;
+};
+PlanMarks PlanMarksOnScreen(GameHarness& play, const std::string& shotName = {}) {
+    GameForm& screen = GameHarness::Screen();
+    const int frame = screen.frame_;
+    const int mode = TenantData::tenantBuildMode;
+    const auto shotIn = [&](int shownMode) {
+        TenantData::tenantBuildMode = shownMode;
+        screen.stateCnt_ = 10;
+        screen.frame_ = frame;
+        return play.Screenshot();
+    };
+    const platform::Picture beneath = shotIn(TenantData::TBMODE_B_ROAD1);
+    const platform::Picture marked = shotIn(mode);
+    TenantData::tenantBuildMode = mode;
+    if (const char* folder = std::getenv("GLOAMVALE_SHOTS"); folder && !shotName.empty()) {
+        platform::files::Write(std::string(folder) + "/" + shotName + ".png", marked.EncodePng());
+    }
+    PlanMarks marks;
+    for (int y = 0; y < marked.height; ++y) {
+        for (int x = 0; x < marked.width; ++x) {
+            const uint32_t rgb = marked.RgbAt(x, y);
+            if (rgb == beneath.RgbAt(x, y)) continue;
+            marks.free += Near(rgb, PALE_MARK);
+            marks.refused += Near(rgb, RED_MARK);
+        }
+    }
+    return marks;
+}
+
 bool PlanFitsUnderTheFrame() {
     return GameHarness::Screen().PlanFits(Camera::camera_address, TenantData::tenantBuildInversion);
 }
@@ -142,9 +196,15 @@ Ref<TenantData> OfferMarketHall() {
     return hall;
 }
 
+String Prompt() {
+    return Language::TranslateText(TenantData::tbmode_helpMsg);
+}
+
 // The view opens over the first shops. The Bakery's plan first stands on a cell where it can be built, and shows its
-// building there; once it has been built, the frame stays over it and shows no second building on top.
-TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndShowsNoBuildingOverOneThatStands) {
+// building there, its one cell marked free. Once it has been built, the frame stays over it and the plan blinks on as
+// before, its cell now marked as refused, while the prompt says what was built and what it cost until the frame moves
+// on.
+TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndWhatWasBuiltThereIsSaidWithItsPrice) {
     GameHarness play;
     play.StartNewGame();
     play.DismissWindows();
@@ -162,42 +222,86 @@ TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndShowsNoBuildingOverOneThatStands) {
     play.Step(REST);
     ASSERT_EQ(Map::CellAt(Camera::camera_address).tenant_, inn);
 
-    ChooseFromCatalogue(play, 2, Kind(u"Bakery")->id_);  // with the food
+    const Ref<TenantData> bakery = Kind(u"Bakery");
+    ChooseFromCatalogue(play, 2, bakery->id_);  // with the food
     ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
     AwaitViewAtRest(play);
     SaveShot(play, "plan_at_start");
     EXPECT_TRUE(PlanFitsUnderTheFrame()) << Camera::camera_address[0] << ", " << Camera::camera_address[1];
     EXPECT_GT(BlinkingPixels(play), 200);
+    const PlanMarks free = PlanMarksOnScreen(play);
+    EXPECT_GT(free.free, CELL_MARK);
+    EXPECT_LT(free.refused, CELL_MARK / 10);
+    EXPECT_EQ(Prompt(), u"Where shall it go?");
 
     const Int2 site = Camera::camera_address;
     const int64_t money = GameHarness::Money();
     play.PressSelect();
     play.Step(REST);
     ASSERT_TRUE(Map::CellAt(site).tenant_);
-    EXPECT_LT(GameHarness::Money(), money);
+    EXPECT_EQ(GameHarness::Money(), money - 700);
+    EXPECT_EQ(Prompt(), u"Built!");
     play.Step(2 * REST);
     SaveShot(play, "plan_after_building");
     EXPECT_EQ(Camera::camera_address, site);
-    EXPECT_EQ(BlinkingPixels(play), 0);
+    EXPECT_EQ(Prompt(), u"Bakery built: 700Ｇ.");
+    EXPECT_GT(BlinkingPixels(play), 200);
+    const PlanMarks taken = PlanMarksOnScreen(play);
+    EXPECT_GT(taken.refused, CELL_MARK);
+    EXPECT_LT(taken.free, CELL_MARK / 10);
+
+    BringFrameTo(play, NearestCell([&](Int2 cell) {
+                     return cell != site && GameHarness::Screen().PlanFits(cell, TenantData::tenantBuildInversion);
+                 }));
+    EXPECT_EQ(Prompt(), u"Where shall it go?");
 }
 
-// A plan of four cells takes the framed cell and the three behind it. Build mode says so, and a refusal for a cell
-// behind the frame says where the trouble is and stays long enough to be read.
-TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
+// Over a building that stands already the plan blinks as over free ground; its cell is marked as refused and the
+// prompt says that the spot is taken before the click that is refused.
+TEST(BuildPlan, APlanOverAStandingBuildingSaysBeforeTheClickThatTheSpotIsTaken) {
     GameHarness play;
     play.StartNewGame();
     play.DismissWindows();
-    GameHarness::Money() = 1'000'000;
-    const Ref<TenantData> hall = Kind(u"Market Hall");
-    ASSERT_EQ(hall->mapchipPattern_, 2);
-    hall->state_ = TenantData::STATE_HAVE;
-    hall->flag_ |= TenantData::FLAG_BUILDABLE;
+    ChooseFromCatalogue(play, 2, Kind(u"Bakery")->id_);
+    AwaitViewAtRest(play);
+    const Ref<Tenant> shop = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
+        return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT;
+    });
+    ASSERT_TRUE(shop);
+    BringFrameTo(play, shop->baseAddress_);
+    play.Step(REST);
+    SaveShot(play, "plan_over_a_building");
+    EXPECT_EQ(Prompt(), u"This spot is taken.");
+    EXPECT_GT(BlinkingPixels(play), 200);
+    const PlanMarks marks = PlanMarksOnScreen(play, "plan_over_a_building_marked");
+    EXPECT_GT(marks.refused, CELL_MARK);
+    EXPECT_LT(marks.free, CELL_MARK / 10);
 
+    const int64_t money = GameHarness::Money();
+    play.PressSelect();
+    EXPECT_EQ(Prompt(), u"Something is in the way.");
+    play.Step(4 * 20);
+    EXPECT_EQ(Prompt(), u"This spot is taken.");
+    EXPECT_EQ(GameHarness::Money(), money);
+    EXPECT_EQ(Map::CellAt(shop->baseAddress_).tenant_, shop);
+}
+
+// A plan of four cells takes the framed cell and the three behind it. Build mode says so and marks all four on the
+// ground; a cell behind the frame that holds a building is marked as refused and the prompt says that the spot is
+// taken, and a refusal for that cell says where the trouble is and stays long enough to be read.
+TEST(BuildPlan, AFourCellPlanMarksEveryCellThatItTakesAndARefusalStaysToBeRead) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    const Ref<TenantData> hall = OfferMarketHall();
     ChooseFromCatalogue(play, hall->category_, hall->id_);
     ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
     AwaitViewAtRest(play);
     SaveShot(play, "four_cells_prompt");
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
+    EXPECT_EQ(Prompt(), u"Takes the frame and 3 behind.");
+    const PlanMarks free = PlanMarksOnScreen(play, "four_cells_marked");
+    EXPECT_GT(free.free, 4 * CELL_MARK);
+    EXPECT_LT(free.refused, CELL_MARK / 10);
 
     // The frame on a free cell in front of a shop, which stands on one of the three behind it.
     std::optional<Int2> front;
@@ -212,15 +316,118 @@ TEST(BuildPlan, AFourCellPlanSaysWhichCellsItTakesAndARefusalStaysToBeRead) {
     play.Tap(InView(Camera::ConvertAddressToScreen(*front)));  // a click off the frame brings it there
     AwaitViewAtRest(play);
     ASSERT_EQ(Camera::camera_address, *front);
+    EXPECT_EQ(Prompt(), u"This spot is taken.");
+    const PlanMarks behind = PlanMarksOnScreen(play, "four_cells_marked_behind");
+    EXPECT_GT(behind.free, CELL_MARK);
+    EXPECT_GT(behind.refused, CELL_MARK);
+    EXPECT_GT(behind.free + behind.refused, 4 * CELL_MARK);
+
     play.PressSelect();
     SaveShot(play, "four_cells_refused");
     const String refusal = u"Blocked behind the frame.";
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
+    EXPECT_EQ(Prompt(), refusal);
     play.Step(3 * 20);  // three seconds
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), refusal);
+    EXPECT_EQ(Prompt(), refusal);
     play.Step(2 * 20);
-    EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), u"Takes the frame and 3 behind.");
+    EXPECT_EQ(Prompt(), u"This spot is taken.");
     EXPECT_FALSE(Map::CellAt(*front).tenant_);
+}
+
+bool AnyCutOff() {
+    for (const Ref<Tenant>& tenant : GameHarness::Village().tenantList_) {
+        if (tenant->flag_ & Tenant::FLG_NOT_GOTHROUGH) return true;
+    }
+    return false;
+}
+
+// The sides of `middle` where one could walk, but `kept`, when each could take a flower bed: grass or road of the town.
+std::optional<std::vector<Int2>> SidesToHem(Int2 middle, std::optional<Int2> kept) {
+    std::vector<Int2> sides;
+    for (const Int2& side : GameUtil::DIRECT) {
+        const Int2 cell = {middle[0] + side[0], middle[1] + side[1]};
+        if (!Map::InMap(cell) || !Map::CellAt(cell).IsCrossable() || cell == kept) continue;
+        const int state = Map::CellAt(cell).state_;
+        if (!Map::IsInTown(cell) || (state != Mapchip::STATE_PLAIN && state != Mapchip::STATE_ROAD)) return {};
+        sides.push_back(cell);
+    }
+    return sides;
+}
+
+// Flower beds on those sides, as a player may have built them.
+void HemIn(Int2 middle, std::optional<Int2> kept, const TenantData& bed) {
+    const std::vector<Int2> sides = SidesToHem(middle, kept).value();
+    for (const Int2& cell : sides) TenantData::Build(cell, bed.id_, 0, true, false);
+    RouteSearch::GetInstance().SetTenantRoute();
+}
+
+// A one-cell shop hemmed in by flower beds but for one road cell, which is returned.
+std::pair<Ref<Tenant>, Int2> HemInAShop(const TenantData& bed) {
+    const Vector<Ref<Tenant>> facilities = GameHarness::Village().tenantList_;
+    for (const Ref<Tenant>& shop : facilities) {
+        if (shop->GetTenantData()->type_ != TenantData::TYPE_TENANT || shop->mapchips_.Length() != 1) continue;
+        for (const Int2& side : GameUtil::DIRECT) {
+            const Int2 road = {shop->baseAddress_[0] + side[0], shop->baseAddress_[1] + side[1]};
+            if (!Map::InMap(road) || Map::CellAt(road).state_ != Mapchip::STATE_ROAD) continue;
+            if (!SidesToHem(shop->baseAddress_, road)) break;
+            HemIn(shop->baseAddress_, road, bed);
+            if (shop->flag_ & Tenant::FLG_NOT_GOTHROUGH) throw std::runtime_error("the shop is cut off already");
+            return {shop, road};
+        }
+    }
+    throw std::runtime_error("no shop to hem in");
+}
+
+// A road cell may take a building, also the last way in of a shop. The plan says so while the frame stands there, and
+// never starts there: a plan opened with the view over that cell starts elsewhere, and its first click cuts no one
+// off. The click on that cell is not refused; the shop is cut off after it, as it would be. A shop's plan where no
+// one could reach says so too.
+TEST(BuildPlan, APlanNeverStartsWhereItWouldCutABuildingOffAndSaysWhomItWouldCutOff) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    const Ref<TenantData> bed = Kind(u"Flower Bed");
+    const auto [shop, lastWayIn] = HemInAShop(*bed);
+    ChooseFromCatalogue(play, bed->category_, bed->id_);
+    AwaitViewAtRest(play);
+    BringFrameTo(play, lastWayIn);
+    play.Step(REST);
+    SaveShot(play, "plan_cuts_off");
+    EXPECT_EQ(Prompt(), u"Cuts off the " + Language::TranslateText(shop->GetTenantData()->name_) + u"!");
+
+    play.PressRightSoftKey();
+    play.Step(REST);
+    ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_MAIN);
+    ASSERT_EQ(Camera::camera_address, lastWayIn);
+    ChooseFromCatalogue(play, bed->category_, bed->id_);
+    AwaitViewAtRest(play);
+    EXPECT_NE(Camera::camera_address, lastWayIn);
+    EXPECT_EQ(Prompt(), u"Where shall it go?");
+    const Int2 start = Camera::camera_address;
+    play.PressSelect();
+    play.Step(REST);
+    ASSERT_TRUE(Map::CellAt(start).tenant_);
+    EXPECT_FALSE(AnyCutOff());
+
+    BringFrameTo(play, lastWayIn);
+    play.PressSelect();
+    play.Step(REST);
+    EXPECT_EQ(Map::CellAt(lastWayIn).tenant_->GetTenantData(), bed);
+    EXPECT_TRUE(shop->flag_ & Tenant::FLG_NOT_GOTHROUGH);
+    play.DismissTalks();
+    play.PressRightSoftKey();
+    play.Step(REST);
+
+    const Ref<TenantData> bakery = Kind(u"Bakery");
+    ChooseFromCatalogue(play, 2, bakery->id_);
+    AwaitViewAtRest(play);
+    const Int2 hemmedIn = NearestCell([&](Int2 cell) {
+        return GameHarness::Screen().PlanFits(cell, TenantData::tenantBuildInversion) &&
+               Map::CellAt(cell).state_ == Mapchip::STATE_PLAIN && SidesToHem(cell, std::nullopt);
+    });
+    HemIn(hemmedIn, std::nullopt, *bed);
+    BringFrameTo(play, hemmedIn);
+    play.Step(REST);
+    EXPECT_EQ(Prompt(), u"No one could get in there.");
 }
 
 // Outside the town nothing can be built, but nothing stands there either: the plan shows its building as it blinks,

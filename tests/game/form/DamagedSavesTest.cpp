@@ -117,10 +117,10 @@ std::string Summary(const Property& system) {
 }
 
 // A village with a game in both kinds of the first slot; returns the system save's summary of them.
-std::string MakeTwoGames(const TempDir& data) {
+std::string MakeTwoGames(const std::string& folder) {
     const TempDir results;
     InOwnProcess([&] {
-        GameHarness play({.dataFolder = data.Path()});
+        GameHarness play({.dataFolder = folder});
         play.StartNewGame();
         play.PlayWeeks(1);
         play.App().SaveGame(false);
@@ -128,6 +128,10 @@ std::string MakeTwoGames(const TempDir& data) {
         play.Quit();
     });
     return results.Read("summary");
+}
+
+std::string MakeTwoGames(const TempDir& data) {
+    return MakeTwoGames(data.Path());
 }
 
 // The system save is kept aside, the player is told where, and both games are in their slot again. Nothing else in the
@@ -232,7 +236,14 @@ TEST(DamagedSaves, AMissingSystemSaveIsMadeAgainFromTheGames) {
         InOwnProcess([&] {
             GameHarness play({.dataFolder = data.Path()});
             play.BootToTitle();
-            EXPECT_TRUE(play.dialogs.messages.empty());
+            if (what == std::string("a folder")) {
+                // Its name is taken, and the player learns why nothing is kept there.
+                ASSERT_EQ(play.dialogs.messages.size(), 1u);
+                EXPECT_THAT(play.dialogs.messages[0].text,
+                            HasSubstr("a folder stands where the save " + data.Path("saves/0000") + " should be"));
+            } else {
+                EXPECT_TRUE(play.dialogs.messages.empty());
+            }
             EXPECT_EQ(Summary(*play.App().sysSave_), summary);
             play.StartNewGame(1);
             play.PlayWeeks(1);
@@ -410,6 +421,8 @@ TEST(DamagedSaves, WhatStandsInAGamesPlaceIsNamedInOneBox) {
          "What stands in its place is no file."},
         {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
          "A link stands in its place, and the game follows no links."},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "A folder stands where the save should be."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -418,6 +431,7 @@ TEST(DamagedSaves, WhatStandsInAGamesPlaceIsNamedInOneBox) {
         const std::string record = data.Path("saves/0003");
         std::filesystem::remove(record);
         test.make(record);
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(record).type();
         InOwnProcess([&] {
             GameHarness play({.dataFolder = data.Path()});
             play.BootToTitle();
@@ -437,9 +451,46 @@ TEST(DamagedSaves, WhatStandsInAGamesPlaceIsNamedInOneBox) {
             play.ContinueGame(0, false);
             EXPECT_TRUE(play.Screen().IsAlive()) << play.Screens();
         });
-        EXPECT_EQ(std::filesystem::symlink_status(record).type() == std::filesystem::file_type::fifo,
-                  std::string(test.what) == "a named pipe");
+        EXPECT_EQ(std::filesystem::symlink_status(record).type(), kind) << "what stands there stays";
     }
+}
+
+// Each box names every path whole, whatever its folder's name holds: a tab, or what looks like a placeholder.
+TEST(DamagedSaves, APathIsNamedWholeWhateverTheFolderIsCalled) {
+    const TempDir parent;
+    const std::string folder = parent.Path("p_t\tab <1>");
+    const std::string saves = folder + "/saves/";
+    MakeTwoGames(folder);
+    const auto flip = [&](const std::string& name) {
+        std::string content = parent.Read("p_t\tab <1>/saves/" + name);
+        content.at(30) ^= 0x5A;
+        parent.Write("p_t\tab <1>/saves/" + name, content);
+    };
+    flip("0000");
+    flip("0003");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = folder});
+        play.BootToTitle();
+        play.Step(2);
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_EQ(play.dialogs.messages[0].text,
+                  "The system save was damaged:\n" + saves +
+                      "0000\nIt was kept beside it as 0000-damaged, and the list of saves was made again from the "
+                      "saved games.\n\nA saved game was damaged:\n" +
+                      saves + "0003\nIt was kept beside it as 0003-damaged.");
+        TakeSwallowedErrors();
+    });
+    flip("0001");
+    InOwnProcess([&] {
+        GameHarness play({.dataFolder = folder});
+        play.ContinueGame(0, false);
+        play.Step(10);
+        ASSERT_EQ(play.dialogs.messages.size(), 1u);
+        EXPECT_EQ(play.dialogs.messages[0].text,
+                  "The saved game of slot 1 could not be loaded. The save is damaged.\n" + saves +
+                      "0001\nIt was kept beside it as 0001-damaged, so that no new game writes over it.");
+        TakeSwallowedErrors();
+    });
 }
 
 // Runs `session` as a user other than the owner of `locked`, when this is root: root reads whatever it likes.

@@ -15,6 +15,8 @@
 #include <stdexcept>
 
 #include "framework/compat/ScopeExit.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/TextLayout.h"
 #include "framework/util/Property.h"
 #include "game/system/TavroService.h"
 #include "support/TempDir.h"
@@ -97,6 +99,23 @@ struct Case {
 };
 constexpr Case CASES[] = {{"a full disk", Fault::Full}, {"a read-only disk", Fault::ReadOnly}};
 
+// Why a save fails, as the player is told it.
+std::string ReasonFor(Fault fault) {
+    return fault == Fault::Full ? "the disk is full" : "the folder takes no writes";
+}
+
+// The size of the letters in which the message box lays `text` out, in its box of 187 x 32 with lines 6 apart.
+int LetterSizeInTheMessageBox(const String& text) {
+    TextLayout layout(true, true);
+    layout.SetSize(187, 32);
+    layout.SetLineSpace(6);
+    layout.multiLine_ = true;
+    layout.SetAnchor(Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    layout.SetText(text);
+    layout.Flush();
+    return layout.GetRenderingFontSize();
+}
+
 // Runs a test once for each way of breaking the disk that this machine allows.
 void OnEveryBrokenDisk(const std::function<void(Fault)>& test) {
     for (const Case& c : CASES) {
@@ -135,9 +154,10 @@ TEST(DiskFaults, ASaveByHandThatFailsSaysSoAndTheOldSaveLoadsOnceTheDiskIsMended
 
             play.Money() += 12'345;
             disk.Break();
+            // The record and the reason in the game's words, in letters as large as any short message's.
             const std::string said = SaveByHand(play);
-            EXPECT_THAT(said, StartsWith("Couldn't save the game"));
-            EXPECT_THAT(said, Not(HasSubstr("system_error")));
+            EXPECT_EQ(said, "Couldn't save. Slot 1 is as it was: " + ReasonFor(fault) + ".");
+            EXPECT_EQ(LetterSizeInTheMessageBox(String::FromUtf8(said)), LetterSizeInTheMessageBox(u"OK"));
             // The window also keeps the error in the system save, which cannot be written either: a fault of the
             // disk, not of the game.
             EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
@@ -198,19 +218,23 @@ TEST(DiskFaults, SettingsLeftOnABrokenDiskCloseAndReachTheDiskWithTheNextSave) {
     });
 }
 
-bool IsSaveNotice(const SubForm& window) {
-    return window.type_ == SubForm::TYPE_DIALOG && window.text_.StartsWith(u"Couldn't save the game automatically");
+// The notice of a failed automatic save, in the device's dialog, which has room for the record's path: the record,
+// the reason in the game's words and what happens next, and no temporary file.
+std::string SaveNoticeFor(Fault fault, const TempDir& data) {
+    return "Couldn't save the game automatically. Slot 1 is as it was: " + ReasonFor(fault) + ".\n" +
+           data.Path("saves/0003") + "\nYou can play on; the game tries again next week.";
 }
 
-// Plays on, closing the village's own windows, until the notice of a failed automatic save shows.
-Ref<SubForm> AwaitSaveNotice(GameHarness& play) {
-    for (int frame = 0; frame < 2 * GameHarness::TICKS_PER_WEEK; ++frame) {
-        const Ref<SubForm> top = play.TopWindow();
-        if (top && IsSaveNotice(*top)) return top;
-        if (top) play.DismissWhile([](const SubForm& window) { return !IsSaveNotice(window); });
+// Plays on, closing the village's own windows, until a notice shows in the device's dialog.
+std::string AwaitSaveNotice(GameHarness& play) {
+    for (int frame = 0; frame < 2 * GameHarness::TICKS_PER_WEEK && play.dialogs.messages.empty(); ++frame) {
+        if (play.TopWindow()) play.DismissWhile([&](const SubForm&) { return play.dialogs.messages.empty(); });
         else play.Step();
     }
-    throw std::runtime_error("no notice of the failed automatic save");
+    if (play.dialogs.messages.empty()) throw std::runtime_error("no notice of the failed automatic save");
+    const std::string notice = play.dialogs.messages.front().text;
+    play.dialogs.messages.erase(play.dialogs.messages.begin());
+    return notice;
 }
 
 // Loading the automatic save saves again at once, so a refusal there must not end the game either.
@@ -232,13 +256,8 @@ TEST(DiskFaults, AnAutomaticSaveThatFailsSaysSoAndTheGameGoesOnAndTriesAgainNext
                 if (!mended) disk.Mend();
             });
             for (int week = 0; week < 2; ++week) {
-                const Ref<SubForm> notice = AwaitSaveNotice(play);
-                EXPECT_THAT(notice->text_.ToUtf8(), StartsWith("Couldn't save the game automatically (26). "));
-                EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr(data.Path("saves/0003")));
-                EXPECT_THAT(notice->text_.ToUtf8(), HasSubstr("the game tries again next week"));
-                EXPECT_THAT(notice->text_.ToUtf8(), Not(HasSubstr("system_error")));
-                play.PressSelect();
-                EXPECT_FALSE(notice->IsAlive());
+                EXPECT_EQ(AwaitSaveNotice(play), SaveNoticeFor(fault, data));
+                EXPECT_FALSE(play.IsOnTop(SubForm::TYPE_DIALOG));
                 EXPECT_EQ(play.App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE], saved);
             }
             EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
@@ -278,10 +297,8 @@ TEST(DiskFaults, TheServiceSavingAllOnABrokenDiskSaysSoAndTheGameGoesOn) {
             disk.Break();
             const ScopeExit mend([&] { disk.Mend(); });
             EXPECT_NO_THROW(TavroService::GetInstance().SaveAll());
-            const Ref<SubForm> notice = play.TopWindow();
-            ASSERT_TRUE(notice && IsSaveNotice(*notice));
-            EXPECT_THAT(notice->text_.ToUtf8(), StartsWith("Couldn't save the game automatically (26). "));
-            play.PressSelect();
+            ASSERT_FALSE(play.dialogs.messages.empty());
+            EXPECT_EQ(play.dialogs.messages[0].text, SaveNoticeFor(fault, data));
             EXPECT_THAT(TakeSwallowedErrors(), IsEmpty());
             EXPECT_FALSE(play.game.HasFailed());
             EXPECT_TRUE(play.Screen().IsAlive());

@@ -13,6 +13,7 @@
 #include "framework/image/ResourceManager.h"
 #include "framework/text/Language.h"
 #include "game/data/TenantData.h"
+#include "game/form/BuildPlan.h"
 #include "game/surface/GameView.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
@@ -83,6 +84,53 @@ TEST(WideScreen, TheWidestWindowsLeaveTheWholePopularityWordInSight) {
         for (const auto& [x, y] : word) hidden += covered.RgbAt(x, y) != bare.RgbAt(x, y);
         EXPECT_EQ(hidden, 0);
         play.DismissWindows();
+    }
+}
+
+// The popularity plate stands against the Menu key, whose frame reaches a little further in than the key: the plate's
+// two figures, the popularity and its last change, show whole beside it. Each figure is drawn as 818 and as 881, so
+// that its last two digits differ alike; a digit that the frame covers differs in fewer pixels than its neighbour.
+TEST(WideScreen, ThePopularityFiguresShowWholeBesideTheMenuKey) {
+    GameHarness play({.size = WIDE});
+    play.StartNewGame();
+    play.PlayTicks(5);
+    play.DismissWindows();
+    UserData& village = GameHarness::Village();
+    village.AddEffectBtmBar(0, 818);
+    play.Step(10);
+    play.Open(SubForm::MakeDialog(u"Quit?", SubForm::BUTTONSTR_HAI_IIE));  // holds the village still
+
+    GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const int plateRight = view.GetX() + ToInt(static_cast<float>(GameForm::VIEW_W - view.GetSideSoftWidth()) * scale);
+    const int plateTop =
+        view.GetY() + ToInt(static_cast<float>(village.GetOyBtmBar(UserData::BTMBAR_TYPE_BAR) - 41) * scale);
+    const int plateLeft = plateRight - ToInt(64 * scale);
+    const auto shot = [&](int value) {
+        village.townPopuarPoint_ = value;
+        village.effBtmBar[0][2] = value;
+        return play.Screenshot();
+    };
+    const platform::Picture first = shot(818), second = shot(881);
+    struct Case {
+        const char* what;
+        int top, bottom;  // rows of the plate
+    };
+    for (const Case& c : {Case{"the change", 5, 18}, Case{"the popularity", 19, 33}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> columns;
+        for (int y = plateTop + ToInt(static_cast<float>(c.top) * scale);
+             y < plateTop + ToInt(static_cast<float>(c.bottom) * scale); ++y) {
+            for (int x = plateLeft; x < plateRight + ToInt(10 * scale); ++x) {
+                if (first.RgbAt(x, y) != second.RgbAt(x, y)) columns.push_back(x);
+            }
+        }
+        ASSERT_FALSE(columns.empty());
+        // The two digits are alike, mirrored: the boundary between them lies half-way.
+        const auto [leftmost, rightmost] = std::minmax_element(columns.begin(), columns.end());
+        const int boundary = (*leftmost + *rightmost + 1) / 2;
+        const auto left = std::count_if(columns.begin(), columns.end(), [&](int x) { return x < boundary; });
+        EXPECT_EQ(left, static_cast<std::ptrdiff_t>(columns.size()) - left) << "the last digit is cut";
     }
 }
 
@@ -171,12 +219,25 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
             EXPECT_EQ(plateCovered(shot), 0);
 
             // Whatever else the line says in build mode and over the quest board.
-            std::vector<const char16_t*> lines(TenantData::TBMODE_HELPMSGS.begin(), TenantData::TBMODE_HELPMSGS.end());
-            lines.insert(lines.end(), {TenantData::TBMODE_HELPMSG_BUILD, TenantData::TBMODE_HELPMSG_BUILD_ROAD,
-                                       TenantData::TBMODE_HELPMSG_DESTRUCT, TenantData::TBMODE_HELPMSG_EXISTTENANT,
-                                       TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
-                                       TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
-                                       u"クエストを選択してください"});
+            std::vector<String> lines(TenantData::TBMODE_HELPMSGS.begin(), TenantData::TBMODE_HELPMSGS.end());
+            lines.insert(lines.end(),
+                         {TenantData::TBMODE_HELPMSG_BUILD, TenantData::TBMODE_HELPMSG_BUILD_ROAD,
+                          TenantData::TBMODE_HELPMSG_DESTRUCT, TenantData::TBMODE_HELPMSG_EXISTTENANT,
+                          TenantData::TBMODE_HELPMSG_OUTTOWN, TenantData::TBMODE_HELPMSG_EXISTBEHIND,
+                          TenantData::TBMODE_HELPMSG_CELLS[1], TenantData::TBMODE_HELPMSG_CELLS[2],
+                          u"ここには建設物があります", u"ここでは誰も入れません", u"クエストを選択してください"});
+            // What a plan says of a facility, named at its longest in the player's language and at the highest price.
+            const auto namingLines = [] {
+                Ref<TenantData> longest;
+                int64_t dearest = 0;
+                for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+                    const int length = Language::TranslateText(kind->name_).Length();
+                    if (!longest || length > Language::TranslateText(longest->name_).Length()) longest = kind;
+                    dearest = std::max<int64_t>(dearest, kind->GetBuildCost());
+                }
+                return std::vector<String>{BuildPlan::BuiltPrompt(*longest, dearest),
+                                           BuildPlan::CutOffPrompt(*longest, 0), BuildPlan::CutOffPrompt(*longest, 2)};
+            };
             // In either language.
             for (const bool japanese : {false, true}) {
                 if (japanese) {
@@ -187,7 +248,9 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                     bare = play.Screenshot();
                 }
                 ASSERT_EQ(Language::Japanese(), japanese);
-                for (const char16_t* said : lines) {
+                std::vector<String> everything = lines;
+                for (const String& named : namingLines()) everything.push_back(named);
+                for (const String& said : everything) {
                     SCOPED_TRACE(Language::TranslateText(said).ToUtf8());
                     TenantData::SetHelpMsg(said);
                     play.Step(2);

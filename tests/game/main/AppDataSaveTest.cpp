@@ -10,6 +10,7 @@
 #include "framework/cfg/Config.h"
 #include "framework/io/Storage.h"
 #include "framework/native/TavroPlugin.h"
+#include "framework/text/Language.h"
 #include "framework/util/IllegalFileException.h"
 #include "game/agent/Character2.h"
 #include "game/data/QuestData.h"
@@ -117,8 +118,10 @@ TEST_F(SystemSaveTest, ADamagedOneIsKeptAsideAndMadeAgainFromTheGames) {
         EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0001-damaged")), ToHex(unreadable));
         EXPECT_FALSE(store.ExistRecord(AppData::RSSYS_SAVE1));
         ASSERT_EQ(app.saveNotices_.Size(), 2);
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::EndsWith("saves/0000\t0000-damaged"));
-        EXPECT_THAT(app.saveNotices_[1].second.ToUtf8(), testing::EndsWith("saves/0001\t0001-damaged"));
+        EXPECT_THAT(app.saveNotices_[0].pieces[0].ToUtf8(), testing::EndsWith("saves/0000"));
+        EXPECT_EQ(app.saveNotices_[0].pieces[1], u"0000-damaged");
+        EXPECT_THAT(app.saveNotices_[1].pieces[0].ToUtf8(), testing::EndsWith("saves/0001"));
+        EXPECT_EQ(app.saveNotices_[1].pieces[1], u"0001-damaged");
 
         // The new system save is stored, and the next start has nothing to tell.
         EXPECT_TRUE(app.LoadSystem());
@@ -202,7 +205,8 @@ TEST_F(SystemSaveTest, ARebuildKeepsARecordAsideBesideTwelveCopiesAndSaysWhere) 
             EXPECT_EQ(ToHex(TavroPlugin::GetPreference(u"0000")), ToHex(intact));
         }
         ASSERT_EQ(app.saveNotices_.Size(), 1);
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("saves/0003\t0003-damaged-13"));
+        EXPECT_THAT(app.saveNotices_[0].pieces[0].ToUtf8(), testing::EndsWith("saves/0003"));
+        EXPECT_EQ(app.saveNotices_[0].pieces[1], u"0003-damaged-13");
         // Nothing holds the slot: the next save writes there.
         EXPECT_NO_THROW(app.KeepHeldRecordAside(AppData::RSSYS_AUTO1));
     }
@@ -238,7 +242,7 @@ TEST_F(SystemSaveTest, ARecordThatARefusingDiskKeepsFromBeingSetAsideStaysInEith
     EXPECT_TRUE(app.LoadSystem());
     TakeSwallowedErrors();
     ASSERT_EQ(app.saveNotices_.Size(), 1);
-    EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("0001\t"));
+    EXPECT_THAT(app.saveNotices_[0].pieces[0].ToUtf8(), testing::EndsWith("0001"));
     EXPECT_TRUE(store.ExistRecord(AppData::RSSYS_SAVE1));
     EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
     if (geteuid() == 0) umount2(folder.c_str(), 0);
@@ -507,7 +511,7 @@ TEST_F(GameSaveTest, RefusesWhatDoesNotFitTheTables) {
         // Kept as it is, beside its place, and the player is told.
         EXPECT_FALSE(RecordStore(0).ExistRecord(AppData::RSSYS_SAVE1));
         ASSERT_EQ(app.saveNotices_.Size(), 1);
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::HasSubstr("\t0001-damaged-"));
+        EXPECT_THAT(app.saveNotices_[0].pieces.LastElement().ToUtf8(), testing::StartsWith("0001-damaged-"));
         app.saveNotices_.Clear();
         EXPECT_EQ(app.sysSave_->ints[AppData::SYSSAVEI_SAVE1_DATE], -1);
     }
@@ -601,8 +605,7 @@ TEST_F(GameSaveTest, RefusesValuesOutsideTheTables) {
         const Bytes stored = ReadFile(RecordStore::GetLocation(u"0001").ToUtf8());
         EXPECT_ANY_THROW(app.LoadGame(0));
         ASSERT_EQ(app.saveNotices_.Size(), 1);
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(),
-                    testing::HasSubstr(String(UnplayableSave::OUT_OF_RANGE).ToUtf8()));
+        EXPECT_EQ(app.saveNotices_[0].pieces[2], Language::LT(UnplayableSave::OUT_OF_RANGE));
         app.saveNotices_.Clear();
         EXPECT_EQ(ToHex(RecordStore::ReadRecord(0, 1)), "");
         const std::string aside = RecordStore::GetLocation(u"0001-damaged").ToUtf8();

@@ -173,8 +173,8 @@ TEST(ServiceBlocks, DamagedBlocksAreKeptAsideAndNewOnesAreKept) {
 
         ASSERT_TRUE(app.LoadSystem());
         ASSERT_EQ(app.saveNotices_.Size(), 1);
-        EXPECT_THAT(app.saveNotices_[0].first.ToUtf8(), testing::StartsWith("フレンドのデータが壊れていました"));
-        EXPECT_THAT(app.saveNotices_[0].second.ToUtf8(), testing::EndsWith("\t0000-damaged"));
+        EXPECT_THAT(app.saveNotices_[0].text.ToUtf8(), testing::StartsWith("フレンドのデータが壊れていました"));
+        EXPECT_EQ(app.saveNotices_[0].pieces.LastElement(), u"0000-damaged");
         EXPECT_EQ(ReadFile(asidePath), stored);
         EXPECT_EQ(app.GetHighScore(), 77);
         EXPECT_EQ(MyFriend::GetInstance().GetFriendName(), String(nickname));

@@ -86,6 +86,63 @@ TEST(VillagePanels, ANegativeMonthTotalShowsItsMinusSign) {
     EXPECT_GE(total - expenses, base.width / 80) << "the minus sign moves one digit to the left";
 }
 
+// The month's card counts only the money of the facilities, the monsters and the adventurers, so in a month of taxes
+// it shows less than the purse gained: its words say that it counts takings, apart from the other windows' "Total",
+// and each stays clear of the widest amounts beside it, at a phone's size and at a wide one.
+TEST(VillagePanels, TheMonthCardSaysWhatItCountsAndKeepsItsWordsClearOfTheAmounts) {
+    struct Row {
+        const char16_t* key;
+        const char16_t* english;
+        int y;  // of the label
+        int figure;
+    };
+    const Row rows[] = {{u"収入 ", u"Takings", 32, UserData::MDISP_ADD},
+                        {u"経費", u"Spending", 49, UserData::MDISP_SUB},
+                        {u"合計 ", u"Net", 66, UserData::MDISP_SUM}};
+    for (const platform::WindowSize size : {platform::WindowSize{480, 800}, platform::WindowSize{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        InOwnProcess([&] {
+            GameHarness play({.size = size});
+            play.StartNewGame();
+            play.DismissWindows();
+            for (const Row& row : rows) EXPECT_EQ(MyFormBase::LT(row.key), String(row.english));
+            EXPECT_EQ(MyFormBase::LT(u"合計"), String(u"Total")) << "the other windows' total";
+            UserData& village = play.Village();
+            GameHarness::SetDate(0, 1, 3, 1400 - 3 * GameHarness::TICKS_PER_WEEK);
+            play.PlayUntil([&] { return village.monthWindowState_ == UserData::MWSTATE_INCOME; }, 200);
+            play.Step(20);  // the player reads the card
+            ASSERT_EQ(village.monthWindowState_, UserData::MWSTATE_INCOME);
+            play.Open(SubForm::MakeDialog(u"ゲーム開始に失敗しました"));  // holds the card still, below the dialog
+
+            const GameView& view = GameView::GetInstance();
+            const float scale = view.GetScaleRatio() / 100;
+            const auto column = [&](int x) { return view.GetX() + ToInt((static_cast<float>(x) + 0.5f) * scale); };
+            const auto line = [&](int y) { return view.GetY() + ToInt((static_cast<float>(y) + 0.5f) * scale); };
+            const auto shot = [&](int amount) {
+                village.monthWindowStateCnt_ = UserData::MWANIME_INCOME[1] / 2;
+                for (const Row& row : rows)
+                    village.monthDispData_[row.figure] = row.figure == UserData::MDISP_SUM ? -amount : amount;
+                return play.Screenshot();
+            };
+            const platform::Picture narrow = shot(0), wide = shot(99999);
+            for (const Row& row : rows) {
+                SCOPED_TRACE(testing::Message() << MyFormBase::LT(row.key).ToUtf8());
+                int wordEnd = -1, amountStart = 111;
+                for (int x = 0; x < 111; ++x) {
+                    for (int y = row.y; y < row.y + 12; ++y) {
+                        const platform::Pixel ink = narrow.At(column(x), line(y));
+                        if (x < 80 && ink.r + ink.g + ink.b < 400) wordEnd = std::max(wordEnd, x);
+                        if (narrow.RgbAt(column(x), line(y)) != wide.RgbAt(column(x), line(y)))
+                            amountStart = std::min(amountStart, x);
+                    }
+                }
+                ASSERT_GE(wordEnd, 7) << "no word is drawn";
+                EXPECT_GE(amountStart - wordEnd, 4) << "the word runs into the amount";
+            }
+        });
+    }
+}
+
 // The bar is drawn as long as the selected quest has its dungeon; the drawing itself takes a quest without one off the
 // board and clears its cell.
 TEST(VillagePanels, ASelectedQuestWhoseDungeonIsGoneLeavesTheBoard) {

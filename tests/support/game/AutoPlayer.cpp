@@ -65,12 +65,16 @@ constexpr int PIECES_A_TURN_AT_PEACE = 3;
 constexpr int FACILITY_COUNTER = 2;
 // The frames that steering the cursor to any cell of the map may take.
 constexpr int MAX_STEER_STEPS = 2000;
+// The frames that a glide of the view from one end of the map to the other takes, and more.
+constexpr int MAX_GLIDE_FRAMES = 200;
 // A turn is a week; this many turns on which the calendar stands still are a stall.
 constexpr int MAX_TURNS_WITHOUT_TIME = 3;
 
 // The shapes of the facilities of four and of two cells in the pattern table.
 constexpr int LARGE_PATTERN = 2;
 constexpr int TWO_CELL_PATTERN = 1;
+// Plans of this price or more are a large thing to have on offer, whatever their size.
+constexpr int GREAT_PRICE = 40000;
 
 constexpr FixedArray<Int2, 4> SIDES{Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}};
 
@@ -699,7 +703,10 @@ void AutoPlayer::Start(int slot) {
     roomless.clear();
     play_.onWindow = [this](SubForm& window) { return Answer(window); };
     // The ending may come in any frame, also in the middle of an act.
-    play_.afterFrame = [this] { NoteEnding(); };
+    play_.afterFrame = [this] {
+        NoteEnding();
+        NoteFrame();
+    };
     play_.StartNewGame(slot);
     BackToVillage();
     seen_ = Look({});
@@ -710,9 +717,21 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
     for (int played = 1; played <= years; ++played) {
         const int end = start + played * WEEKS_A_YEAR * GameHarness::TICKS_PER_WEEK;
         const int boxes = play_.boxesClosed;
+        const int masteries = play_.masteriesClosed;
+        const int cards = play_.cardsClosed;
+        income_ = 0;
+        highest_ = GameHarness::Money();
+        fewestOffered_.reset();
+        mostOffered_ = 0;
         while (GameHarness::TicksSinceYearZero() < end) TakeTurn();
         Year year = Tally(played);
         year.boxes = play_.boxesClosed - boxes;
+        year.masteries = play_.masteriesClosed - masteries;
+        year.cards = play_.cardsClosed - cards;
+        year.income = income_;
+        year.highest = highest_;
+        year.fewestOffered = fewestOffered_.value_or(0);
+        year.mostOffered = mostOffered_;
         const Seen now = Look(seen_);
         year.news = News(seen_, now);
         seen_ = now;
@@ -727,6 +746,7 @@ void AutoPlayer::PlayWeeks(int weeks) {
 
 void AutoPlayer::TakeTurn() {
     const int before = GameHarness::TicksSinceYearZero();
+    NoteOffers();
     if (!idle_) TakeActs();
     // The month's settlement can sink the money for a few days, so it is looked at in every frame.
     const int weekEnd = GameHarness::TicksSinceYearZero() + GameHarness::TICKS_PER_WEEK;
@@ -801,6 +821,31 @@ void AutoPlayer::LeaveGame() {
     play_.PressSelect();
     if (play_.StepUntilWithinFrames([] { return !GameHarness::TopScreen(); }, 200)) return;
     throw std::runtime_error("the game goes on after it was ended; the screens are " + GameHarness::Screens().ToUtf8());
+}
+
+// The books are cleared as the calendar's year turns; whatever they hold after that came in since.
+void AutoPlayer::NoteFrame() {
+    if (!AppData::instance_ || !App().save_ || !AppData::udat_) return;
+    int64_t recorded = 0;
+    for (const auto& month : Village().records_) {
+        for (int id = 0; id < UserData::RECORD_ID_END; ++id) recorded += month[id][UserData::RECORD_INCOME];
+    }
+    income_ += recorded >= incomeRecorded_ ? recorded - incomeRecorded_ : recorded;
+    incomeRecorded_ = recorded;
+    highest_ = std::max(highest_, GameHarness::Money());
+}
+
+void AutoPlayer::NoteOffers() {
+    int offered = 0;
+    for (const Ref<TenantData>& kind : App().tenantData_) {
+        // Plans are on sale from their rank on, or once a script has brought them.
+        const bool onSale = kind->sellTownRank_ != -1 && Village().nowRank_ >= kind->sellTownRank_;
+        const bool great = IsLarge(*kind) || kind->GetBuildCost() >= GREAT_PRICE;
+        offered += great && kind->Check(TenantData::FLAG_BUILDABLE) &&
+                   (onSale || kind->state_ != BaseData::STATE_UNFINDED) && !Stands(kind->id_);
+    }
+    fewestOffered_ = std::min(fewestOffered_.value_or(offered), offered);
+    mostOffered_ = std::max(mostOffered_, offered);
 }
 
 // The ending hands on what the village has in the frame that it comes: a shop that levels up in a window still open
@@ -970,7 +1015,10 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.large) + " free " + std::to_string(year.free) + " presents " +
            std::to_string(year.acts.presents) + " equipment " + std::to_string(year.acts.equipment) + " stocked " +
            std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
-           std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " pot " +
+           std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " masteries " +
+           std::to_string(year.masteries) + " cards " + std::to_string(year.cards) + " income " +
+           std::to_string(year.income) + " highest " + std::to_string(year.highest) + " offered " +
+           std::to_string(year.fewestOffered) + "-" + std::to_string(year.mostOffered) + " pot " +
            std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
            std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
            std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " road taken " +
@@ -1834,10 +1882,14 @@ void AutoPlayer::PickRow(const SubForm& list, int row) {
     play_.PressSelect();
 }
 
-// Holds the arrow keys a frame at a time until the map cursor stands on the cell.
+// Holds the arrow keys a frame at a time until the map cursor stands on the cell. A gliding view takes no keys, and
+// the cursor that it carries over the cell does not stop there: the view is let come to rest first.
 void AutoPlayer::SteerTo(Int2 address) {
     const Int2 goal =
         Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
+    for (int frame = 0; frame < MAX_GLIDE_FRAMES && Camera::GetInstance().state_ == Camera::STATE_MOVE; ++frame) {
+        play_.Step();
+    }
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
         // Time runs in the village while the cursor moves, and what it brings stops the cursor. A talk may come with
         // the view following an adventurer, which the cursor waits out.

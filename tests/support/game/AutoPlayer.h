@@ -62,10 +62,18 @@ public:
         int levels = 0;  // the levels of the shop kinds that stand, added up
         int bosses = 0;  // beaten
         int bossQuests = 0;
-        int large = 0;   // facilities of four cells that stand
-        int free = 0;    // cells of open ground inside the fence
-        int boxes = 0;   // closed in this year: GameHarness::boxesClosed
-        int medals = 0;  // ever won: those still to be given and those the adventurers hold
+        int large = 0;        // facilities of four cells that stand
+        int free = 0;         // cells of open ground inside the fence
+        int boxes = 0;        // closed in this year: GameHarness::boxesClosed
+        int medals = 0;       // ever won: those still to be given and those the adventurers hold
+        int masteries = 0;    // windows of a job mastered, closed in this year
+        int cards = 0;        // cards of what was handed over or unlocked, closed in this year
+        int64_t income = 0;   // all the money that came in this year
+        int64_t highest = 0;  // the most money in any frame of this year
+        // The large or rare things on offer at once, the fewest and the most in any week of this year: plans of four
+        // cells or of a great price, on sale or held, of kinds that have yet to stand.
+        int fewestOffered = 0;
+        int mostOffered = 0;
         Acts acts;
         // What the year brought that the village had not had before: adventurers, jobs, facilities or their plans,
         // bosses beaten, ranks, village events and recipes, each as its kind and name.
@@ -211,6 +219,14 @@ private:
     void NoteEnding();
     Seen seen_;
     std::optional<int64_t> lowestMoney_;
+    // What the year has come to so far, frame by frame and week by week.
+    void NoteFrame();
+    void NoteOffers();
+    int64_t income_ = 0;
+    int64_t incomeRecorded_ = 0;  // the village's books as the last frame left them
+    int64_t highest_ = 0;
+    std::optional<int> fewestOffered_;
+    int mostOffered_ = 0;
     // The quest last sent out, to see whether it was won.
     struct Attempt {
         int questDataId = 0;

@@ -306,6 +306,10 @@ void GameHarness::CountBox(const Ref<SubForm>& window) {
     if (IsPlayersOwn(*window) || IsAwardQuestion(*window)) return;
     if (std::ranges::find(lastBoxes_, window) != lastBoxes_.end()) return;
     ++boxesClosed;
+    masteriesClosed += window->type_ == SubForm::TYPE_CHARA_LVMAX;
+    constexpr int CARDS[] = {SubForm::TYPE_GET_OBJ, SubForm::TYPE_GET_OBJ_FROM_CHARA, SubForm::TYPE_GET_OBJ_FROM_AWARD,
+                             SubForm::TYPE_GET_MYHOME, SubForm::TYPE_TP_LOCKOFF};
+    cardsClosed += std::ranges::find(CARDS, window->type_) != std::end(CARDS);
     std::ranges::rotate(lastBoxes_, lastBoxes_.end() - 1);
     lastBoxes_.front() = window;
 }

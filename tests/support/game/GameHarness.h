@@ -111,6 +111,9 @@ public:
     // The windows closed so far that the game opened of its own accord: talks, news, messages and what it shows of the
     // village, which a player must read and close to go on.
     int boxesClosed = 0;
+    // Of those, the windows of a job mastered, and the cards of what someone hands over or what comes unlocked.
+    int masteriesClosed = 0;
+    int cardsClosed = 0;
     Main game;
 
     // Closes the windows on top for as long as `goOn` says so of the top one.

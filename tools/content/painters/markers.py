@@ -43,8 +43,13 @@ def quest_cursor(image):
 
 
 def cell_markers(image):
-    unused = [Picture(1, 1)] * 6
-    return sheet_of(image, [cell_ring("MqRM", hatching="R"), *unused, cell_ring("W", hatching="Y"), cell_ring("qqq")])
+    plan = cell_ring("W", hatching="I")
+    plan_refused = cell_ring("Mr", hatching="R")
+    unused = [Picture(1, 1)] * 4
+    return sheet_of(
+        image,
+        [cell_ring("MqRM", hatching="R"), plan, plan_refused, *unused, cell_ring("W", hatching="Y"), cell_ring("qqq")],
+    )
 
 
 def forbidden_cursor(image):

@@ -6,6 +6,7 @@
 #include "game/draw/CommonArt.h"
 #include "game/draw/PanelKit.h"
 #include "game/form/sub/SubFormAdventurers.h"
+#include "game/surface/GameView.h"
 #include "game/world/WorldAccess.h"
 
 namespace {
@@ -17,6 +18,9 @@ enum { BUTTON_CHANGE_JOB, BUTTON_STAY, BUTTON_COUNT };
 
 // A master bonus from this type on is a spell; those below are abilities.
 constexpr int FIRST_SPELL_BONUS = 10;
+
+// Frames, half a second, for which a page's whole text stands before a tap turns it.
+constexpr int MASTERY_READ_FRAMES = 10;
 
 bool UpdateBattleGains(SubForm& form, int change) {
     const auto& timing = SubForm::CHARAPUTUP_ANIME_TIME;
@@ -175,5 +179,9 @@ void SubForm::Draw_charaLvMax(Graphics& g) {
     }
     DrawMasteryText(*this, g);
     if (frame_ >= REVEAL_END) Draw_btmCursor(g);
-    AddTouchAnywhere();
+    // The window comes up by itself, often under a player who is clicking about the village: a tap ends the text, and
+    // one that follows it at once, as a double click does, leaves the whole text standing for half a second.
+    const bool standing = frame_ >= REVEAL_END && frame_ < REVEAL_END + MASTERY_READ_FRAMES;
+    if (standing) GameView::GetInstance().ClearTouchComponent();
+    else AddTouchAnywhere();
 }

@@ -175,6 +175,68 @@ TEST_F(AdventurerOutcomeWindows, APressBegunBeforeTheMasteryOpenedIsNotItsOwn) {
     EXPECT_EQ(adventurer->jobId_, job);
 }
 
+// The mastery comes up by itself while the player clicks about the village. A double click as it opens ends the text
+// and leaves the first page, the hero's name and the job's, in sight as it stands when nobody touches it; only a click
+// after a rest turns the page.
+TEST(MasteryWindow, ADoubleClickAsItOpensLeavesTheHeroAndTheJobInSight) {
+    constexpr int DOUBLE_CLICK = 4;  // frames between the two clicks: a fifth of a second
+    constexpr int REST = 20;
+    for (const platform::WindowSize size : {platform::WindowSize{480, 800}, platform::WindowSize{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        InOwnProcess([&] {
+            GameHarness play({.size = size});
+            play.StartNewGame();
+            play.DismissWindows();
+            AppData& game = GameHarness::App();
+            game.eventNum_[AppData::EVENT_FIRST_LVMAX_JOBCHANGE] = 1;
+            Ref<CharacterData> hero;
+            for (const Ref<CharacterData>& record : game.characterData_) {
+                if (!hero && record->state_ != 0) hero = record;
+            }
+            ASSERT_TRUE(hero);
+            // The two lines' rows of the window, left of the blinking mark.
+            const auto lines = [](const platform::Picture& shot) {
+                std::vector<uint32_t> pixels;
+                for (int y = 158; y < 204; ++y) {
+                    for (int x = 20; x < 200; ++x) {
+                        const platform::Pixel p = GameHarness::PixelInWindow(shot, x, y);
+                        pixels.push_back(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
+                    }
+                }
+                return pixels;
+            };
+            const auto open = [&] {
+                const Ref<SubForm> mastery = New<SubForm>(SubForm::TYPE_CHARA_LVMAX);
+                mastery->charaData_ = hero;
+                game.Push(mastery);
+                play.Step(2);
+                return mastery;
+            };
+
+            const Ref<SubForm> untouched = open();
+            play.Await("the whole text", [&] { return untouched->frame_ > SubForm::REVEAL_END; });
+            const std::vector<uint32_t> firstPage = lines(play.Screenshot());
+            play.DismissWindows();
+
+            const Ref<SubForm> mastery = open();
+            const Int2 village = GameHarness::InWindow(120, 100);
+            play.Click(village);
+            play.Step(DOUBLE_CLICK);
+            play.Click(village);
+            play.Step(2);
+            ASSERT_TRUE(mastery->IsAlive());
+            EXPECT_EQ(mastery->page_, 0);
+            EXPECT_TRUE(lines(play.Screenshot()) == firstPage) << "the hero and the job are not in sight";
+
+            play.Step(REST);
+            play.Click(village);
+            EXPECT_EQ(mastery->page_, 1);
+            EXPECT_FALSE(lines(play.Screenshot()) == firstPage);
+            play.DismissWindows();
+        });
+    }
+}
+
 TEST_F(AdventurerOutcomeWindows, AnAdventurerWhomNoJobSuitsIsToldSoAndGetsNoList) {
     for (const Ref<JobData>& job : App().jobData_) job->genderType_ = 1 - adventurer->gender_;
     const Ref<SubForm> jobs = Make(SubForm::TYPE_CHARA_JOBCHANGE_LIST);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/app/Canvas.h"
+#include "framework/panel/MainPanel.h"
 #include "framework/text/Language.h"
 #include "framework/util/Property.h"
 #include "game/form/TitleForm.h"
@@ -15,6 +16,8 @@
 using platform::Key;
 
 namespace {
+
+constexpr int NAME_LENGTH = 14;  // what the village's name box takes, in letters "w" or half-width units
 
 // Naming opens the text panel over the window; once it closes, the Back soft key must show again, or a player with
 // only a mouse could never leave the window.
@@ -128,9 +131,9 @@ void PressReturn(GameHarness& play) {
     play.Step(10);
 }
 
-// The village's name box takes 14 letters. The 15th that the player types is turned away, and a note under the field
-// says why; the name kept is the 14 letters.
-TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
+// The village's name box takes a name as wide as 14 letters "w", which is what OK accepts. The "W" that would make it
+// wider is turned away as the player types it, a note under the field says why, and OK takes the name at once.
+TEST(NewGameWindow, TheNameBoxStopsWhereOkAccepts) {
     GameHarness play({.rasterise = true});
     const platform::WindowDialogs box(play.window);  // the device's own text box, in place of the scripted player
     play.OpenNewGameWindow();
@@ -138,42 +141,55 @@ TEST(NewGameWindow, TheNameBoxSaysWhyItTakesNoMoreLetters) {
     play.PressSelect();  // on the village's name
     play.Step(10);
 
-    for (const char* letter : {"A", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"})
-        TypeLetter(play, letter);
-    const std::vector<uint32_t> thirteen = ColumnAcrossTheBox(play);
-    TypeLetter(play, "n");
+    String widest;
+    while (tfw::MainPanel::Fits(widest + u"W", NAME_LENGTH)) widest += u"W";
+    ASSERT_LT(widest.Length(), NAME_LENGTH) << "a W is wider than a w";
+    for (int i = 0; i < widest.Length(); ++i) TypeLetter(play, "W");
     const std::vector<uint32_t> full = ColumnAcrossTheBox(play);
-    EXPECT_EQ(full, thirteen) << "a box with room says nothing of its limit";
-    TypeLetter(play, "o");
-    EXPECT_NE(ColumnAcrossTheBox(play), full) << "the note shows under the field";
+    TypeLetter(play, "W");
+    // Stops here otherwise: the refusal that OK would bring waits for the player.
+    ASSERT_NE(ColumnAcrossTheBox(play), full) << "the note shows under the field";
 
     PressReturn(play);
-    EXPECT_EQ(play.App().frmTitle_->newGameName_, u"Abcdefghijklmn\b");
+    EXPECT_EQ(play.App().frmTitle_->newGameName_, widest + u"\b");
+    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_NEWGAME) << "no refusal over the window";
 }
 
-// In Japanese the same box takes 7 full-width letters, each counted as two of the 14 that OK accepts: a full-width
-// letter with no room left is turned away as the player types it, with the note, while a half-width one still fits,
-// and OK takes the name at once.
-TEST(NewGameWindow, TheJapaneseNameBoxTakesNoMoreFullWidthLettersThanOkAccepts) {
-    GameHarness play({.rasterise = true});
-    const platform::WindowDialogs box(play.window);
-    play.OpenNewGameWindow();
-    Language::SetLanguagePack(String(Language::TAVRO_JAPANESE), {}, false);
-    ASSERT_TRUE(Language::Japanese());
-    play.Step(10);
-    play.PressSelect();  // on the village's name
-    play.Step(10);
+// In Japanese the same box counts each letter as OK does, a full-width one as two of the 14 and one beyond the 16 bits
+// as four: a letter with no room left is turned away as the player types it, with the note, while a half-width one
+// still fits, and OK takes the name at once.
+TEST(NewGameWindow, TheJapaneseNameBoxTakesNoMoreThanOkAccepts) {
+    struct Case {
+        std::vector<const char*> room;  // 13 of 14
+        const char* refused;
+        const char16_t* name;
+    };
+    for (const Case& c :
+         {Case{{"木", "漏", "れ", "日", "の", "里", "A"}, "村", u"木漏れ日の里AB\b"},
+          Case{{"\U0002000B", "\U0002000B", "\U0002000B", "A"}, "あ", u"\U0002000B\U0002000B\U0002000BAB\b"}}) {
+        SCOPED_TRACE(c.refused);
+        InOwnProcess([&] {
+            GameHarness play({.rasterise = true});
+            const platform::WindowDialogs box(play.window);
+            play.OpenNewGameWindow();
+            Language::SetLanguagePack(String(Language::TAVRO_JAPANESE), {}, false);
+            ASSERT_TRUE(Language::Japanese());
+            play.Step(10);
+            play.PressSelect();  // on the village's name
+            play.Step(10);
 
-    for (const char* letter : {"木", "漏", "れ", "日", "の", "里", "A"}) TypeLetter(play, letter);  // 13 of 14
-    const std::vector<uint32_t> room = ColumnAcrossTheBox(play);
-    TypeLetter(play, "村");
-    // Stops here otherwise: the refusal that OK would bring waits for the player.
-    ASSERT_NE(ColumnAcrossTheBox(play), room) << "the note shows under the field";
-    TypeLetter(play, "B");
+            for (const char* letter : c.room) TypeLetter(play, letter);
+            const std::vector<uint32_t> room = ColumnAcrossTheBox(play);
+            TypeLetter(play, c.refused);
+            // Stops here otherwise: the refusal that OK would bring waits for the player.
+            ASSERT_NE(ColumnAcrossTheBox(play), room) << "the note shows under the field";
+            TypeLetter(play, "B");
 
-    PressReturn(play);
-    EXPECT_EQ(play.App().frmTitle_->newGameName_, u"木漏れ日の里AB\b");
-    EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_NEWGAME) << "no refusal over the window";
+            PressReturn(play);
+            EXPECT_EQ(play.App().frmTitle_->newGameName_, c.name);
+            EXPECT_EQ(play.TopWindow()->type_, SubForm::TYPE_NEWGAME) << "no refusal over the window";
+        });
+    }
 }
 
 }  // namespace
