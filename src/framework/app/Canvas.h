@@ -21,6 +21,10 @@ class SurfaceManagerBase;
 // phone keypad, and turns touches and the mouse into motion events for the surfaces.
 class Canvas : public KeyIds {
 public:
+    // The pixels that the wheel's pinch moves its second finger for each unit that the wheel turns, and for a notch.
+    static constexpr float WHEEL_FINGER_SPEED = 200;
+    static constexpr float WHEEL_FINGER_PER_NOTCH = WHEEL_FINGER_SPEED * platform::Input::WHEEL_PER_NOTCH;
+
     static constexpr int SOFT_KEY_1 = 0;
     static constexpr int SOFT_KEY_2 = 1;
     static constexpr int SOFT_KEY_3 = 2;
@@ -108,6 +112,9 @@ public:
     bool CheckKeyState(int key) const { return (keyState_ & key) != 0; }
     // A pulse is consumed by the first query that sees it.
     bool CheckKeyPulse(int key);
+    // True when the key's pulse of the last latch came from a click (a tap on a touch area made it) and not from a key
+    // that went down. It does not consume the pulse.
+    bool IsClickPulse(int key) const { return (keyClickPulse_ & key) != 0; }
     // True when the key goes down, and in every update once it has been held alone for more than `interval`.
     bool CheckKeyRepeat(int key, int interval) const;
     bool CheckKeyRepeat(int key) const { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
@@ -188,6 +195,7 @@ private:
     int keyEventState_ = 0;  // pressed since the last latch, even if released again
     int keyState_ = 0;
     int keyPulse_ = 0;
+    int keyClickPulse_ = 0;  // the part of keyPulse_ that clicks made
     int keyPulseInvalid_ = 0;
     int disableKeyBits_ = 0;
     int defaultKeyRepeatInterval_ = 10;

@@ -102,6 +102,7 @@ void Canvas::PollKeys() {
 void Canvas::LatchKeys() {
     const int state = keyStateWork_ | keyEventState_;
     keyPulse_ = state & ~keyState_ & ~keyPulseInvalid_;
+    keyClickPulse_ = keyPulse_ & keyEventState_ & ~keyStateWork_;
     keyState_ = state;
     keyEventState_ = keyPulseInvalid_ = 0;
     // These two count for one update, however long they are held.
@@ -133,7 +134,7 @@ void Canvas::ClearKeyBuffer() {
     IApplication::GetCurrentApp().RunOnUiThread([this] {
         keyBuffer_.Fill(0);
         keyBufIndex_ = 0;
-        keyEventState_ = keyState_ = keyPulse_ = keyStateWork_ = 0;
+        keyEventState_ = keyState_ = keyPulse_ = keyClickPulse_ = keyStateWork_ = 0;
         CancelTouches();
     });
 }

@@ -27,7 +27,6 @@ constexpr float STATUS_BAR_HEIGHT = 25;
 
 // The wheel moves an imaginary second finger, which starts this far right of the mouse.
 constexpr float WHEEL_FINGER_DISTANCE = 500;
-constexpr float WHEEL_FINGER_SPEED = 200;
 constexpr int64_t WHEEL_PINCH_MILLIS = 500;
 
 // One finger in an event: the position from the top left, and the movement with its time.
@@ -215,7 +214,7 @@ void Canvas::EmulateWheelPinch() {
         SendMouse(*this, MotionEvent::ACTION_DOWN, mouse);
         sendPinch(MotionEvent::ACTION_POINTER_2_DOWN);
     }
-    onMousePinchPointer_[2] += wheel * WHEEL_FINGER_SPEED;
+    onMousePinchPointer_[2] += wheel * Canvas::WHEEL_FINGER_SPEED;
     sendPinch(MotionEvent::ACTION_MOVE);
     onMousePinchTime_ = JSystem::CurrentTimeMillis();
 }

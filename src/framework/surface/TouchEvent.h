@@ -38,7 +38,8 @@ public:
     // The primary pointer's movement over its time, in screen pixels; y upwards.
     float speedX = 0;
     float speedY = 0;
-    int pinch = 0;  // the change of the fingers' distance, in game units
+    int pinch = 0;         // the change of the fingers' distance, in game units
+    bool byWheel = false;  // PINCH: the mouse wheel turned, and `pinch` is what its notches stand for
     // The two fingers, in screen pixels.
     Table<int, 2, 2> pinchPointBegin_;
     Table<int, 2, 2> pinchPointNow_;

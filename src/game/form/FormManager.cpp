@@ -1,7 +1,6 @@
 #include "game/form/FormManager.h"
 
 #include "framework/compat/JSystem.h"
-#include "game/form/GameForm.h"
 #include "game/form/debug/PrintForm.h"
 #include "game/form/sub/SubForm.h"
 
@@ -31,17 +30,20 @@ void FormManager::PreUpdate() {
     const Ref<FormBase> top = GetTopForm();
     if (!top) return;
     if (const Ref<SubForm> window = RefCast<SubForm>(top)) {
-        if (window->type_ == SubForm::TYPE_TALK) GuardTalkWindow(*window);
+        if (window->type_ == SubForm::TYPE_TALK) GuardTalkWindow(*window, top->GetSerial() != lastTopFormSerial_);
         lastTopFormType_ = window->type_;
         lastTopFormChara_ = window->humanCharaIndex_;
     }
     lastTopFormId_ = top->GetId();
+    lastTopFormSerial_ = top->GetSerial();
 }
 
-void FormManager::GuardTalkWindow(SubForm& window) const {
+// A talk that comes up on a page not read yet takes no tap for its first half second, whatever it opened over: the tap
+// that was in progress, or that the screen below had already turned into the select key, was not meant for it.
+void FormManager::GuardTalkWindow(SubForm& window, bool comesUp) const {
     const bool followsTalk = lastTopFormId_ == SubForm::FORM_ID && lastTopFormType_ == SubForm::TYPE_TALK;
     if (followsTalk && window.humanCharaIndex_ != lastTopFormChara_) window.wait_ = SPEAKER_CHANGE_FRAMES;
-    else if (lastTopFormId_ == GameForm::FORM_ID) window.touchInvalidTime_ = JSystem::CurrentTimeMillis();
+    if (comesUp && window.textIdx_ == 0) window.touchInvalidTime_ = JSystem::CurrentTimeMillis();
 }
 
 void FormManager::Updated() {

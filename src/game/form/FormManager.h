@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/form/FormManagerBase.h"
 
 class SubForm;
 
 // The game's screen stack. It runs at 20 frames a second, and guards a talk window against taps that were meant for the
-// screen below it and against input while the speaker changes.
+// screen below it, whatever that was, and against input while the speaker changes.
 class FormManager : public FormManagerBase {
 public:
     FormManager();
@@ -21,10 +23,11 @@ public:
     int lastTopFormId_ = -1;
     int lastTopFormType_ = -1;
     int lastTopFormChara_ = 0;
+    int64_t lastTopFormSerial_ = 0;
     int loopCounter_ = 0;  // completed update passes
 
 private:
-    void GuardTalkWindow(SubForm& window) const;
+    void GuardTalkWindow(SubForm& window, bool comesUp) const;
 
     inline static FormManager* instance_ = nullptr;
 };

@@ -286,7 +286,7 @@ private:
     void EndTouch(const MapTouch& touch);
     void Tap(const MapTouch& touch);
     void Drag(const MapTouch& touch);
-    void Pinch(int change);
+    void Pinch(int change, bool byWheel);
 
     // What the prompt says of a new facility's plan at a place, kept while the place, the plan and the number of
     // facilities stay the same.

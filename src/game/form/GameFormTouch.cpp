@@ -68,7 +68,7 @@ void GameForm::OnTouchCamera(int type, int /*v*/, TouchEvent& e) {
         case TouchEvent::TYPE_UP: return EndTouch(touch);
         case TouchEvent::TYPE_CLICK: return Tap(touch);
         case TouchEvent::TYPE_GRID_DRAG: return Drag(touch);
-        case TouchEvent::TYPE_PINCH: return Pinch(e.pinch);
+        case TouchEvent::TYPE_PINCH: return Pinch(e.pinch, e.byWheel);
         default: break;
     }
 }
@@ -178,9 +178,20 @@ void GameForm::Drag(const MapTouch& touch) {
     touchCameraPoint_.InsertElementAt(touch.step, 0);
 }
 
-void GameForm::Pinch(int change) {
+// Two fingers rest at actual size over a band of pinch values. A notch of the wheel always shows: one that starts at
+// actual size leaves the band from its far side, and one that comes into the band stops at its near edge.
+void GameForm::Pinch(int change, bool byWheel) {
+    constexpr int BAND_LOW = 100;
+    constexpr int BAND_HIGH = BAND_LOW + PINCH_SACLE_PADDING;
     touchBuildDrag_ = false;
     touchDragCamera_ = false;
-    pinchScaleValue_ = std::clamp(pinchScaleValue_ + change, GetScaleMin(), PINCH_VALUE_MAX);
-    SetScale(pinchScaleValue_ <= 100 ? pinchScaleValue_ : std::max(pinchScaleValue_ - PINCH_SACLE_PADDING, 100));
+    const int before = pinchScaleValue_;
+    const bool atActualSize = before >= BAND_LOW && before <= BAND_HIGH;
+    const int from = byWheel && atActualSize ? (change > 0 ? BAND_HIGH : BAND_LOW) : before;
+    pinchScaleValue_ = std::clamp(from + change, GetScaleMin(), PINCH_VALUE_MAX);
+    if (byWheel && !atActualSize && pinchScaleValue_ > BAND_LOW && pinchScaleValue_ < BAND_HIGH) {
+        pinchScaleValue_ = before > BAND_HIGH ? BAND_HIGH : BAND_LOW;
+    }
+    SetScale(pinchScaleValue_ <= BAND_LOW ? pinchScaleValue_
+                                          : std::max(pinchScaleValue_ - PINCH_SACLE_PADDING, BAND_LOW));
 }

@@ -92,8 +92,9 @@ public:
         Array<Ref<Image>>(FILENAMES.Length());  // by FILENAMES; null where the file is missing
     int64_t markComponentKey_ = -1;             // the marked area, or -1
     int markComponentFrame_ = 0;
-    int loopFrame_ = 0;    // completed registration passes
-    float wheelRows_ = 0;  // the share of a row that the wheel has turned and not yet scrolled
+    int loopFrame_ = 0;     // completed registration passes
+    float wheelRows_ = 0;   // the share of a row that the wheel has turned and not yet scrolled
+    float wheelPinch_ = 0;  // the share of a game unit of pinch that the wheel has turned and not yet zoomed
 
 private:
     static constexpr float SHEET_SCALE = 0.75f;  // game units in a unit of TEXTURES
@@ -133,6 +134,7 @@ private:
     // Writes the value of a key area if it has a kind. Otherwise gives the key that it stands for.
     std::optional<int> WriteOrGetKey(int v, const TouchEvent& e);
     bool IsPendingOnScrollBar(int type) const;
+    bool ZoomByWheel(Int2 position, float notches);
 
     // One for each kind of area. `type` is the event's, `v` the area's whole value.
     void OnTouchTitleMenu(int type, int v, TouchEvent& e);

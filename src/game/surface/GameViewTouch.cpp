@@ -230,7 +230,7 @@ bool GameView::OnWheel(Int2 position, float notches) {
         }
     }
     const Ref<TouchComponent> bar = under ? under : overRow ? listBar : beside;
-    if (!bar) return false;
+    if (!bar) return ZoomByWheel(position, notches);
 
     wheelRows_ -= notches;
     const int rows = ToInt(wheelRows_);
@@ -240,6 +240,29 @@ bool GameView::OnWheel(Int2 position, float notches) {
     TouchEvent& drag = *CreateTouchEvent(TouchEvent::TYPE_GRID_DRAG, bar);
     drag.dy = rows;
     OnTouchVScrollBar(TouchEvent::TYPE_GRID_DRAG, bar->value, drag);
+    return true;
+}
+
+// Over the village, with no window above it, each notch is one step of zoom: the pinch that the wheel stands for,
+// its second finger moved as far as the notch would move it, handed to the village at once. A pinch of the wheel
+// would hold the first notches of every turn in the touch that it begins.
+bool GameView::ZoomByWheel(Int2 position, float notches) {
+    const Ref<FormBase> top = formMan_->GetTopForm();
+    if (!top || top->GetId() == SubForm::FORM_ID) return false;
+    const auto camera = std::ranges::find_if(
+        components_.List(), [&](const Ref<TouchComponent>& c) { return c->id == ID_CAMERA && c->Contains(position); });
+    if (camera == components_.List().end()) return false;
+
+    wheelPinch_ += notches * Canvas::WHEEL_FINGER_PER_NOTCH / (GetScaleRatio() / 100);
+    const int pinch = ToInt(wheelPinch_);
+    if (pinch == 0) return true;
+    wheelPinch_ -= static_cast<float>(pinch);
+    TouchEvent& zoom = *CreateTouchEvent(TouchEvent::TYPE_PINCH, *camera);
+    zoom.x = position[0];
+    zoom.y = position[1];
+    zoom.pinch = pinch;
+    zoom.byWheel = true;
+    OnTouchEvent(zoom);
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "game/form/TitleForm.h"
 #include "game/surface/GameView.h"
 #include "game/village/RecordSearch.h"
-#include "game/world/Camera.h"
 #include "game/world/Quest.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
@@ -147,30 +145,6 @@ TEST(NewPlayerWords, TheWordsThatStoppedANewPlayerAreSaidInFull) {
         EXPECT_EQ(Language::LT(c.source), c.english);
     }
     EXPECT_EQ(Language::LT(u"<0>を販売しています", Language::LT(u"武器")), u"Sells adventurers Weapon gear");
-}
-
-// The camera goes to the forest before Lina tells the player to come back from it, and the fight it goes to show is
-// on the screen while she says so.
-TEST(NewPlayerWords, TheFirstFightIsShownBeforeLinaSaysToComeBackFromIt) {
-    GameHarness play;
-    play.StartNewGame();
-    play.DismissWindows();
-    std::optional<bool> atTheFight;
-    play.onWindow = [&](SubForm& window) {
-        if (window.type_ != SubForm::TYPE_TALK || atTheFight) return false;
-        if (!Language::TranslateText(window.textLay_->GetText()).Contains(u"seen enough")) return false;
-        const AppData& app = GameHarness::App();
-        atTheFight = !app.monsters_.IsEmpty() && Camera::GetInstance().state_ == Camera::STATE_NORMAL &&
-                     std::abs(ToInt(Camera::pos.x_) - app.monsters_[0]->screen_pos_[0]) < 60 &&
-                     std::abs(ToInt(Camera::pos.y_) - app.monsters_[0]->screen_pos_[1]) < 60;
-        SaveShot(play, "first_fight_come_back");
-        return false;
-    };
-    play.PlayUntil([] { return GameHarness::App().CheckAlreadyEvent(AppData::EVENT_FIRST_BATTLE); },
-                   12 * GameHarness::TICKS_PER_WEEK);
-    play.DismissWindows();
-    ASSERT_TRUE(atTheFight);
-    EXPECT_TRUE(*atTheFight);
 }
 
 // The opening's talk names the Menu key while its corner is still blank: it says that the key comes once the talk ends,

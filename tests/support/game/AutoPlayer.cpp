@@ -1891,8 +1891,11 @@ void AutoPlayer::SteerTo(Int2 address) {
         play_.Step();
     }
     for (int step = 0; step < MAX_STEER_STEPS && Camera::camera_address != address; ++step) {
-        // Time runs in the village while the cursor moves, and what it brings stops the cursor.
-        if (play_.Screen().state_ == GameForm::STATE_MAIN && GameHarness::TopWindow()) play_.DismissWindows();
+        // Time runs in the village while the cursor moves, and what it brings stops the cursor. A talk may come with
+        // the view following an adventurer, which the cursor waits out.
+        const int state = play_.Screen().state_;
+        const bool village = state == GameForm::STATE_MAIN || state == GameForm::STATE_CHASE_CHARA;
+        if (village && GameHarness::TopWindow()) play_.DismissWindows();
         const Int2 at = Camera::camera_spos;
         if (goal[0] != at[0]) play_.Input().SetKey(goal[0] > at[0] ? Key::RightArrow : Key::LeftArrow, true);
         if (goal[1] != at[1]) play_.Input().SetKey(goal[1] > at[1] ? Key::UpArrow : Key::DownArrow, true);

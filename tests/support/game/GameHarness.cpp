@@ -152,6 +152,9 @@ void GameHarness::StartNewGame(int slot) {
     if (App().sysSave_->ints[AppData::SYSSAVEI_AUTO1_DATE + slot] != -1) dialogs.PressButton(0);
     PressSelect();
     Await("the village", [] { return Screen().IsAlive(); });
+    // The secretary's welcome follows a moment after.
+    Await("the welcome",
+          [] { return App().CheckAlreadyEvent(AppData::EVENT_NEWGAME) && !IsOnTop(SubForm::TYPE_WAIT); });
 }
 
 void GameHarness::ContinueGame(int slot, bool automatic) {

@@ -38,7 +38,7 @@ public:
 
     // Each goes on from the launch or from the title's menu, by the keys that a player would press.
     void BootToTitle();                    // up to the menu, past the intro
-    void StartNewGame(int slot = 0);       // up to the first frame in the village; the slot must be empty
+    void StartNewGame(int slot = 0);       // up to the welcome in the village; the slot must be empty
     void OpenNewGameWindow(int slot = 0);  // the naming window of an empty slot
     void ContinueGame(int slot = 0, bool automatic = false);  // as far as it gets: a failed load stays on the title
     // As when the window is closed.

@@ -92,9 +92,7 @@ public:
     DrawEnding& operator=(const DrawEnding&) = delete;
     ~DrawEnding() {
         g_.SetOrigin(0, 0);
-        if (touchInvalidTime_ != 0 && JSystem::CurrentTimeMillis() - touchInvalidTime_ < TOUCH_INVALID_MILLIS) {
-            GameView::GetInstance().ClearTouchComponent();
-        }
+        if (SubForm::IsTouchInvalidSince(touchInvalidTime_)) GameView::GetInstance().ClearTouchComponent();
     }
 
 private:
@@ -152,6 +150,8 @@ bool SubForm::UpdateCommon() {
     if (wait_ > 0) {
         formMan_->DrawAllForms();
         if (--wait_ > 0) return false;
+        // The half second without touches counts from when the window shows.
+        if (touchInvalidTime_ != 0) touchInvalidTime_ = JSystem::CurrentTimeMillis();
     }
     if (udArrowCnt > 0 && --udArrowCnt == 0) formMan_->DrawAllForms();
     loopCounter_ = NextCount(loopCounter_);
@@ -230,6 +230,10 @@ void SubForm::SetTouchValue(int type, int value) {
 
 String SubForm::ToString() const {
     return Concat(u"SubForm:", type_, u',', err_method, u',', err_line);
+}
+
+bool SubForm::IsTouchInvalidSince(int64_t time) {
+    return time != 0 && JSystem::CurrentTimeMillis() - time < TOUCH_INVALID_MILLIS;
 }
 
 bool SubForm::IsDecidePushed() {

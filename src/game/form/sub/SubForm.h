@@ -88,6 +88,8 @@ public:
 
     // Takes a press of the decide key. Developer builds also accept a held 6, to hurry through windows.
     bool IsDecidePushed();
+    // True within half a second of `time`, or before it; false for 0.
+    static bool IsTouchInvalidSince(int64_t time);
     // Takes a press of the soft key that shows the back label.
     bool IsBackPushed();
     // Step `value` through a ring of `count` places by the repeating keys, first back and then forward, and tell

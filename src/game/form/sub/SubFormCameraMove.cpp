@@ -5,10 +5,12 @@
 #include "game/data/CharacterData.h"
 #include "game/data/JobData.h"
 #include "game/draw/PanelKit.h"
+#include "game/draw/ViewArea.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
+#include "game/surface/GameView.h"
 #include "game/village/UserData.h"
 #include "game/world/Camera.h"
 #include "game/world/GameUtil.h"
@@ -20,6 +22,14 @@ namespace {
 
 constexpr int WALK_END = SubForm::MANYHUMAN_ANIME[0];
 constexpr int NOTICE_END = SubForm::MANYHUMAN_ANIME[1];
+
+// A talk's window in its 240 x 240 frame, centred in the view: 202 wide, 122 high, centred below the top bar.
+constexpr int FRAME_SIZE = 240;
+constexpr int TALK_WIDTH = 202;
+constexpr int TALK_TOP = (ViewArea::VIEW_Y + FRAME_SIZE) / 2 - 122 / 2;
+// What a place needs around its point to be seen: a figure stands this high above its feet, and this wide.
+constexpr int FIGURE_HEIGHT = 32;
+constexpr int ROOM = 60;
 
 // The goal is on the map's screen. Without one the window closes and the camera stays.
 bool Glide(SubForm& form, const std::optional<Int2>& goal) {
@@ -43,6 +53,22 @@ bool Glide(SubForm& form, const std::optional<Int2>& goal) {
     Camera::pos.Add(step);
     Camera::cursor_pos.Add(step);
     return true;
+}
+
+// The first monster is shown while the secretary goes on talking, so the camera stops where the monster stands clear of
+// her window: above it where the view is tall enough, else beside it where it is wide enough.
+Int2 ClearOfTheTalk(const SubForm& form, Int2 point) {
+    const int width = form.view_->GetGameWidth();
+    const int height = form.view_->GetGameHeight();
+    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
+    const int talkLeft = (width - TALK_WIDTH) / 2;
+    Int2 drawnAt = {width / 2, height / 2};
+    if (talkTop - ViewArea::VIEW_Y >= ROOM) drawnAt[1] = (ViewArea::VIEW_Y + talkTop + FIGURE_HEIGHT) / 2;
+    else if (talkLeft >= ROOM) drawnAt[0] = talkLeft / 2;
+    else return point;
+    // The camera's point is drawn in the middle of the view; its y grows upwards.
+    const int scale = form.apdat_->frmGame_->scale_;
+    return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
 }
 
 void DrawVisitors(const SubForm& form, Graphics& g) {
@@ -69,7 +95,7 @@ bool SubForm::Update_cameraMoveMa() {
 
 bool SubForm::Update_cameraMoveMaa() {
     if (apdat_->monsters_.IsEmpty()) return Glide(*this, std::nullopt);
-    return Glide(*this, apdat_->monsters_[0]->screen_pos_);
+    return Glide(*this, ClearOfTheTalk(*this, apdat_->monsters_[0]->screen_pos_));
 }
 
 bool SubForm::Update_cameraMoveDungeon() {

@@ -1,4 +1,5 @@
 // The talk window: a speaker, and pages that type themselves out.
+#include "framework/app/Canvas.h"
 #include "framework/compat/JInteger.h"
 #include "framework/text/TextLayout.h"
 #include "framework/util/StringUtil.h"
@@ -115,6 +116,11 @@ Ref<SubForm> SubForm::MakeTalkForm(int characterIndex, const String& text, const
 
 bool SubForm::Update_talk() {
     textLay_->Frame();
+    // In the half second without touches, a tap that reaches the talk as the select key was meant for the screen below.
+    if (IsTouchInvalidSince(touchInvalidTime_) && canvas_->IsClickPulse(Canvas::KEY_SELECT)) {
+        canvas_->CheckKeyPulse(Canvas::KEY_SELECT);
+        return true;
+    }
     if (!IsDecidePushed()) return true;
 
     if (!textLay_->IsEnd()) textLay_->Flush();
