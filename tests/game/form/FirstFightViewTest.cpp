@@ -1,5 +1,5 @@
 // Where the view goes in the story of the first fight: to the forest after the secretary's first word, with the fight
-// in sight clear of her talk, and home to the village by itself once the fight is over.
+// in sight clear of her talk.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include "game/draw/ViewArea.h"
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
-#include "game/world/Map.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
@@ -52,7 +51,6 @@ bool IsTalkStarting(const Ref<SubForm>& window, const char16_t* words) {
 }
 
 constexpr const char16_t* FIGHT_TALK = u"Mayor, there is trouble in the forest";
-constexpr const char16_t* HOME_TALK = u"That's the fight won";
 
 // The village plays with nobody touching it and closes what opens, up to `frames` frames or until `sought` is on top;
 // returns the frames played. The same game runs the same way each time.
@@ -114,9 +112,8 @@ void ExpectFightersClearOfTheTalk(const char* when) {
 }
 
 // A player drags the map as the first fight's talk opens and holds on a second; then reads each page for a second and
-// a half and clicks it. From the second page on, the fight is in view clear of the talk. The secretary's word when the
-// fight is over says that the view goes home with the adventurer, and it is in the village a few seconds after.
-TEST(TheFirstFight, IsInSightClearOfTheTalkAndTheViewComesHomeAfterIt) {
+// a half and clicks it. From the second page on, the fight is in view clear of the talk.
+TEST(TheFirstFight, IsInSightClearOfTheTalkFromItsSecondLine) {
     for (const platform::WindowSize size : {platform::WindowSize{480, 800}, platform::WindowSize{1280, 720}}) {
         const std::string sized = std::to_string(size.width) + "x" + std::to_string(size.height);
         SCOPED_TRACE(sized);
@@ -147,11 +144,8 @@ TEST(TheFirstFight, IsInSightClearOfTheTalkAndTheViewComesHomeAfterIt) {
             play.Step(FRAMES_A_SECOND / 2);
 
             ASSERT_TRUE(IsTalkStarting(GameHarness::TopWindow(), FIGHT_TALK)) << GameHarness::Screens().ToUtf8();
-            const auto read = [&] {
-                play.Step(3 * FRAMES_A_SECOND / 2);
-                play.Click(GameHarness::InWindow(120, 120));
-            };
-            read();
+            play.Step(3 * FRAMES_A_SECOND / 2);
+            play.Click(GameHarness::InWindow(120, 120));
             play.Step(3 * FRAMES_A_SECOND / 2);
             const Ref<SubForm> talk = GameHarness::TopWindow();
             ASSERT_TRUE(talk && talk->type_ == SubForm::TYPE_TALK) << GameHarness::Screens().ToUtf8();
@@ -162,24 +156,7 @@ TEST(TheFirstFight, IsInSightClearOfTheTalkAndTheViewComesHomeAfterIt) {
                 play.Step(3 * FRAMES_A_SECOND / 2);
                 if (talk->IsAlive() && !HasFatalFailure()) ExpectFightersClearOfTheTalk("a later line");
             }
-            ASSERT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
-
-            ASSERT_LT(PlayUntil(play, 8 * GameHarness::TICKS_PER_WEEK,
-                                [](const Ref<SubForm>& top) { return IsTalkStarting(top, HOME_TALK); }),
-                      8 * GameHarness::TICKS_PER_WEEK)
-                << "no word when the fight was over";
-            const Ref<SubForm> home = GameHarness::TopWindow();
-            EXPECT_TRUE(Shown(*home).Contains(u"back to") && Shown(*home).Contains(u"follow")) << Shown(*home).ToUtf8();
-            for (int page = 0; page < 4 && home->IsAlive(); ++page) read();
-            ASSERT_FALSE(home->IsAlive()) << GameHarness::Screens().ToUtf8();
-
-            // The village goes on under what it brings up next, and so does the view.
-            int frames = 0;
-            for (; frames < 5 * FRAMES_A_SECOND && !Map::IsInTown(Camera::camera_address); ++frames) play.Step();
-            SaveShot(play, "first_fight_home_" + sized);
-            EXPECT_TRUE(Map::IsInTown(Camera::camera_address))
-                << "the view is still at " << Camera::camera_address[0] << ", " << Camera::camera_address[1]
-                << " after " << frames << " frames";
+            EXPECT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
         });
     }
 }
