@@ -83,6 +83,17 @@ std::optional<size_t> LetterWhereSpaceMayStand(std::string_view text) {
     return std::nullopt;
 }
 
+// TOML holds no control character but tabs and line ends anywhere, in strings and comments included, and the
+// parser trusts some of its paths never to meet one: such a file is refused before it sees it.
+std::optional<size_t> ControlCharacter(std::string_view text) {
+    const auto found = std::ranges::find_if(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
+    });
+    if (found == text.end()) return std::nullopt;
+    return static_cast<size_t>(found - text.begin());
+}
+
 toml::source_position PositionOf(std::string_view text, size_t offset) {
     const std::string_view before = text.substr(0, offset);
     const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
@@ -94,13 +105,19 @@ toml::source_position PositionOf(std::string_view text, size_t offset) {
 }  // namespace
 
 toml::table ParseToml(std::string_view text, const std::string& path) {
+    const size_t mark = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
+    const auto refuse = [&](const char* why, size_t offset) {
+        throw toml::parse_error(why, PositionOf(text.substr(mark), offset - mark),
+                                path.empty() ? nullptr : std::make_shared<const std::string>(path));
+    };
+    if (const std::optional<size_t> control = ControlCharacter(text)) {
+        refuse("a control character stands in the file, which may hold none but tabs and line ends", *control);
+    }
     if (const std::optional<size_t> letter = LetterWhereSpaceMayStand(text)) {
-        const size_t mark = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0;
-        throw toml::parse_error(
+        refuse(
             "a letter beyond ASCII stands where the file may hold only ASCII: outside quotes and comments, or after a "
             "backslash",
-            PositionOf(text.substr(mark), *letter - mark),
-            path.empty() ? nullptr : std::make_shared<const std::string>(path));
+            *letter);
     }
     return toml::parse(text, path);
 }

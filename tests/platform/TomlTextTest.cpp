@@ -99,3 +99,31 @@ TEST(TomlText, ReadsLettersBeyondAsciiInQuotesAndComments) {
         EXPECT_EQ(table[l]["list"][1].value_or(""), l);
     }
 }
+
+// A control character is refused wherever it stands, also in a string or a comment, where the file may hold only tabs
+// and line ends; the last row is a file that once reached a check inside the parser.
+TEST(TomlText, RefusesAControlCharacterAnywhere) {
+    struct Case {
+        std::string text;
+        uint32_t line, column;
+    };
+    const Case cases[] = {
+        {std::string("\x06", 1), 1, 1},       {std::string("key = \"a\0b\"", 11), 1, 9},
+        {"# a comment \x1F\nkey = 1", 1, 13}, {"key = 1\nother = '\x7F'", 2, 10},
+        {"[table]\n\x0Bkey = 1", 2, 1},       {std::string("[\x06\0l\0\0a\0\0\0\0l", 12), 1, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        try {
+            ParseToml(test.text, "file.toml");
+            ADD_FAILURE() << "read";
+        } catch (const toml::parse_error& error) {
+            EXPECT_THAT(std::string(error.description()), HasSubstr("a control character"));
+            EXPECT_EQ(error.source().begin.line, test.line);
+            EXPECT_EQ(error.source().begin.column, test.column);
+        }
+    }
+    const toml::table table = ParseToml("key\t=\t\"a\tb\"\r\nother = 2 # done\r\n");
+    EXPECT_EQ(table["key"].value_or(std::string()), "a\tb");
+    EXPECT_EQ(table["other"].value_or(0), 2);
+}
