@@ -94,6 +94,70 @@ std::optional<size_t> ControlCharacter(std::string_view text) {
     return static_cast<size_t>(found - text.begin());
 }
 
+bool StartsAKeyOrEndsAHeader(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '"' || c == '\'' || c == ']';
+}
+
+// Gives the offset of the first table header whose name begins with what no key may begin with: the parser reads such
+// a name as a key without looking. A header is a '[' where a line of the root begins, outside every value; a value's
+// arrays may run over lines.
+std::optional<size_t> BadHeaderName(std::string_view text) {
+    Place place = Place::Open;
+    int depth = 0;  // of the brackets and braces open in a value
+    bool lineStart = true;
+    for (size_t at = text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (place == Place::Comment) {
+            if (c == '\n') {
+                place = Place::Open;
+                lineStart = depth == 0;
+            }
+            continue;
+        }
+        if (place != Place::Open) {
+            // Inside a string: only its end matters here.
+            if (c == '\\' && (place == Place::Quoted || place == Place::LongQuoted)) {
+                ++at;
+                continue;
+            }
+            const char quote = place == Place::Quoted || place == Place::LongQuoted ? '"' : '\'';
+            const bool isLong = place == Place::LongQuoted || place == Place::LongLiteral;
+            if (c == '\n' && !isLong) place = Place::Open;
+            if (c == quote) {
+                const size_t quotes = QuotesAt(text, at, c);
+                if (!isLong || quotes >= 3) place = Place::Open;
+                if (isLong) at += std::min<size_t>(quotes, 5) - 1;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        if (c == '\n') {
+            lineStart = depth == 0;
+            continue;
+        }
+        if (c == '[' && lineStart && depth == 0) {
+            size_t name = at + 1;
+            if (name < text.size() && text[name] == '[') ++name;
+            while (name < text.size() && (text[name] == ' ' || text[name] == '\t')) ++name;
+            if (name < text.size() && !StartsAKeyOrEndsAHeader(text[name])) return name;
+            lineStart = false;
+            continue;
+        }
+        lineStart = false;
+        if (c == '#') place = Place::Comment;
+        if (c == '[' || c == '{') ++depth;
+        if ((c == ']' || c == '}') && depth > 0) --depth;
+        if (c == '"' || c == '\'') {
+            const bool isLong = QuotesAt(text, at, c) >= 3;
+            if (isLong) at += 2;
+            place = c == '"' ? (isLong ? Place::LongQuoted : Place::Quoted)
+                             : (isLong ? Place::LongLiteral : Place::Literal);
+        }
+    }
+    return std::nullopt;
+}
+
 toml::source_position PositionOf(std::string_view text, size_t offset) {
     const std::string_view before = text.substr(0, offset);
     const size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
@@ -118,6 +182,9 @@ toml::table ParseToml(std::string_view text, const std::string& path) {
             "a letter beyond ASCII stands where the file may hold only ASCII: outside quotes and comments, or after a "
             "backslash",
             *letter);
+    }
+    if (const std::optional<size_t> header = BadHeaderName(text)) {
+        refuse("a table's name begins with what no key may begin with", *header);
     }
     return toml::parse(text, path);
 }

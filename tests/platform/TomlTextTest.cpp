@@ -127,3 +127,35 @@ TEST(TomlText, RefusesAControlCharacterAnywhere) {
     EXPECT_EQ(table["key"].value_or(std::string()), "a\tb");
     EXPECT_EQ(table["other"].value_or(0), 2);
 }
+
+// A table's name must begin as a key does; the parser reads it as one without looking. Arrays of a value, which may run
+// over lines, and strings are no headers.
+TEST(TomlText, RefusesATableWhoseNameBeginsAsNoKeyMay) {
+    struct Case {
+        const char* text;
+        uint32_t line, column;
+    };
+    const Case cases[] = {
+        {"[{a_l_a_l__g", 1, 2}, {"key = 1\n[=]", 2, 2},           {"[[ .a]]", 1, 4},
+        {"# c\n  [ !x]", 2, 5}, {"list = [\n  1,\n]\n[.]", 4, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        try {
+            ParseToml(test.text, "file.toml");
+            ADD_FAILURE() << "read";
+        } catch (const toml::parse_error& error) {
+            EXPECT_THAT(std::string(error.description()), HasSubstr("a table's name"));
+            EXPECT_EQ(error.source().begin.line, test.line);
+            EXPECT_EQ(error.source().begin.column, test.column);
+        }
+    }
+    const toml::table table = ParseToml(
+        "[a]\nlist = [\n  [1, 2],\n  [ {x = 1} ],\n  \"[{\",\n]\ntext = \"\"\"\n[{\n\"\"\"\n[ 'b' ]\n[[c]]\n[ \"d\" "
+        "]\n");
+    EXPECT_EQ(table["a"]["list"][1][0]["x"].value_or(0), 1);
+    EXPECT_EQ(table["a"]["text"].value_or(std::string()), "[{\n");
+    EXPECT_TRUE(table["b"].is_table());
+    EXPECT_TRUE(table["c"].is_array());
+    EXPECT_TRUE(table["d"].is_table());
+}
