@@ -34,6 +34,7 @@ COMMANDS = {
     "gift_armour": Command(26, "armour", 1, unlocks=True),
     "gift_accessory": Command(27, "accessory", 1, unlocks=True),
     "gift_item": Command(28, "item", 1, unlocks=True),
+    "medal": Command(29),  # no window: a note at the foot of the screen
     "award_moving": Command(30, windows=1),
     "award_job": Command(31, "job", 1, unlocks=True),
     "award_medal": Command(32, windows=1),
