@@ -8,6 +8,7 @@
 #include "game/draw/ViewArea.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
+#include "game/form/sub/CameraMoveGoals.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
@@ -55,22 +56,6 @@ bool Glide(SubForm& form, const std::optional<Int2>& goal) {
     return true;
 }
 
-// The first monster is shown while the secretary goes on talking, so the camera stops where the monster stands clear of
-// her window: above it where the view is tall enough, else beside it where it is wide enough.
-Int2 ClearOfTheTalk(const SubForm& form, Int2 point) {
-    const int width = form.view_->GetGameWidth();
-    const int height = form.view_->GetGameHeight();
-    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
-    const int talkLeft = (width - TALK_WIDTH) / 2;
-    Int2 drawnAt = {width / 2, height / 2};
-    if (talkTop - ViewArea::VIEW_Y >= ROOM) drawnAt[1] = (ViewArea::VIEW_Y + talkTop + FIGURE_HEIGHT) / 2;
-    else if (talkLeft >= ROOM) drawnAt[0] = talkLeft / 2;
-    else return point;
-    // The camera's point is drawn in the middle of the view; its y grows upwards.
-    const int scale = form.apdat_->frmGame_->scale_;
-    return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
-}
-
 void DrawVisitors(const SubForm& form, Graphics& g) {
     const ClipScope picture(g, 30, 67, 180, 80);
     const int x = GameUtil::RateConvert(form.frame_, 0, WALK_END, 220, 120, true);
@@ -89,13 +74,31 @@ void DrawVisitorText(Graphics& g, const CharacterData& visitor, int frame) {
 
 }  // namespace
 
+// The first monster and the first adventurer are shown while the secretary goes on talking, so the camera stops where
+// the figure stands clear of her window: above it where the view is tall enough, else beside it where it is wide
+// enough.
+Int2 ClearOfTheTalk(Int2 point) {
+    const GameView& view = GameView::GetInstance();
+    const int width = view.GetGameWidth();
+    const int height = view.GetGameHeight();
+    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
+    const int talkLeft = (width - TALK_WIDTH) / 2;
+    Int2 drawnAt = {width / 2, height / 2};
+    if (talkTop - ViewArea::VIEW_Y >= ROOM) drawnAt[1] = (ViewArea::VIEW_Y + talkTop + FIGURE_HEIGHT) / 2;
+    else if (talkLeft >= ROOM) drawnAt[0] = talkLeft / 2;
+    else return point;
+    // The camera's point is drawn in the middle of the view; its y grows upwards.
+    const int scale = AppData::GetInstance().frmGame_->scale_;
+    return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
+}
+
 bool SubForm::Update_cameraMoveMa() {
     return Glide(*this, apdat_->frmGame_->cameraMoveGoalSpos);
 }
 
 bool SubForm::Update_cameraMoveMaa() {
     if (apdat_->monsters_.IsEmpty()) return Glide(*this, std::nullopt);
-    return Glide(*this, ClearOfTheTalk(*this, apdat_->monsters_[0]->screen_pos_));
+    return Glide(*this, ClearOfTheTalk(apdat_->monsters_[0]->screen_pos_));
 }
 
 bool SubForm::Update_cameraMoveDungeon() {

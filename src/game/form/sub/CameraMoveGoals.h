@@ -1,0 +1,8 @@
+// Where the unseen camera-move windows stop the camera.
+#pragma once
+
+#include "framework/compat/Types.h"
+
+// The camera's point, on the map's screen, from which a figure whose feet stand at `point` is seen clear of the talk's
+// window, which stays in the middle of the view.
+Int2 ClearOfTheTalk(Int2 point);
