@@ -187,14 +187,16 @@ void MoveCamera(int windowType) {
 }
 
 // The camera glides to the boss, or while none is about to the village's first adventurer, who may have come in at
-// the edge of the view; the talk that follows leaves either in sight. With neither, it stays where it is.
+// the edge of the view, so that the talk that follows leaves either in sight. With neither, or with the one shown in
+// sight already, it stays where it is.
 void ShowBossLair() {
     const Ref<Character2> boss =
         FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
     const Ref<Character2> shown = boss ? boss : App().humans_.IsEmpty() ? nullptr : App().humans_.FirstElement();
     if (App().frmGame_) {
+        const bool moves = shown && !InSightClearOfTheTalk(shown->screen_pos_);
         App().frmGame_->cameraMoveGoalSpos =
-            shown ? ClearOfTheTalk(shown->screen_pos_) : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+            moves ? ClearOfTheTalk(shown->screen_pos_) : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
     }
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }

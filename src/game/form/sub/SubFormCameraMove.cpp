@@ -27,9 +27,11 @@ constexpr int NOTICE_END = SubForm::MANYHUMAN_ANIME[1];
 // A talk's window in its 240 x 240 frame, centred in the view: 202 wide, 122 high, centred below the top bar.
 constexpr int FRAME_SIZE = 240;
 constexpr int TALK_WIDTH = 202;
-constexpr int TALK_TOP = (ViewArea::VIEW_Y + FRAME_SIZE) / 2 - 122 / 2;
+constexpr int TALK_HEIGHT = 122;
+constexpr int TALK_TOP = (ViewArea::VIEW_Y + FRAME_SIZE) / 2 - TALK_HEIGHT / 2;
 // What a place needs around its point to be seen: a figure stands this high above its feet, and this wide.
 constexpr int FIGURE_HEIGHT = 32;
+constexpr int FIGURE_WIDTH = 16;
 constexpr int ROOM = 60;
 
 // The goal is on the map's screen. Without one the window closes and the camera stays.
@@ -90,6 +92,20 @@ Int2 ClearOfTheTalk(Int2 point) {
     // The camera's point is drawn in the middle of the view; its y grows upwards.
     const int scale = AppData::GetInstance().frmGame_->scale_;
     return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
+}
+
+bool InSightClearOfTheTalk(Int2 point) {
+    const GameView& view = GameView::GetInstance();
+    const int width = view.GetGameWidth();
+    const int height = view.GetGameHeight();
+    const int scale = AppData::GetInstance().frmGame_->scale_;
+    const int x = width / 2 + (point[0] - ToInt(Camera::pos.GetX())) * scale / 100;
+    const int feet = height / 2 + (ToInt(Camera::pos.GetY()) - point[1]) * scale / 100;
+    const int left = x - FIGURE_WIDTH / 2, right = x + FIGURE_WIDTH / 2, head = feet - FIGURE_HEIGHT;
+    if (left < 0 || right > width || head < ViewArea::VIEW_Y || feet > height - GameForm::BOTTOM_INFO_BAR) return false;
+    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
+    const int talkLeft = (width - TALK_WIDTH) / 2;
+    return feet <= talkTop || head >= talkTop + TALK_HEIGHT || right <= talkLeft || left >= talkLeft + TALK_WIDTH;
 }
 
 bool SubForm::Update_cameraMoveMa() {
