@@ -14,6 +14,7 @@
 #include "game/data/QuestData.h"
 #include "game/data/TenantData.h"
 #include "game/form/GameForm.h"
+#include "game/form/sub/CameraMoveGoals.h"
 #include "game/form/sub/SubForm.h"
 #include "game/village/RecordSearch.h"
 #include "game/world/Camera.h"
@@ -175,20 +176,27 @@ void FollowFirstAdventurer() {
     game.camera->ChangeState(Camera::STATE_CHASE);
 }
 
+// With nobody followed, the bar that names whom the camera follows goes too: the camera would take it down only on its
+// next tick, after the talks that come with the move, and until then it would stand empty.
 void MoveCamera(int windowType) {
     Camera& camera = *App().camera;
     camera.subPlayer_ = camera.subMonster_ = nullptr;
     camera.subTenant_ = nullptr;
+    Village().SetDispBtmBar(false);
     Open(windowType);
 }
 
-// The camera glides to the boss; while none is about, it stays where it is.
+// The camera glides to the boss, or while none is about to the village's first adventurer, who may have come in at
+// the edge of the view, so that the talk that follows leaves either in sight. With neither, or with the one shown in
+// sight already, it stays where it is.
 void ShowBossLair() {
     const Ref<Character2> boss =
         FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
+    const Ref<Character2> shown = boss ? boss : App().humans_.IsEmpty() ? nullptr : App().humans_.FirstElement();
     if (App().frmGame_) {
+        const bool moves = shown && !InSightClearOfTheTalk(shown->screen_pos_);
         App().frmGame_->cameraMoveGoalSpos =
-            boss ? boss->screen_pos_ : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+            moves ? ClearOfTheTalk(shown->screen_pos_) : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
     }
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }

@@ -18,6 +18,7 @@ COMMANDS = {
     "start": Command(1, "event"),
     "delay": Command(6, "number", least=1),  # in ticks, 400 a week
     "pause": Command(7, "number", windows=1, least=1),  # in frames, 20 a second
+    "show_first_adventurer": Command(11, windows=1),  # or the boss, while one is about
     "follow_first_adventurer": Command(12),
     "show_first_monster": Command(13, windows=1),
     "show_first_dungeon": Command(14, windows=1),

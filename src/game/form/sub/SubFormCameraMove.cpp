@@ -8,6 +8,7 @@
 #include "game/draw/ViewArea.h"
 #include "game/form/FormManager.h"
 #include "game/form/GameForm.h"
+#include "game/form/sub/CameraMoveGoals.h"
 #include "game/form/sub/SubFormAdventurers.h"
 #include "game/main/AppData.h"
 #include "game/surface/GameView.h"
@@ -26,9 +27,11 @@ constexpr int NOTICE_END = SubForm::MANYHUMAN_ANIME[1];
 // A talk's window in its 240 x 240 frame, centred in the view: 202 wide, 122 high, centred below the top bar.
 constexpr int FRAME_SIZE = 240;
 constexpr int TALK_WIDTH = 202;
-constexpr int TALK_TOP = (ViewArea::VIEW_Y + FRAME_SIZE) / 2 - 122 / 2;
+constexpr int TALK_HEIGHT = 122;
+constexpr int TALK_TOP = (ViewArea::VIEW_Y + FRAME_SIZE) / 2 - TALK_HEIGHT / 2;
 // What a place needs around its point to be seen: a figure stands this high above its feet, and this wide.
 constexpr int FIGURE_HEIGHT = 32;
+constexpr int FIGURE_WIDTH = 16;
 constexpr int ROOM = 60;
 
 // The goal is on the map's screen. Without one the window closes and the camera stays.
@@ -55,22 +58,6 @@ bool Glide(SubForm& form, const std::optional<Int2>& goal) {
     return true;
 }
 
-// The first monster is shown while the secretary goes on talking, so the camera stops where the monster stands clear of
-// her window: above it where the view is tall enough, else beside it where it is wide enough.
-Int2 ClearOfTheTalk(const SubForm& form, Int2 point) {
-    const int width = form.view_->GetGameWidth();
-    const int height = form.view_->GetGameHeight();
-    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
-    const int talkLeft = (width - TALK_WIDTH) / 2;
-    Int2 drawnAt = {width / 2, height / 2};
-    if (talkTop - ViewArea::VIEW_Y >= ROOM) drawnAt[1] = (ViewArea::VIEW_Y + talkTop + FIGURE_HEIGHT) / 2;
-    else if (talkLeft >= ROOM) drawnAt[0] = talkLeft / 2;
-    else return point;
-    // The camera's point is drawn in the middle of the view; its y grows upwards.
-    const int scale = form.apdat_->frmGame_->scale_;
-    return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
-}
-
 void DrawVisitors(const SubForm& form, Graphics& g) {
     const ClipScope picture(g, 30, 67, 180, 80);
     const int x = GameUtil::RateConvert(form.frame_, 0, WALK_END, 220, 120, true);
@@ -89,13 +76,45 @@ void DrawVisitorText(Graphics& g, const CharacterData& visitor, int frame) {
 
 }  // namespace
 
+// The first monster and the first adventurer are shown while the secretary goes on talking, so the camera stops where
+// the figure stands clear of her window: above it where the view is tall enough, else beside it where it is wide
+// enough.
+Int2 ClearOfTheTalk(Int2 point) {
+    const GameView& view = GameView::GetInstance();
+    const int width = view.GetGameWidth();
+    const int height = view.GetGameHeight();
+    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
+    const int talkLeft = (width - TALK_WIDTH) / 2;
+    Int2 drawnAt = {width / 2, height / 2};
+    if (talkTop - ViewArea::VIEW_Y >= ROOM) drawnAt[1] = (ViewArea::VIEW_Y + talkTop + FIGURE_HEIGHT) / 2;
+    else if (talkLeft >= ROOM) drawnAt[0] = talkLeft / 2;
+    else return point;
+    // The camera's point is drawn in the middle of the view; its y grows upwards.
+    const int scale = AppData::GetInstance().frmGame_->scale_;
+    return {point[0] + (width / 2 - drawnAt[0]) * 100 / scale, point[1] + (drawnAt[1] - height / 2) * 100 / scale};
+}
+
+bool InSightClearOfTheTalk(Int2 point) {
+    const GameView& view = GameView::GetInstance();
+    const int width = view.GetGameWidth();
+    const int height = view.GetGameHeight();
+    const int scale = AppData::GetInstance().frmGame_->scale_;
+    const int x = width / 2 + (point[0] - ToInt(Camera::pos.GetX())) * scale / 100;
+    const int feet = height / 2 + (ToInt(Camera::pos.GetY()) - point[1]) * scale / 100;
+    const int left = x - FIGURE_WIDTH / 2, right = x + FIGURE_WIDTH / 2, head = feet - FIGURE_HEIGHT;
+    if (left < 0 || right > width || head < ViewArea::VIEW_Y || feet > height - GameForm::BOTTOM_INFO_BAR) return false;
+    const int talkTop = (height - FRAME_SIZE) / 2 + TALK_TOP;
+    const int talkLeft = (width - TALK_WIDTH) / 2;
+    return feet <= talkTop || head >= talkTop + TALK_HEIGHT || right <= talkLeft || left >= talkLeft + TALK_WIDTH;
+}
+
 bool SubForm::Update_cameraMoveMa() {
     return Glide(*this, apdat_->frmGame_->cameraMoveGoalSpos);
 }
 
 bool SubForm::Update_cameraMoveMaa() {
     if (apdat_->monsters_.IsEmpty()) return Glide(*this, std::nullopt);
-    return Glide(*this, ClearOfTheTalk(*this, apdat_->monsters_[0]->screen_pos_));
+    return Glide(*this, ClearOfTheTalk(apdat_->monsters_[0]->screen_pos_));
 }
 
 bool SubForm::Update_cameraMoveDungeon() {
