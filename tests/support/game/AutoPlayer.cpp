@@ -730,6 +730,7 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
         year.cards = play_.cardsClosed - cards;
         year.income = income_;
         year.highest = highest_;
+        year.costs = MonthlyCosts();
         year.fewestOffered = fewestOffered_.value_or(0);
         year.mostOffered = mostOffered_;
         const Seen now = Look(seen_);
@@ -1017,7 +1018,7 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
            std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " masteries " +
            std::to_string(year.masteries) + " cards " + std::to_string(year.cards) + " income " +
-           std::to_string(year.income) + " highest " + std::to_string(year.highest) + " offered " +
+           std::to_string(year.income) + " highest " + std::to_string(year.highest) + " costs " + std::to_string(year.costs) + " offered " +
            std::to_string(year.fewestOffered) + "-" + std::to_string(year.mostOffered) + " pot " +
            std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
            std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
