@@ -730,6 +730,7 @@ void AutoPlayer::PlayYears(int years, const std::function<void(const Year&)>& on
         year.cards = play_.cardsClosed - cards;
         year.income = income_;
         year.highest = highest_;
+        year.costs = MonthlyCosts();
         year.fewestOffered = fewestOffered_.value_or(0);
         year.mostOffered = mostOffered_;
         const Seen now = Look(seen_);
@@ -1017,13 +1018,13 @@ std::string AutoPlayer::Describe(const Year& year) {
            std::to_string(year.acts.stocked) + " jobs " + std::to_string(year.acts.jobs) + " medals " +
            std::to_string(year.medals) + " short " + std::to_string(year.acts.medalShort) + " masteries " +
            std::to_string(year.masteries) + " cards " + std::to_string(year.cards) + " income " +
-           std::to_string(year.income) + " highest " + std::to_string(year.highest) + " offered " +
-           std::to_string(year.fewestOffered) + "-" + std::to_string(year.mostOffered) + " pot " +
-           std::to_string(year.acts.potDrops) + "/" + std::to_string(year.acts.potMade) + " boxes " +
-           std::to_string(year.boxes) + " wasted " + std::to_string(year.acts.wasted) + " pulled down " +
-           std::to_string(year.acts.pulledDown) + " moved " + std::to_string(year.acts.moved) + " road taken " +
-           std::to_string(year.acts.roadTaken) + " new " + std::to_string(year.news.size()) + CountNews(year.news) +
-           DescribeNews(year.news);
+           std::to_string(year.income) + " highest " + std::to_string(year.highest) + " costs " +
+           std::to_string(year.costs) + " offered " + std::to_string(year.fewestOffered) + "-" +
+           std::to_string(year.mostOffered) + " pot " + std::to_string(year.acts.potDrops) + "/" +
+           std::to_string(year.acts.potMade) + " boxes " + std::to_string(year.boxes) + " wasted " +
+           std::to_string(year.acts.wasted) + " pulled down " + std::to_string(year.acts.pulledDown) + " moved " +
+           std::to_string(year.acts.moved) + " road taken " + std::to_string(year.acts.roadTaken) + " new " +
+           std::to_string(year.news.size()) + CountNews(year.news) + DescribeNews(year.news);
 }
 
 int AutoPlayer::Shops() {
@@ -1259,9 +1260,9 @@ bool AutoPlayer::BuildShop() {
         if (!kind) return false;
         if (Build(*kind, reserve)) return true;
         // Once the large plans have their ground, the road that no one needs takes back the shops that they took,
-        // with what is saved for the new plans held kept back.
+        // with what is saved for the new plans held kept back; while they took more than one, those shops come first.
         if (Stands(kind->id_)) {
-            const int64_t saving = reserve + NewPlansSaving();
+            const int64_t saving = reserve + (Shops() < mostShops_ - 1 ? 0 : NewPlansSaving());
             return LargePlansDone() && Shops() < mostShops_ && GameHarness::Money() - saving >= kind->GetBuildCost() &&
                    ClearLot(*kind) && Build(*kind, saving, true);
         }

@@ -70,6 +70,7 @@ public:
         int cards = 0;        // cards of what was handed over or unlocked, closed in this year
         int64_t income = 0;   // all the money that came in this year
         int64_t highest = 0;  // the most money in any frame of this year
+        int64_t costs = 0;    // the salaries and upkeep of a month, as the year ends
         // The large or rare things on offer at once, the fewest and the most in any week of this year: plans of four
         // cells or of a great price, on sale or held, of kinds that have yet to stand.
         int fewestOffered = 0;
