@@ -215,18 +215,21 @@ void GameForm::StartCursorOnFreeLot() {
 }
 
 // A new road's first cell stands where the player was looking, unless a building or the edge of the town is there:
-// then on the nearest open cell of the town.
+// then on the nearest open cell of the town, and of the nearest, on one that holds road already, so that the new road
+// goes on from the old one.
 void GameForm::StartRoadOnFreeCell() {
     const Int2 here = Camera::camera_address;
     if (CanStartRoadAt(here)) return;
     std::optional<Int2> nearest;
-    int nearestDistance = 0;
+    int nearestRank = 0;
     for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
         for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            if (!CanStartRoadAt({x, y})) continue;
             const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
-            if ((nearest && distance >= nearestDistance) || !CanStartRoadAt({x, y})) continue;
+            const int rank = 2 * distance + (Map::CellAt(x, y).state_ == Mapchip::STATE_ROAD ? 0 : 1);
+            if (nearest && rank >= nearestRank) continue;
             nearest = Int2{x, y};
-            nearestDistance = distance;
+            nearestRank = rank;
         }
     }
     if (nearest) GlideTo(*nearest);
