@@ -86,6 +86,11 @@ String BuildPlan::BuiltPrompt(const TenantData& kind, int64_t cost) {
     return Untranslated(ScreenText::LT(u"<1>で建設しました", Concat(kind.name_, u'\t', ScreenText::YEN(u"Ｇ", cost))));
 }
 
+String BuildPlan::RoadBuiltPrompt(int cells, int64_t cost) {
+    return Untranslated(
+        ScreenText::LT(u"<0>マスの道を<1>で敷きました", Concat(cells, u'\t', ScreenText::YEN(u"Ｇ", cost))));
+}
+
 String BuildPlan::CutOffPrompt(const TenantData& first, int others) {
     if (others == 0) return Untranslated(ScreenText::LT(u"<0>をふさぎます", first.name_));
     return Untranslated(ScreenText::LT(u"<0>などをふさぎます", Concat(first.name_, u'\t', others)));

@@ -24,9 +24,11 @@ public:
     };
     Reach TryRoutes() const;
 
-    // The prompts that build mode words for a plan, in the player's language: what was just put up and its price, and
-    // the first of the facilities that a plan would cut off, with `others` more.
+    // The prompts that build mode words for a plan, in the player's language: what was just put up and its price, the
+    // cells of road just laid and theirs, and the first of the facilities that a plan would cut off, with `others`
+    // more.
     static String BuiltPrompt(const TenantData& kind, int64_t cost);
+    static String RoadBuiltPrompt(int cells, int64_t cost);
     static String CutOffPrompt(const TenantData& first, int others);
 
 private:

@@ -175,11 +175,12 @@ void GameForm::ChangeState(int state) {
     stateCnt_ = 0;
     Camera::GetInstance().subTenant_ = nullptr;
     lastBuilt_ = nullptr;
+    lastRoad_.reset();
     if (state == STATE_USER) UserData::Set_userPlayerMode();
     if (state == STATE_BUILD) {
         SetBuildBtmMessage(TenantData::TBMODE_HELPMSGS[TenantData::TBMODE_B_TENANT], 0);
         if (CanMirrorChosenFacility()) SetSoftKeys(AppData::SOFT_INVERSION, softLabels_[STATE_BUILD][1]);
-        if (TenantData::tenantBuildMode == TenantData::TBMODE_B_TENANT) StartCursorOnFreeLot();
+        StartPlan();
         flg_allDraw = true;
     }
 }

@@ -273,8 +273,11 @@ private:
     void MoveFacility(Int2 address, int inversion);
     bool CanMoveTo(const Tenant& tenant, Int2 address);
     bool PlaceOnCell(Int2 address);  // sets buildTenant_cpos; false off the map
+    void StartPlan();
     void StartCursorOnFreeLot();
+    void StartRoadOnFreeCell();
     void AdviseOnPlan();
+    void AdviseOnRoad(Int2 frame);
     String AdviceOnPlanAt(Int2 frame, int inversion);
     void DrawPlanCells(Graphics& g);
     void DrawRoadPlan(Graphics& g);
@@ -298,4 +301,11 @@ private:
     PlanAdvice planAdvice_;
     Ref<Tenant> lastBuilt_;  // the facility that build mode last put up, and its price
     int64_t lastBuildCost_ = 0;
+    // The road that build mode last laid: the frame's cell when it was laid, the cells laid and their price.
+    struct LaidRoad {
+        Int2 end;
+        int cells = 0;
+        int64_t cost = 0;
+    };
+    std::optional<LaidRoad> lastRoad_;
 };

@@ -114,6 +114,19 @@ void NameWhatStandsBehind(Int2 refused, Int2 frame) {
     TenantData::SetRefusalMsg(TenantData::TBMODE_HELPMSG_EXISTBEHIND);
 }
 
+// A road is best begun on open ground of the town: where it could not go on, or outside the town, the frame would
+// only be refused.
+bool CanStartRoadAt(Int2 address) {
+    return Map::InMap(address) && Map::IsInTown(address) && !IsOccupied(Map::CellAt(address));
+}
+
+// The view glides until the frame stands on the cell.
+void GlideTo(Int2 address) {
+    Camera::GetInstance().state_ = Camera::STATE_MOVE;
+    Camera::camera_gopos =
+        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * address[0] + 1, 2 * address[1] + 1));
+}
+
 bool IsMovable(const TenantData& kind) {
     return IsShopOrObject(kind) || kind.type_ == TenantData::TYPE_MYHOME || kind.type_ == TenantData::TYPE_RESIDENT;
 }
@@ -165,6 +178,17 @@ bool GameForm::PlanCoversABuilding(Int2 base, int inversion) {
     return false;
 }
 
+// The frame is the player's own from the start of a plan: a view that followed an adventurer lets it go, and the bar
+// at the foot, which named the one followed, gives the prompt its place.
+void GameForm::StartPlan() {
+    Camera& camera = Camera::GetInstance();
+    camera.ClearSelection();
+    if (camera.state_ == Camera::STATE_CHASE) camera.state_ = Camera::STATE_NORMAL;
+    udat_->SetDispBtmBar(false);
+    if (TenantData::tenantBuildMode == TenantData::TBMODE_B_TENANT) StartCursorOnFreeLot();
+    if (TenantData::tenantBuildMode == TenantData::TBMODE_B_ROAD1) StartRoadOnFreeCell();
+}
+
 // A new facility's plan first stands where it could be built and would close no one's way in, as near as can be to
 // where the player was looking, so that it never looks as though it stood already. Where every such place would cut a
 // building off, the nearest place where it could be built is taken all the same. The view glides there.
@@ -187,19 +211,38 @@ void GameForm::StartCursorOnFreeLot() {
     const auto open = std::ranges::find_if(
         lots, [inversion](const Lot& lot) { return !BuildPlan(lot.address, inversion).TryRoutes().CutsOff(); });
     const Int2 lot = open != lots.end() ? open->address : lots.front().address;
-    if (lot == here) return;
-    Camera& camera = Camera::GetInstance();
-    camera.state_ = Camera::STATE_MOVE;
-    Camera::camera_gopos =
-        Camera::ConvertGlobalToScreen(Camera::ConvertAddress2ToGlobal(2 * lot[0] + 1, 2 * lot[1] + 1));
+    if (lot != here) GlideTo(lot);
+}
+
+// A new road's first cell stands where the player was looking, unless a building or the edge of the town is there:
+// then on the nearest open cell of the town, and of the nearest, on one that holds road already, so that the new road
+// goes on from the old one.
+void GameForm::StartRoadOnFreeCell() {
+    const Int2 here = Camera::camera_address;
+    if (CanStartRoadAt(here)) return;
+    std::optional<Int2> nearest;
+    int nearestRank = 0;
+    for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+        for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+            if (!CanStartRoadAt({x, y})) continue;
+            const int distance = (x - here[0]) * (x - here[0]) + (y - here[1]) * (y - here[1]);
+            const int rank = 2 * distance + (Map::CellAt(x, y).state_ == Mapchip::STATE_ROAD ? 0 : 1);
+            if (nearest && rank >= nearestRank) continue;
+            nearest = Int2{x, y};
+            nearestRank = rank;
+        }
+    }
+    if (nearest) GlideTo(*nearest);
 }
 
 // Our prompt for a new facility follows the frame, so that what a confirm would meet is said before it: the facility
 // just put up under the frame, a building in the way, or a way in that the plan would close. A passing message of the
 // mode is left to run out first.
 void GameForm::AdviseOnPlan() {
-    if (TenantData::tenantBuildMode != TenantData::TBMODE_B_TENANT || TenantData::tbmode_helpMsgCnt > 0) return;
+    if (TenantData::tbmode_helpMsgCnt > 0) return;
     const Int2 frame = Camera::camera_address;
+    if (TenantData::tenantBuildMode == TenantData::TBMODE_B_ROAD1) return AdviseOnRoad(frame);
+    if (TenantData::tenantBuildMode != TenantData::TBMODE_B_TENANT) return;
     if (lastBuilt_ && Map::InMap(frame) && Map::CellAt(frame).tenant_ == lastBuilt_) {
         TenantData::tbmode_helpMsg = BuildPlan::BuiltPrompt(*lastBuilt_->GetTenantData(), lastBuildCost_);
         return;
@@ -208,6 +251,13 @@ void GameForm::AdviseOnPlan() {
                                  udat_->tenantList_.Size()};
     if (key != planAdvice_.key) planAdvice_ = {key, AdviceOnPlanAt(frame, TenantData::tenantBuildInversion)};
     TenantData::tbmode_helpMsg = planAdvice_.text.IsEmpty() ? TenantData::ModePrompt() : planAdvice_.text;
+}
+
+// What the last road cost, as a building's price is said, for as long as the frame stays where it was laid.
+void GameForm::AdviseOnRoad(Int2 frame) {
+    const bool onLastRoad = lastRoad_ && lastRoad_->end == frame;
+    TenantData::tbmode_helpMsg =
+        onLastRoad ? BuildPlan::RoadBuiltPrompt(lastRoad_->cells, lastRoad_->cost) : TenantData::ModePrompt();
 }
 
 // Empty where the mode's own prompt holds; outside the town the cursor's mark says it.
@@ -305,6 +355,7 @@ void GameForm::BuildFacility(Int2 address, int inversion) {
 }
 
 void GameForm::StartRoad(Int2 address) {
+    lastRoad_.reset();
     TenantData::BuildRoadFirstSelect(address);
     TenantData::ChangeTBMode(TenantData::TBMODE_B_ROAD2);
     SetSoftKeys(AppData::SOFT_NONE, AppData::SOFT_DISCONTINUE);
@@ -314,9 +365,11 @@ void GameForm::StartRoad(Int2 address) {
 void GameForm::LayRoad(Int2 address) {
     const int cells = TenantData::BuildRoad(address, TenantData::tenantBuildId);
     RestartBuildStep(TenantData::TBMODE_B_ROAD1);
-    Pay(cells * ChosenKind().GetBuildCost());
+    const int cost = cells * ChosenKind().GetBuildCost();
+    Pay(cost);
     Report(TenantData::TBMODE_HELPMSG_BUILD_ROAD, SE_BUILD);
     TenantData::UpdateTenantAroundBonus(true);
+    if (cells > 0) lastRoad_ = LaidRoad{address, cells, cost};
 }
 
 void GameForm::PickFacilityToMove(Int2 address) {

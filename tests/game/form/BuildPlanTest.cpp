@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "framework/image/Image.h"
+#include "framework/image/ResourceManager.h"
 #include "framework/text/Language.h"
+#include "game/agent/Character2.h"
 #include "game/data/TenantData.h"
 #include "game/surface/GameView.h"
 #include "game/village/RecordSearch.h"
@@ -500,6 +503,153 @@ TEST(BuildPlan, AFourCellPlanIsRefusedForWhatStandsUnderTheFrameOrElseBehindIt) 
     SaveShot(play, "four_cells_move_refused");
     EXPECT_EQ(Language::TranslateText(TenantData::tbmode_helpMsg), String(u"Blocked behind the frame."));
     EXPECT_EQ(Map::CellAt(site).tenant_, built);
+}
+
+// The cells of a road from `first` to `end` that laying it paves, and the last of them.
+int CellsToPave(Int2 first, Int2 end) {
+    int cells = 0;
+    for (const Int2& cell : TenantData::RoadLineCells(first, end)) {
+        const int state = Map::CellAt(cell).state_;
+        cells += Map::IsInTown(cell) && state != Mapchip::STATE_TENANT && state != Mapchip::STATE_MAPCHIPOBJ &&
+                 state != Mapchip::STATE_ROAD;
+    }
+    return cells;
+}
+
+bool IsOpenGroundOfTheTown(Int2 cell) {
+    if (!Map::InMap(cell) || !Map::IsInTown(cell)) return false;
+    const int state = Map::CellAt(cell).state_;
+    return state != Mapchip::STATE_TENANT && state != Mapchip::STATE_MAPCHIPOBJ && state != Mapchip::STATE_ITEMCOLLECT;
+}
+
+// A road begun where the player looks at the inn starts beside it, on open ground of the town, not on the inn. Once it
+// is laid the prompt says, after its passing word, how many cells it took and what they cost, as a building's price is
+// said, until the frame moves on.
+TEST(BuildPlan, ARoadStartsOnOpenGroundAndWhatItCostIsSaidOnceItIsLaid) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    play.Step(REST);
+    const Ref<Tenant> inn = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
+        return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT;
+    });
+    ASSERT_TRUE(inn);
+    play.Click(InView(Camera::ConvertAddressToScreen(inn->baseAddress_)));
+    play.Step(REST);
+    play.DismissTalks();
+    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
+    play.PressRightSoftKey();
+    play.Step(REST);
+    ASSERT_EQ(Map::CellAt(Camera::camera_address).tenant_, inn);
+
+    const Ref<TenantData> road = Kind(u"Road");
+    ChooseFromCatalogue(play, 0, road->id_);
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD1);
+    AwaitViewAtRest(play);
+    SaveShot(play, "road_at_start");
+    const Int2 first = Camera::camera_address;
+    EXPECT_TRUE(IsOpenGroundOfTheTown(first)) << first[0] << ", " << first[1];
+    EXPECT_LE(std::abs(first[0] - inn->baseAddress_[0]), 1);
+    EXPECT_LE(std::abs(first[1] - inn->baseAddress_[1]), 1);
+    EXPECT_EQ(Prompt(), u"Where does the road start?");
+
+    play.PressSelect();
+    play.Step(REST);
+    ASSERT_EQ(TenantData::tenantBuildMode, TenantData::TBMODE_B_ROAD2);
+    std::optional<Int2> end;
+    for (const Int2& way : GameUtil::DIRECT) {
+        const Int2 cell = {first[0] + 3 * way[0], first[1] + 3 * way[1]};
+        if (!end && Map::InMap(cell) && Map::IsInTown(cell) && CellsToPave(first, cell) >= 2) end = cell;
+    }
+    ASSERT_TRUE(end);
+    const int cells = CellsToPave(first, *end);
+    BringFrameTo(play, *end);
+    const int64_t money = GameHarness::Money();
+    play.PressSelect();
+    EXPECT_EQ(Prompt(), u"The road is laid!");
+    EXPECT_EQ(GameHarness::Money(), money - cells * road->GetBuildCost());
+    play.Step(2 * REST);
+    SaveShot(play, "road_laid");
+    EXPECT_EQ(Camera::camera_address, *end);
+    EXPECT_EQ(Prompt(), Concat(cells, u"-cell road laid: ", cells * road->GetBuildCost(), u"Ｇ."));
+
+    BringFrameTo(play, first);
+    EXPECT_EQ(Prompt(), u"Where does the road start?");
+}
+
+// How many pixels of the secretary beside the build prompt are not as her picture has them.
+int SecretaryPixelsMissing(GameHarness& play) {
+    constexpr int FIGURE_W = 16, FIGURE_H = 27;
+    Image& figure = *GameHarness::App().resCom_->img[AppData::RESCOM_IMG_CHARA_HISHOKO01];
+    figure.CheckUse();
+    const platform::Picture shot = play.Screenshot();
+    GameView& view = GameView::GetInstance();
+    const float scale = view.GetScaleRatio() / 100;
+    const int left = view.GetSideSoftWidth() + 2;
+    const int top = view.GetGameHeight() - GameForm::BOTTOM_INFO_BAR - 6;
+    int missing = 0;
+    for (int y = 0; y < FIGURE_H; ++y) {
+        for (int x = 0; x < FIGURE_W; ++x) {
+            const platform::Color art = figure.GetPixel(x, y);
+            if (art.a < 0.99f) continue;
+            const platform::Pixel pixel = shot.At(view.GetX() + ToInt((static_cast<float>(left + x) + 0.5f) * scale),
+                                                  view.GetY() + ToInt((static_cast<float>(top + y) + 0.5f) * scale));
+            const auto near = [](int channel, float value) { return std::abs(channel - ToInt(value * 255)) <= 3; };
+            missing += !(near(pixel.r, art.r) && near(pixel.g, art.g) && near(pixel.b, art.b));
+        }
+    }
+    return missing;
+}
+
+// The view follows an adventurer, with the bar at the foot that names them, and the player opens a plan. The plan is
+// the player's: the bar gives the prompt its place, the secretary beside it shows whole, and a drag of the map moves
+// the frame for good instead of the view gliding back to the adventurer.
+TEST(BuildPlan, APlanOpenedWhileTheViewFollowsAnAdventurerLetsThemGoAndShowsThePrompt) {
+    GameHarness play;
+    play.StartNewGame();
+    play.DismissWindows();
+    const auto walker = [] {
+        return FindFirst(GameHarness::App().humans_, [](const Character2& human) {
+            return !human.Check(Character2::FLG_NOTDISP) && Map::IsInTown(Camera::ConvertGlobalToAddress(human.pos_));
+        });
+    };
+    play.PlayUntil([&] { return walker() != nullptr; }, 8 * GameHarness::TICKS_PER_WEEK);
+    play.DismissWindows();
+    const Ref<Character2> adventurer = walker();
+    ASSERT_TRUE(adventurer);
+    // A click on one whom the view follows already opens their window, which the player closes.
+    play.Click(InView({adventurer->screen_pos_[0], adventurer->screen_pos_[1] + 14}));
+    play.Step(REST);
+    if (GameHarness::IsOnTop(SubForm::TYPE_CHARA_INFO)) {
+        play.PressRightSoftKey();
+        play.Step(REST);
+    }
+    Camera& camera = Camera::GetInstance();
+    ASSERT_EQ(camera.subPlayer_, adventurer) << GameHarness::Screens().ToUtf8();
+    play.Await("the view with the adventurer", [] { return GameHarness::Screen().state_ == GameForm::STATE_MAIN; });
+    ASSERT_EQ(camera.state_, Camera::STATE_CHASE);
+    play.Step(REST);
+    ASSERT_TRUE(GameHarness::Village().isDispBtmBar);
+
+    ChooseFromCatalogue(play, 0, Kind(u"Road")->id_);
+    ASSERT_EQ(GameHarness::Screen().state_, GameForm::STATE_BUILD);
+    AwaitViewAtRest(play);
+    SaveShot(play, "road_after_following");
+    EXPECT_FALSE(camera.subPlayer_);
+    EXPECT_FALSE(GameHarness::Village().isDispBtmBar);
+    EXPECT_EQ(SecretaryPixelsMissing(play), 0);
+
+    // A drag of the map takes the frame along, and it stays where the drag left it.
+    const Int2 frame = Camera::camera_address;
+    const GameView& view = GameView::GetInstance();
+    const Int2 grip = {view.GetGameWidth() / 2, view.GetGameHeight() / 2 + 60};
+    play.Swipe(grip, {grip[0] + 90, grip[1]}, 6);
+    play.Step(REST);
+    const Int2 dragged = Camera::camera_address;
+    EXPECT_NE(dragged, frame);
+    play.Step(4 * REST);
+    EXPECT_EQ(Camera::camera_address, dragged);
+    EXPECT_EQ(SecretaryPixelsMissing(play), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/data/TenantData.h"
 #include "game/form/BuildPlan.h"
 #include "game/surface/GameView.h"
+#include "game/world/Map.h"
 #include "platform/Files.h"
 #include "support/game/GameHarness.h"
 
@@ -235,7 +236,15 @@ TEST(WideScreen, TheBuildPromptShowsTheSecretaryWholeAndLeavesThePopularityGauge
                     if (!longest || length > Language::TranslateText(longest->name_).Length()) longest = kind;
                     dearest = std::max<int64_t>(dearest, kind->GetBuildCost());
                 }
+                // And of a road straight across the map.
+                int64_t roadCost = 0;
+                for (const Ref<TenantData>& kind : GameHarness::App().tenantData_) {
+                    if (kind->type_ == TenantData::TYPE_ROAD)
+                        roadCost = std::max<int64_t>(roadCost, kind->GetBuildCost());
+                }
+                const int roadCells = std::max(Map::MAPCHIP_WNUM, Map::MAPCHIP_HNUM);
                 return std::vector<String>{BuildPlan::BuiltPrompt(*longest, dearest),
+                                           BuildPlan::RoadBuiltPrompt(roadCells, roadCells * roadCost),
                                            BuildPlan::CutOffPrompt(*longest, 0), BuildPlan::CutOffPrompt(*longest, 2)};
             };
             // In either language.
