@@ -175,21 +175,31 @@ void FollowFirstAdventurer() {
     game.camera->ChangeState(Camera::STATE_CHASE);
 }
 
-void MoveCamera(int windowType) {
+// What the camera followed or showed, which would take it away again once a glide is over.
+void LetTheCameraGo() {
     Camera& camera = *App().camera;
     camera.subPlayer_ = camera.subMonster_ = nullptr;
     camera.subTenant_ = nullptr;
+}
+
+void MoveCamera(int windowType) {
+    LetTheCameraGo();
     Open(windowType);
 }
 
-// The camera glides to the boss; while none is about, it stays where it is.
-void ShowBossLair() {
-    const Ref<Character2> boss =
-        FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
-    if (App().frmGame_) {
-        App().frmGame_->cameraMoveGoalSpos =
-            boss ? boss->screen_pos_ : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+// The camera glides to the boss, and while none is about it stays where it is. Sent back to the village, it first lets
+// go of what it followed, and makes for the view that a new game opens on.
+void ShowPlace(const Array<int>& line) {
+    const int place = line.Length() > 1 ? line[1] : EventData::GLIDE_TO_BOSS;
+    Int2 goal = {ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+    if (place == EventData::GLIDE_TO_VILLAGE) {
+        LetTheCameraGo();
+        goal = {ToInt(Camera::START_POS.x_), ToInt(Camera::START_POS.y_)};
+    } else if (const Ref<Character2> boss = FindFirst(
+                   App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); })) {
+        goal = boss->screen_pos_;
     }
+    if (App().frmGame_) App().frmGame_->cameraMoveGoalSpos = goal;
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }
 
@@ -251,7 +261,7 @@ Ref<SubForm> AppData::ExecuteScript(const Array<int>& scr, bool /*popup*/, const
         case EventData::SCR_FLAG_ON: StoryFlags() = BitUtil::On(StoryFlags(), line[1]); break;
         case EventData::SCR_FLAG_OFF: StoryFlags() = BitUtil::Off(StoryFlags(), line[1]); break;
         case EventData::SCR_DUNGEON_SELECT: frmGame_->StartDungeonStart(0); break;
-        case EventData::SCR_BOSS_APPEAR: ShowBossLair(); break;
+        case EventData::SCR_BOSS_APPEAR: ShowPlace(line); break;
         case EventData::SCR_FIRST_CHARA: FollowFirstAdventurer(); break;
         case EventData::SCR_FIRST_MAA: MoveCamera(SubForm::TYPE_CAMERAMOVE_MAA); break;
         case EventData::SCR_FIRST_DUNGEON: MoveCamera(SubForm::TYPE_CAMERAMOVE_DUNGEON); break;
