@@ -64,6 +64,10 @@ public:
     static constexpr int SCR_GET_MONEY_AWARD = 38;
     static constexpr int SCR_GET_TPOINT_AWARD = 39;
     static constexpr int SCR_TENANT_BONUS = 40;
+    // Where the view glides for SCR_BOSS_APPEAR, as its argument: the boss (also when the line has none), or back to
+    // the village.
+    static constexpr int GLIDE_TO_BOSS = 0;
+    static constexpr int GLIDE_TO_VILLAGE = 1;
 
     // Texts that talk and event-message lines pick by index.
     static inline Array<String> stringTable_;

@@ -176,28 +176,38 @@ void FollowFirstAdventurer() {
     game.camera->ChangeState(Camera::STATE_CHASE);
 }
 
-// With nobody followed, the bar that names whom the camera follows goes too: the camera would take it down only on its
-// next tick, after the talks that come with the move, and until then it would stand empty.
-void MoveCamera(int windowType) {
+// What the camera followed or showed, which would take it away again once a glide is over. With nobody followed, the
+// bar that names whom the camera follows goes too: the camera would take it down only on its next tick, after the
+// talks that come with the move, and until then it would stand empty.
+void LetTheCameraGo() {
     Camera& camera = *App().camera;
     camera.subPlayer_ = camera.subMonster_ = nullptr;
     camera.subTenant_ = nullptr;
     Village().SetDispBtmBar(false);
+}
+
+void MoveCamera(int windowType) {
+    LetTheCameraGo();
     Open(windowType);
 }
 
 // The camera glides to the boss, or while none is about to the village's first adventurer, who may have come in at
-// the edge of the view, so that the talk that follows leaves either in sight. With neither, or with the one shown in
-// sight already, it stays where it is.
-void ShowBossLair() {
-    const Ref<Character2> boss =
-        FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
-    const Ref<Character2> shown = boss ? boss : App().humans_.IsEmpty() ? nullptr : App().humans_.FirstElement();
-    if (App().frmGame_) {
-        const bool moves = shown && !InSightClearOfTheTalk(shown->screen_pos_);
-        App().frmGame_->cameraMoveGoalSpos =
-            moves ? ClearOfTheTalk(shown->screen_pos_) : Int2{ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+// the edge of the view, so that the talk that follows leaves either in sight; with neither, or with the one shown in
+// sight already, it stays where it is. Sent back to the village, it first lets go of what it followed, and makes for
+// the view that a new game opens on.
+void ShowPlace(const Array<int>& line) {
+    const int place = line.Length() > 1 ? line[1] : EventData::GLIDE_TO_BOSS;
+    Int2 goal = {ToInt(Camera::pos.GetX()), ToInt(Camera::pos.GetY())};
+    if (place == EventData::GLIDE_TO_VILLAGE) {
+        LetTheCameraGo();
+        goal = {ToInt(Camera::START_POS.x_), ToInt(Camera::START_POS.y_)};
+    } else {
+        const Ref<Character2> boss =
+            FindFirst(App().monsters_, [](const Character2& monster) { return monster.Check(Character2::FLG_BOSS); });
+        const Ref<Character2> shown = boss ? boss : App().humans_.IsEmpty() ? nullptr : App().humans_.FirstElement();
+        if (shown && !InSightClearOfTheTalk(shown->screen_pos_)) goal = ClearOfTheTalk(shown->screen_pos_);
     }
+    if (App().frmGame_) App().frmGame_->cameraMoveGoalSpos = goal;
     Open(SubForm::TYPE_CAMERAMOVE_MA);
 }
 
@@ -259,7 +269,7 @@ Ref<SubForm> AppData::ExecuteScript(const Array<int>& scr, bool /*popup*/, const
         case EventData::SCR_FLAG_ON: StoryFlags() = BitUtil::On(StoryFlags(), line[1]); break;
         case EventData::SCR_FLAG_OFF: StoryFlags() = BitUtil::Off(StoryFlags(), line[1]); break;
         case EventData::SCR_DUNGEON_SELECT: frmGame_->StartDungeonStart(0); break;
-        case EventData::SCR_BOSS_APPEAR: ShowBossLair(); break;
+        case EventData::SCR_BOSS_APPEAR: ShowPlace(line); break;
         case EventData::SCR_FIRST_CHARA: FollowFirstAdventurer(); break;
         case EventData::SCR_FIRST_MAA: MoveCamera(SubForm::TYPE_CAMERAMOVE_MAA); break;
         case EventData::SCR_FIRST_DUNGEON: MoveCamera(SubForm::TYPE_CAMERAMOVE_DUNGEON); break;

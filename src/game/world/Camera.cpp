@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Vector3D START_POS = {426, -72, 0};
-
 // The screen offset of one cell along either axis.
 constexpr int HALF_STEP_W = Camera::MAP_STEP_SW / 2;
 constexpr int HALF_STEP_H = Camera::MAP_STEP_SH / 2;

@@ -32,6 +32,9 @@ public:
     static constexpr int MAP_STEP_SW = 60;
     static constexpr int MAP_STEP_SH = 30;
 
+    // Where a new game's view and cursor start, in screen coordinates: the village as the player first sees it.
+    static constexpr Vector3D START_POS = {426, -72, 0};
+
     // The scroll area in screen coordinates: (left, top), (right, bottom).
     static constexpr Table<int, 2, 2> CAMERA_RECT = {{0, 420}, {1380, -330}};
     static inline bool CAMERA_LIMIT = true;

@@ -1,9 +1,10 @@
 // Where the view goes in the story of the first fight: to the forest after the secretary's first word, with the fight
-// in sight clear of her talk.
+// in sight clear of her talk, and back over the village by itself once she has said that the fight is won.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/text/Language.h"
@@ -12,6 +13,7 @@
 #include "game/draw/ViewArea.h"
 #include "game/surface/GameView.h"
 #include "game/world/Camera.h"
+#include "game/world/Map.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 #include "support/game/GameHarness.h"
@@ -51,6 +53,7 @@ bool IsTalkStarting(const Ref<SubForm>& window, const char16_t* words) {
 }
 
 constexpr const char16_t* FIGHT_TALK = u"Mayor, there is trouble in the forest";
+constexpr const char16_t* HOME_TALK = u"That's the fight won";
 
 // The village plays with nobody touching it and closes what opens, up to `frames` frames or until `sought` is on top;
 // returns the frames played. The same game runs the same way each time.
@@ -158,6 +161,160 @@ TEST(TheFirstFight, IsInSightClearOfTheTalkFromItsSecondLine) {
             }
             EXPECT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
         });
+    }
+}
+
+// The cell in the middle of the view is inside the fence.
+bool IsViewOverTheVillage() {
+    return Map::IsInTown(Camera::ConvertScreenToAddress(Camera::pos));
+}
+
+bool IsGlide(const SubForm& window) {
+    return window.type_ >= SubForm::TYPE_CAMERAMOVE_MA && window.type_ <= SubForm::TYPE_CAMERAMOVE_SELECTQUEST;
+}
+
+// A player who gives each page, each window and each month's summary that the village brings up a second and a half,
+// then clicks a talk or a summary on and closes anything else by its key; the village plays on between them, and the
+// unseen glides of the view are waited out.
+class PacedPlayer {
+public:
+    static constexpr int READING = 3 * FRAMES_A_SECOND / 2;
+
+    explicit PacedPlayer(GameHarness& play) : play_(play) {}
+
+    // One frame of the village, or what the player does once what is on top has been read.
+    void Go() {
+        const Ref<SubForm> top = GameHarness::TopWindow();
+        const bool summary = !top && GameHarness::Village().monthWindowState_ != UserData::MWSTATE_NOTDISP;
+        if (!summary && (!top || IsGlide(*top))) {
+            readFor_ = 0;
+            return static_cast<void>(play_.Step());
+        }
+        if (top != read_ || (top && top->textIdx_ != page_)) {
+            read_ = top;
+            page_ = top ? top->textIdx_ : 0;
+            readFor_ = 0;
+        }
+        if (++readFor_ < READING) return static_cast<void>(play_.Step());
+        readFor_ = 0;
+        if (summary || top->type_ == SubForm::TYPE_TALK) {
+            play_.Click(GameHarness::InWindow(120, 120));
+        } else {
+            play_.DismissWhile([&](const SubForm& window) { return &window == &*top; });
+        }
+    }
+
+private:
+    GameHarness& play_;
+    Ref<SubForm> read_;
+    int page_ = 0;
+    int readFor_ = 0;
+};
+
+// Frames count from the welcome, since how many the launch takes depends on the machine; the talk's is the frame after
+// which it is first on top.
+struct Count {
+    int frames = 0;
+    int talkFrame = -1;
+};
+
+// The player reads the first year at a player's pace, from the welcome up to the secretary's word that the first fight
+// is won. With `clickAt`, a quick click lands in the middle of the view after that frame. `count` goes on counting to
+// the end of the game, which it must outlive.
+void PlayToTheEndOfTheFight(GameHarness& play, std::optional<int> clickAt, Count& count) {
+    play.StartNewGame();
+    play.afterFrame = [game = &play, counted = &count, clickAt] {
+        ++counted->frames;
+        if (counted->talkFrame == -1 && IsTalkStarting(GameHarness::TopWindow(), HOME_TALK)) {
+            counted->talkFrame = counted->frames;
+        }
+        if (clickAt && counted->frames == *clickAt) {
+            game->Input().MoveMouse(InPixels(GameHarness::InWindow(120, 120)));
+            game->Input().SetMouseButton(MouseButton::Left, true);
+            game->Input().SetMouseButton(MouseButton::Left, false);
+        }
+    };
+    PacedPlayer player(play);
+    while (count.talkFrame == -1 && count.frames < 60 * GameHarness::TICKS_PER_WEEK) player.Go();
+}
+
+// The secretary says that the fight is won and that she takes the player back to the village. The player reads her
+// word at a player's pace, and within a few seconds of its last page the view is over the village, where it stays while
+// the village plays on and the player reads what comes next; then the arrow keys and a drag move it as the player
+// likes. A quick click that lands as her talk opens, over the map or over the new talk, changes none of it.
+TEST(TheFirstFight, EndsWithTheViewBackOverTheVillage) {
+    constexpr int HOME_WITHIN = 3 * FRAMES_A_SECOND;
+    constexpr int STAYS_FOR = 8 * FRAMES_A_SECOND;
+    for (const platform::WindowSize size : {platform::WindowSize{480, 800}, platform::WindowSize{1280, 720}}) {
+        const std::string sized = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(sized);
+        const TempDir found;
+        InOwnProcess([&] {
+            Count count;
+            GameHarness play({.size = size});
+            PlayToTheEndOfTheFight(play, std::nullopt, count);
+            found.Write("frame", std::to_string(count.talkFrame));
+        });
+        const int talkFrame = std::stoi(found.Read("frame"));
+        ASSERT_NE(talkFrame, -1) << "the first fight was never won";
+
+        // The talk comes up in its frame; a click after the frame before reaches the village first.
+        for (const std::optional<int> click : {std::optional<int>(), std::optional(talkFrame - 1),
+                                               std::optional(talkFrame), std::optional(talkFrame + 2)}) {
+            SCOPED_TRACE(click ? "a click after frame " + std::to_string(*click - talkFrame) + " of the talk"
+                               : std::string("no click"));
+            InOwnProcess([&] {
+                Count count;
+                GameHarness play({.size = size});
+                PlayToTheEndOfTheFight(play, click, count);
+                ASSERT_EQ(count.talkFrame, talkFrame);
+                const int& frames = count.frames;
+                const Ref<SubForm> talk = GameHarness::TopWindow();
+                PacedPlayer player(play);
+                while (frames < talkFrame + FRAMES_A_SECOND) player.Go();
+                ASSERT_TRUE(talk->IsAlive()) << "the talk went before the player could read it";
+                EXPECT_TRUE(Shown(*talk).Contains(u"take you back to")) << Shown(*talk).ToUtf8();
+                while (talk->IsAlive() && frames < talkFrame + 20 * FRAMES_A_SECOND) player.Go();
+                ASSERT_FALSE(talk->IsAlive()) << GameHarness::Screens().ToUtf8();
+
+                // The view comes to rest over the village.
+                const int closed = frames;
+                Vector3D last = Camera::pos;
+                bool back = false;
+                do {
+                    player.Go();
+                    back = Camera::pos.x_ == last.x_ && Camera::pos.y_ == last.y_ && IsViewOverTheVillage();
+                    last = Camera::pos;
+                } while (!back && frames < closed + HOME_WITHIN);
+                ASSERT_TRUE(back) << "the view is at " << Camera::pos.x_ << ", " << Camera::pos.y_ << " "
+                                  << (frames - closed) << " frames after the talk; " << GameHarness::Screens().ToUtf8();
+                const int home = frames;
+                SaveShot(play, "first_fight_home_" + sized);
+                while (frames < home + STAYS_FOR) {
+                    player.Go();
+                    ASSERT_TRUE(IsViewOverTheVillage())
+                        << "the view left the village for " << Camera::pos.x_ << ", " << Camera::pos.y_ << " "
+                        << (frames - home) << " frames after it came back";
+                }
+
+                const auto isReading = [] {
+                    return GameHarness::TopWindow() ||
+                           GameHarness::Village().monthWindowState_ != UserData::MWSTATE_NOTDISP;
+                };
+                while (isReading() && frames < home + STAYS_FOR + 20 * FRAMES_A_SECOND) player.Go();
+                ASSERT_FALSE(isReading()) << GameHarness::Screens().ToUtf8();
+                const float before = Camera::pos.x_;
+                play.HoldKey(platform::Key::RightArrow, FRAMES_A_SECOND);
+                play.Step(FRAMES_A_SECOND / 2);
+                EXPECT_GT(Camera::pos.x_, before + 20) << "the arrow key does not move the view";
+                const Vector3D keyed = Camera::pos;
+                const GameView& view = GameView::GetInstance();
+                const Int2 middle = {view.GetGameWidth() / 2, view.GetGameHeight() / 2};
+                play.Swipe(middle, {middle[0] - 60, middle[1] - 40}, 8);
+                play.Step(FRAMES_A_SECOND / 2);
+                EXPECT_GT(Camera::pos.x_, keyed.x_ + 30) << "the drag does not move the view";
+            });
+        }
     }
 }
 

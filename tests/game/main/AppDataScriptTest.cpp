@@ -5,6 +5,7 @@
 #include "game/form/GameForm.h"
 #include "game/form/sub/SubForm.h"
 #include "game/world/DelayEvent.h"
+#include "game/world/Tenant.h"
 
 using testing::ElementsAre;
 
@@ -269,6 +270,29 @@ TEST_F(ScriptTest, TheBossWindowGlidesToTheBossOrStaysWhereTheCameraIs) {
     app.monsters_.AddElement(boss);
     Run(u"11");
     EXPECT_THAT(app.frmGame_->cameraMoveGoalSpos, ElementsAre(500, 250));
+    app.monsters_.Clear();
+    app.frmGame_ = screenBefore;
+}
+
+// Even with a boss about, and with the camera following an adventurer, which would take it away again once it is there.
+TEST_F(ScriptTest, TheGlideHomeMakesForTheVillageAsANewGameShowsItAndLetsGoOfWhatTheCameraFollowed) {
+    const Ref<GameForm> screenBefore = std::exchange(app.frmGame_, New<GameForm>());
+    Camera::pos = {900, 150, 0};
+    const auto boss = New<Character2>();
+    boss->screen_pos_ = {500, 250};
+    boss->FlagOn(Character2::FLG_BOSS);
+    app.monsters_.AddElement(boss);
+    Camera& camera = *app.camera;
+    camera.subPlayer_ = New<Character2>();
+    camera.subTenant_ = New<Tenant>();
+    camera.state_ = Camera::STATE_CHASE;
+
+    Run(u"11,1");
+    EXPECT_THAT(app.frmGame_->cameraMoveGoalSpos, ElementsAre(426, -72));
+    EXPECT_FALSE(camera.subPlayer_ || camera.subTenant_);
+    EXPECT_THAT(WindowTypes(), ElementsAre(SubForm::TYPE_CAMERAMOVE_MA));
+
+    camera.state_ = Camera::STATE_NORMAL;
     app.monsters_.Clear();
     app.frmGame_ = screenBefore;
 }

@@ -37,7 +37,7 @@ DUTIES = {
 }
 
 # These carry the view away to show the player something, which Lina should announce first.
-CAMERA_MOVES = ["show_first_adventurer", "follow_first_adventurer", "show_first_monster", "show_first_dungeon"]
+CAMERA_MOVES = ["show_first_adventurer", "follow_first_adventurer", "show_first_monster", "show_first_dungeon", "show_village"]
 
 # A tip that recommends one of these words should not come once the player has found it: the code runs the event of
 # the word the first time that the player opens it.

@@ -10,6 +10,7 @@ class Command(NamedTuple):
     windows: int = 0
     unlocks: bool = False  # makes the record that it names available
     least: int = -10**9  # of a number
+    value: int | None = None  # what the command always gives the code, when it takes no argument
 
 
 TALK, NEWS, MESSAGE = "talk", "news", "message"
@@ -19,6 +20,7 @@ COMMANDS = {
     "delay": Command(6, "number", least=1),  # in ticks, 400 a week
     "pause": Command(7, "number", windows=1, least=1),  # in frames, 20 a second
     "show_first_adventurer": Command(11, windows=1),  # or the boss, while one is about
+    "show_village": Command(11, windows=1, value=1),  # the glide of a boss, given the village as its goal
     "follow_first_adventurer": Command(12),
     "show_first_monster": Command(13, windows=1),
     "show_first_dungeon": Command(14, windows=1),

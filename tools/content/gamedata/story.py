@@ -186,7 +186,7 @@ class Story:
         if len(arguments) != bool(wanted):
             raise ContentError(place, f"{name} takes {f'one {wanted}' if wanted else 'nothing after it'}")
         if not wanted:
-            return Step(place, name)
+            return Step(place, name, COMMANDS[name].value)
         if wanted == "number":
             return Step(place, name, parse_number(place, name, arguments[0], COMMANDS[name].least, 10**9))
         target = (self.find_event if wanted == "event" else self.tables[wanted].find)(arguments[0], place)
