@@ -506,21 +506,23 @@ TEST(EarlierSaves, FireworksThatTheVillageHoldsAreNotHandedOverAgain) {
         ASSERT_TRUE(fireworks);
         ASSERT_EQ(fireworks->state_, BaseData::STATE_FINDED);
 
-        // Each window is offered once a press; the year-15 news hands over a medal as well.
-        std::set<const SubForm*> fireworksHandedOver, medalsHandedOver;
+        // Each window is offered once a press; the year-15 news brings the chronicler as well.
+        const Ref<CharacterData> quill = Named(play.App().characterData_, u"Quill");
+        ASSERT_TRUE(quill);
+        ASSERT_EQ(quill->state_, CharacterData::STATE_UNFINDED);
+        std::set<const SubForm*> fireworksHandedOver;
         play.onWindow = [&](SubForm& window) {
             if (window.type_ != SubForm::TYPE_GET_OBJ_FROM_AWARD) return false;
             if (window.getObjType_ == SubForm::ITEMGETTYPE_ASEVENT && window.getObjValue_ == fireworks->id_) {
                 fireworksHandedOver.insert(&window);
             }
-            if (window.getObjType_ == SubForm::ITEMGETTYPE_MEDAL) medalsHandedOver.insert(&window);
             return false;
         };
         for (const auto& [year, month] : {std::pair{14, 6}, std::pair{15, 4}}) {
             GameHarness::SetDate(year, month, 3);
             play.PlayWeeks(3);
         }
-        EXPECT_FALSE(medalsHandedOver.empty());
+        EXPECT_NE(quill->state_, CharacterData::STATE_UNFINDED) << "the year-15 news did not run";
         EXPECT_TRUE(fireworksHandedOver.empty());
     });
 }
