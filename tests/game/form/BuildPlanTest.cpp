@@ -203,17 +203,12 @@ String Prompt() {
     return Language::TranslateText(TenantData::tbmode_helpMsg);
 }
 
-// The view opens over the first shops. The Bakery's plan first stands on a cell where it can be built, and shows its
-// building there, its one cell marked free. Once it has been built, the frame stays over it and the plan blinks on as
-// before, its cell now marked as refused, while the prompt says what was built and what it cost until the frame moves
-// on.
-TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndWhatWasBuiltThereIsSaidWithItsPrice) {
-    GameHarness play;
+// A new game in which the player looks at the inn first, by a click, and closes its window: the frame stays on the inn.
+void LookAtTheInnOfANewGame(GameHarness& play, Ref<Tenant>& inn) {
     play.StartNewGame();
     play.DismissWindows();
     play.Step(REST);
-    // The player looks at the inn first, and closes its window: the frame stays on the inn.
-    const Ref<Tenant> inn = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
+    inn = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
         return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT;
     });
     ASSERT_TRUE(inn);
@@ -224,6 +219,16 @@ TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndWhatWasBuiltThereIsSaidWithItsPrice)
     play.PressRightSoftKey();
     play.Step(REST);
     ASSERT_EQ(Map::CellAt(Camera::camera_address).tenant_, inn);
+}
+
+// The view opens over the first shops. The Bakery's plan first stands on a cell where it can be built, and shows its
+// building there, its one cell marked free. Once it has been built, the frame stays over it and the plan blinks on as
+// before, its cell now marked as refused, while the prompt says what was built and what it cost until the frame moves
+// on.
+TEST(BuildPlan, ANewPlanStartsOnAFreeCellAndWhatWasBuiltThereIsSaidWithItsPrice) {
+    GameHarness play;
+    Ref<Tenant> inn;
+    ASSERT_NO_FATAL_FAILURE(LookAtTheInnOfANewGame(play, inn));
 
     const Ref<TenantData> bakery = Kind(u"Bakery");
     ChooseFromCatalogue(play, 2, bakery->id_);  // with the food
@@ -527,20 +532,8 @@ bool IsOpenGroundOfTheTown(Int2 cell) {
 // said, until the frame moves on.
 TEST(BuildPlan, ARoadStartsOnOpenGroundAndWhatItCostIsSaidOnceItIsLaid) {
     GameHarness play;
-    play.StartNewGame();
-    play.DismissWindows();
-    play.Step(REST);
-    const Ref<Tenant> inn = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
-        return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT;
-    });
-    ASSERT_TRUE(inn);
-    play.Click(InView(Camera::ConvertAddressToScreen(inn->baseAddress_)));
-    play.Step(REST);
-    play.DismissTalks();
-    ASSERT_TRUE(GameHarness::IsOnTop(SubForm::TYPE_TENANT_INFO)) << GameHarness::Screens().ToUtf8();
-    play.PressRightSoftKey();
-    play.Step(REST);
-    ASSERT_EQ(Map::CellAt(Camera::camera_address).tenant_, inn);
+    Ref<Tenant> inn;
+    ASSERT_NO_FATAL_FAILURE(LookAtTheInnOfANewGame(play, inn));
 
     const Ref<TenantData> road = Kind(u"Road");
     ChooseFromCatalogue(play, 0, road->id_);
