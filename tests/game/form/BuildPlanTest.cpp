@@ -208,9 +208,8 @@ void LookAtTheInnOfANewGame(GameHarness& play, Ref<Tenant>& inn) {
     play.StartNewGame();
     play.DismissWindows();
     play.Step(REST);
-    inn = FindFirst(GameHarness::Village().tenantList_, [](const Tenant& tenant) {
-        return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT;
-    });
+    inn = FindFirst(GameHarness::Village().tenantList_,
+                    [](const Tenant& tenant) { return tenant.GetTenantData()->type_ == TenantData::TYPE_TENANT; });
     ASSERT_TRUE(inn);
     play.Click(InView(Camera::ConvertAddressToScreen(inn->baseAddress_)));
     play.Step(REST);
